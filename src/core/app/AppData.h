@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "adlist/SortState.h"
+#include "filters/Filter.h"
+#include "store/AdStore.h"
+#include "store/Dictionaries.h"
+#include "store/MessageStore.h"
+
+namespace kgl {
+
+// The application's data record: everything the program knows during a run. Texts are
+// Windows-1250 bytes; the stamps, login and password hold at most 1023 bytes each.
+struct AppData {
+    static constexpr std::size_t kTextCapacity = 1024;
+
+    FILTER temp_filter;
+    int32_t poll_period = 0;
+    int32_t client_id = 0;
+    int32_t show_banner = 0;
+    Dictionaries dictionaries;
+    std::string lastupdate;
+    std::string updatebefore;
+    std::string login;
+    std::string password;
+    int32_t remember = 1;
+    int32_t startup = 0;
+    int32_t update_pending = 0;
+    AdStore ads;
+    SortState sort;
+    MessageStore msgs;
+    std::vector<FILTER> filters;
+
+    // Every data file is named relative to this directory.
+    std::filesystem::path data_dir;
+};
+
+}  // namespace kgl

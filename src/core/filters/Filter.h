@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "store/Adv.h"
+
+namespace kgl {
+
+// A saved route-and-vehicle filter. Texts are Windows-1250 bytes of any length; an empty text,
+// a minimum of 0 and a maximum of INT32_MAX put no condition on their field.
+struct FILTER {
+    std::string name;
+    std::string country_from;
+    std::string country_to;
+    std::string state_from;
+    std::string state_to;
+    std::string city_from;
+    std::string city_to;
+    int32_t capacity_min = 0;
+    int32_t capacity_max = INT32_MAX;
+    int32_t tons_min = 0;
+    int32_t tons_max = INT32_MAX;
+    int32_t length_min = 0;
+    int32_t length_max = INT32_MAX;
+    bool vehicles = true;
+    bool cargo = true;
+    std::string type;
+    std::string body;
+    std::string adr;
+    bool active = false;
+
+    bool Matches(const ADV& ad) const;
+
+    bool operator==(const FILTER&) const = default;
+};
+
+}  // namespace kgl

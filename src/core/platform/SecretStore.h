@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace kgl {
+
+// The desktop's protected storage for the remembered password, one entry per login.
+// Implementations never fall back to plain text.
+class SecretStore {
+public:
+    virtual ~SecretStore() = default;
+    virtual std::optional<std::string> Load(const std::string& login) = 0;
+    virtual bool Store(const std::string& login, const std::string& password) = 0;
+    virtual void Remove(const std::string& login) = 0;
+};
+
+}  // namespace kgl

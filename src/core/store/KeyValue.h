@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace kgl {
+
+// Size of every line, key and value buffer of the key=value format.
+constexpr std::size_t kLineBuffer = 1024;
+
+// Copies the bytes of `src` up to (not including) the first `separator` or the end of the text
+// into `dst` (NUL-terminated; a null `dst` copies nothing; never more than dstSize - 1 bytes).
+// Returns the index just after the separator, or -1 when the text ended first.
+int GetToken(const char* src, char separator, char* dst, std::size_t dstSize = kLineBuffer);
+
+// Splits a line at `separator` into key and value (the value runs up to the line feed).
+// Without a separator the key is the whole line, the value empty, and the result -1; else 0.
+int SplitKeyValue(const char* line, char* key, char* value, char separator,
+                  std::size_t bufferSize = kLineBuffer);
+
+// The stamp comparison: byte by byte as signed values over strlen(b) bytes; -1, 0 or 1.
+int ComparePrefix(const char* a, const char* b);
+
+// The record rule: index of the first name in which `key` occurs, -1 when none.
+int MatchRecordKey(const char* key, std::span<const char* const> names);
+
+// The section rule: does `text` contain `word` anywhere.
+bool ContainsWord(const char* text, const char* word);
+
+// atoi: leading white space, optional sign, decimal digits; saturates instead of overflowing.
+int32_t ToInt(const char* value);
+
+// Copies at most capacity - 1 bytes of `value` and a NUL.
+void CopyField(char* field, std::size_t capacity, std::string_view value);
+template <std::size_t N>
+void CopyField(char (&field)[N], std::string_view value) {
+    CopyField(field, N, value);
+}
+
+}  // namespace kgl

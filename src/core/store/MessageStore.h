@@ -1,0 +1,22 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "store/Message.h"
+
+namespace kgl {
+
+// Messages are only ever appended: no merge by id, no removal, no limit.
+class MessageStore {
+public:
+    int msgs_count() const { return static_cast<int>(msgs_.size()); }
+    const KGL_MSG& operator[](int i) const { return msgs_[static_cast<std::size_t>(i)]; }
+    std::span<const KGL_MSG> records() const { return msgs_; }
+    void Append(const KGL_MSG& msg) { msgs_.push_back(msg); }
+
+private:
+    std::vector<KGL_MSG> msgs_;
+};
+
+}  // namespace kgl

@@ -1,0 +1,133 @@
+#pragma once
+
+// Recording stand-ins for the core's outside world.
+
+#include <ctime>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace kgl::test {
+
+struct ShownMessage {
+    std::string text;
+    std::string caption;
+    MessageIcon icon;
+};
+
+// Records every box; questions are answered from `answers` (No when none is left).
+class RecordingPrompter : public Prompter {
+public:
+    void ShowMessage(const std::string& text, const std::string& caption,
+                     MessageIcon icon) override {
+        shown.push_back({text, caption, icon});
+    }
+    bool AskYesNo(const std::string& text, const std::string& caption, MessageIcon icon) override {
+        shown.push_back({text, caption, icon});
+        if (answers.empty()) return false;
+        bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    std::vector<ShownMessage> shown;
+    std::deque<bool> answers;
+};
+
+class RecordingStatus : public StatusSink {
+public:
+    void SetStatusText(const std::string& text) override { texts.push_back(text); }
+    std::vector<std::string> texts;
+};
+
+// A clock pinned to one local moment.
+class FixedClock : public Clock {
+public:
+    FixedClock(int year, int month, int day, int hour = 12, int minute = 0, int second = 0) {
+        now_ = {};
+        now_.tm_year = year - 1900;
+        now_.tm_mon = month - 1;
+        now_.tm_mday = day;
+        now_.tm_hour = hour;
+        now_.tm_min = minute;
+        now_.tm_sec = second;
+        now_.tm_isdst = -1;
+    }
+    std::tm LocalNow() const override { return now_; }
+
+private:
+    std::tm now_;
+};
+
+class FakeSecretStore : public SecretStore {
+public:
+    std::optional<std::string> Load(const std::string& login) override {
+        auto it = entries.find(login);
+        if (it == entries.end()) return std::nullopt;
+        return it->second;
+    }
+    bool Store(const std::string& login, const std::string& password) override {
+        entries[login] = password;
+        return true;
+    }
+    void Remove(const std::string& login) override { entries.erase(login); }
+
+    std::map<std::string, std::string> entries;
+};
+
+class FakeAutostart : public Autostart {
+public:
+    void Register(const std::filesystem::path& dataDirectory) override {
+        registered = dataDirectory;
+    }
+    void Unregister() override {
+        registered.reset();
+        unregisterCalls++;
+    }
+
+    std::optional<std::filesystem::path> registered;
+    int unregisterCalls = 0;
+};
+
+// Answers requests from a queue of replies (-1 when none is left, as an unreachable service)
+// and records what was asked.
+class FakeTransport : public Transport {
+public:
+    int RequestToBuffer(std::string& reply, std::size_t bufferSize, const std::string& baseAddress,
+                        const std::string& scriptAndQuery) override {
+        requests.push_back(baseAddress + scriptAndQuery);
+        if (replies.empty()) return -1;
+        std::string body = replies.front();
+        replies.pop_front();
+        body = body.substr(0, body.find('\0'));
+        if (bufferSize > 0 && body.size() > bufferSize - 1) body.resize(bufferSize - 1);
+        reply = body;
+        return 0;
+    }
+    bool DownloadToFile(const std::string& url, const std::filesystem::path& file) override;
+
+    std::deque<std::string> replies;
+    std::vector<std::string> requests;
+    // Bodies written by DownloadToFile; std::nullopt fails the download without touching the file.
+    std::deque<std::optional<std::string>> downloads;
+    std::vector<std::string> downloadUrls;
+};
+
+// The whole outside world of one test.
+struct FakePlatform {
+    RecordingPrompter prompter;
+    RecordingStatus status;
+    FakeTransport transport;
+    FakeSecretStore secrets;
+    FakeAutostart autostart;
+    FixedClock clock{2026, 12, 16};
+
+    Platform platform() { return Platform{prompter, status, transport, secrets, autostart, clock}; }
+};
+
+}  // namespace kgl::test
