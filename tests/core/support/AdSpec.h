@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "store/AdStore.h"
 #include "store/Adv.h"
+#include "support/Fakes.h"
 
 namespace kgl::test {
 
@@ -60,6 +62,12 @@ inline ADV MakeAd(const AdSpec& spec) {
     ad.capacity = spec.capacity;
     ad.tons = spec.tons;
     return ad;
+}
+
+// Stores the ad as a download would (ids must differ to give separate records).
+inline void AddAd(AdStore& store, const AdSpec& spec) {
+    RecordingPrompter prompter;
+    store.Merge(MakeAd(spec), prompter);
 }
 
 }  // namespace kgl::test
