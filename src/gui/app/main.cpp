@@ -1,0 +1,6 @@
+#include "app/CKargolekApp.h"
+
+int main(int argc, char** argv) {
+    kgl::CKargolekApp app(argc, argv);
+    return app.Run();
+}

@@ -1,0 +1,53 @@
+#include "platform/MessageBoxPrompter.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace kgl {
+
+namespace {
+
+QMessageBox::Icon ToQtIcon(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Information:
+            return QMessageBox::Information;
+        case MessageIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MessageIcon::Error:
+            return QMessageBox::Critical;
+        case MessageIcon::Question:
+            return QMessageBox::Question;
+        case MessageIcon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// A box without a caption of its own carries the application's name.
+QString CaptionOrAppName(const std::string& caption) {
+    if (caption.empty())
+        return QApplication::applicationName();
+    return QString::fromStdString(caption);
+}
+
+int RunBox(QWidget* owner, const std::string& text, const std::string& caption, MessageIcon icon,
+           QMessageBox::StandardButtons buttons) {
+    QMessageBox box(ToQtIcon(icon), CaptionOrAppName(caption), QString::fromStdString(text),
+                    buttons, owner);
+    return box.exec();
+}
+
+}  // namespace
+
+void MessageBoxPrompter::ShowMessage(const std::string& text, const std::string& caption,
+                                     MessageIcon icon) {
+    RunBox(owner_, text, caption, icon, QMessageBox::Ok);
+}
+
+bool MessageBoxPrompter::AskYesNo(const std::string& text, const std::string& caption,
+                                  MessageIcon icon) {
+    return RunBox(owner_, text, caption, icon, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+}  // namespace kgl

@@ -1,0 +1,31 @@
+#include "platform/Resources.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace kgl::res {
+
+QPixmap SvgPixmap(const QString& resource, QSize logicalSize, qreal devicePixelRatio) {
+    QPixmap pixmap(logicalSize * devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer renderer(resource);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    painter.end();
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+}
+
+QIcon SvgIcon(const QString& resource) {
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        icon.addPixmap(SvgPixmap(resource, QSize(size, size), 1.0));
+    }
+    return icon;
+}
+
+QIcon AppIcon() {
+    return SvgIcon(kIcon128);
+}
+
+}  // namespace kgl::res
