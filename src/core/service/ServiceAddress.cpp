@@ -1,0 +1,36 @@
+#include "service/ServiceAddress.h"
+
+#include <cstdlib>
+
+#ifndef KARGOLEK_DEFAULT_SERVICE_URL
+#define KARGOLEK_DEFAULT_SERVICE_URL "http://127.0.0.1:8080/kargolek/"
+#endif
+
+namespace kgl {
+
+std::string NormalizeBaseUrl(std::string_view address) {
+    std::string base(address);
+    if (base.empty() || base.back() != '/')
+        base += '/';
+    return base;
+}
+
+std::string HostUrlOf(std::string_view baseUrl) {
+    const std::size_t scheme = baseUrl.find("://");
+    const std::size_t authority = scheme == std::string_view::npos ? 0 : scheme + 3;
+    const std::size_t path = baseUrl.find_first_of("/?#", authority);
+    return std::string(baseUrl.substr(0, path));
+}
+
+std::string ServiceBaseUrl() {
+    const char* overridden = std::getenv("KARGOLEK_SERVICE_URL");
+    if (overridden != nullptr && *overridden != '\0')
+        return NormalizeBaseUrl(overridden);
+    return NormalizeBaseUrl(KARGOLEK_DEFAULT_SERVICE_URL);
+}
+
+std::string ServiceHostUrl() {
+    return HostUrlOf(ServiceBaseUrl());
+}
+
+}  // namespace kgl

@@ -1,0 +1,11 @@
+#include "store/Expiry.h"
+
+#include "store/KeyValue.h"
+
+namespace kgl {
+
+bool IsExpired(const ADV& ad, const char* today) {
+    return ComparePrefix(ad.date_to, today) == -1;
+}
+
+}  // namespace kgl

@@ -1,0 +1,111 @@
+#include "store/LineReader.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace kgl {
+
+namespace {
+constexpr std::size_t kChunk = 64 * 1024;
+constexpr std::size_t kMaxLine = 1023;
+}  // namespace
+
+struct LineReader::Impl {
+    std::FILE* file = nullptr;
+    bool text = false;
+    std::vector<char> buffer = std::vector<char>(kChunk);
+    std::size_t pos = 0;
+    std::size_t len = 0;
+    // A CR that ended the previous chunk: it is dropped if the next chunk begins with LF.
+    bool pendingCr = false;
+
+    bool Refill();
+};
+
+bool LineReader::Impl::Refill() {
+    pos = 0;
+    len = 0;
+    std::size_t start = 0;
+    if (pendingCr) {
+        buffer[0] = '\r';
+        start = 1;
+        pendingCr = false;
+    }
+    const std::size_t got = std::fread(buffer.data() + start, 1, buffer.size() - start, file);
+    len = start + got;
+    if (!text || len == 0)
+        return len > 0;
+
+    if (got > 0 && buffer[len - 1] == '\r') {
+        pendingCr = true;
+        --len;
+    }
+    // Drop every CR that is followed by LF, compacting in place.
+    char* data = buffer.data();
+    char* cr = static_cast<char*>(std::memchr(data, '\r', len));
+    if (cr == nullptr)
+        return len > 0;
+    std::size_t out = static_cast<std::size_t>(cr - data);
+    for (std::size_t in = out; in < len; ++in) {
+        if (data[in] == '\r' && in + 1 < len && data[in + 1] == '\n')
+            continue;
+        data[out++] = data[in];
+    }
+    len = out;
+    // A chunk of a lone CR held back for the next read can leave nothing here; read on.
+    return len > 0 || Refill();
+}
+
+LineReader::LineReader(const std::filesystem::path& file, Mode mode) : impl_(new Impl) {
+    impl_->text = mode == Mode::Text;
+    impl_->file = std::fopen(file.c_str(), "rb");
+    // A directory opens on POSIX systems but is not a file to read.
+    struct stat info {};
+    if (impl_->file != nullptr &&
+        (fstat(fileno(impl_->file), &info) != 0 || S_ISDIR(info.st_mode))) {
+        std::fclose(impl_->file);
+        impl_->file = nullptr;
+    }
+}
+
+LineReader::~LineReader() {
+    if (impl_->file != nullptr)
+        std::fclose(impl_->file);
+}
+
+bool LineReader::IsOpen() const {
+    return impl_->file != nullptr;
+}
+
+bool LineReader::ReadLine(std::string& line) {
+    line.clear();
+    Impl& r = *impl_;
+    if (r.file == nullptr)
+        return false;
+    std::size_t consumed = 0;
+    while (consumed < kMaxLine) {
+        if (r.pos == r.len && !r.Refill())
+            break;
+        const std::size_t avail = std::min(r.len - r.pos, kMaxLine - consumed);
+        const char* begin = r.buffer.data() + r.pos;
+        const void* lf = std::memchr(begin, '\n', avail);
+        const std::size_t take =
+            lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - begin) + 1
+                          : avail;
+        line.append(begin, take);
+        r.pos += take;
+        consumed += take;
+        if (lf != nullptr)
+            break;
+    }
+    if (consumed == 0)
+        return false;
+    if (const auto nul = line.find('\0'); nul != std::string::npos)
+        line.resize(nul);
+    return true;
+}
+
+}  // namespace kgl

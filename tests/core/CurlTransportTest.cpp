@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <string>
+
+#include "service/CurlTransport.h"
+#include "service/QueryEscape.h"
+#include "support/Fakes.h"
+#include "support/LocalHttpServer.h"
+
+namespace kgl {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+const std::string kNoConnection = "Nie można było nawiązać połączenia internetowego!\r\n\r\n";
+
+// Lets a handler hold its reply back until the test is over (or a few seconds have passed).
+class Gate {
+public:
+    void Wait() {
+        std::unique_lock lock(mutex_);
+        cv_.wait_for(lock, 10s, [this] { return open_; });
+    }
+    void Open() {
+        {
+            std::lock_guard lock(mutex_);
+            open_ = true;
+        }
+        cv_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    bool open_ = false;
+};
+
+class CurlTransportTest : public ::testing::Test {
+protected:
+    CurlTransportTest() : transport(prompter, status, 1000ms, 1000ms) {
+        // The requests go to 127.0.0.1 even where the environment names a proxy.
+        setenv("NO_PROXY", "127.0.0.1", 1);
+        setenv("no_proxy", "127.0.0.1", 1);
+        dir = fs::temp_directory_path() /
+              ("kgl-transport-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+    }
+    ~CurlTransportTest() override {
+        gate.Open();
+        server.Stop();
+        fs::remove_all(dir);
+    }
+
+    void Serve(const std::string& body, int status = 200) {
+        server.server.Get(".*", [body, status](const httplib::Request&, httplib::Response& res) {
+            res.status = status;
+            res.set_content(body, "text/plain");
+        });
+        server.Start();
+    }
+
+    // A reply that sends `head` and then stalls until the test ends.
+    void ServeStalling(const std::string& head) {
+        server.server.Get(".*", [this, head](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain",
+                                             [this, head](std::size_t, httplib::DataSink& sink) {
+                                                 sink.write(head.data(), head.size());
+                                                 gate.Wait();
+                                                 sink.done();
+                                                 return true;
+                                             });
+        });
+        server.Start();
+    }
+
+    static std::string ReadFile(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    test::RecordingPrompter prompter;
+    test::RecordingStatus status;
+    CurlTransport transport;
+    Gate gate;
+    test::LocalHttpServer server;
+    fs::path dir;
+};
+
+TEST_F(CurlTransportTest, SendsTheEscapedQueryAndTheUserAgent) {
+    std::string target, agent;
+    server.server.Get(".*", [&](const httplib::Request& req, httplib::Response& res) {
+        target = req.target;
+        agent = req.get_header_value("User-Agent");
+        res.set_content("ok", "text/plain");
+    });
+    server.Start();
+
+    std::string reply;
+    const std::string query = "echo.php?v=" + EscapeQueryValue("a b&c") + "&w=\xb3 x\x80";
+    ASSERT_EQ(transport.RequestToBuffer(reply, 1024, server.base(), query), 0);
+    EXPECT_EQ(reply, "ok");
+    EXPECT_EQ(target, "/kargolek/echo.php?v=a%20b%26c&w=%b3%20x\x80");
+    EXPECT_EQ(agent, "Mozilla/4.0 (compatible; MSIE 5.0; Windows 98)");
+    EXPECT_EQ(status.texts, (std::vector<std::string>{"Trwa pobieranie danych z serwera", ""}));
+    EXPECT_TRUE(prompter.shown.empty());
+}
+
+TEST_F(CurlTransportTest, SendsALongUrlWhole) {
+    std::string target;
+    server.server.Get(".*", [&](const httplib::Request& req, httplib::Response& res) {
+        target = req.target;
+        res.set_content("ok", "text/plain");
+    });
+    server.Start();
+
+    const std::string value(3000, 'x');
+    std::string reply;
+    ASSERT_EQ(transport.RequestToBuffer(reply, 1024, server.base(), "msg.php?text=" + value), 0);
+    EXPECT_EQ(target, "/kargolek/msg.php?text=" + value);
+}
+
+TEST_F(CurlTransportTest, ErrorStatusBodyIsTheReply) {
+    Serve("<html>Internal Server Error</html>", 500);
+    std::string reply;
+    EXPECT_EQ(transport.RequestToBuffer(reply, 1024, server.base(), "info.php"), 0);
+    EXPECT_EQ(reply, "<html>Internal Server Error</html>");
+    EXPECT_TRUE(prompter.shown.empty());
+}
+
+TEST_F(CurlTransportTest, ReplyIsCutAtSizeMinusOneAndAtItsFirstNul) {
+    Serve(std::string("abcdefghij"));
+    std::string reply;
+    ASSERT_EQ(transport.RequestToBuffer(reply, 5, server.base(), "x.php"), 0);
+    EXPECT_EQ(reply, "abcd");
+    ASSERT_EQ(transport.RequestToBuffer(reply, 11, server.base(), "x.php"), 0);
+    EXPECT_EQ(reply, "abcdefghij");
+    ASSERT_EQ(transport.RequestToBuffer(reply, 1, server.base(), "x.php"), 0);
+    EXPECT_EQ(reply, "");
+}
+
+TEST_F(CurlTransportTest, NulByteEndsTheReplyText) {
+    Serve(std::string("ab\0cd", 5));
+    std::string reply;
+    ASSERT_EQ(transport.RequestToBuffer(reply, 1024, server.base(), "x.php"), 0);
+    EXPECT_EQ(reply, "ab");
+}
+
+TEST_F(CurlTransportTest, EmptyBodyGivesAnEmptyReply) {
+    Serve("");
+    std::string reply = "stale";
+    EXPECT_EQ(transport.RequestToBuffer(reply, 1024, server.base(), "x.php"), 0);
+    EXPECT_EQ(reply, "");
+}
+
+TEST_F(CurlTransportTest, HugeBodyFillsOnlyTheBuffer) {
+    Serve(std::string(10 * 1024 * 1024, 'z'));
+    std::string reply;
+    ASSERT_EQ(transport.RequestToBuffer(reply, 1024, server.base(), "x.php"), 0);
+    EXPECT_EQ(reply, std::string(1023, 'z'));
+}
+
+TEST_F(CurlTransportTest, RefusedConnectionIsToldOnceAndLeavesTheReply) {
+    test::LocalSocket refusing(/*listening=*/false);
+    std::string reply = "previous";
+    EXPECT_EQ(transport.RequestToBuffer(reply, 1024, refusing.base(), "info.php"), -1);
+    EXPECT_EQ(reply, "previous");
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].text.rfind(kNoConnection + "7: ", 0), 0u) << prompter.shown[0].text;
+    EXPECT_EQ(prompter.shown[0].caption, "");
+    EXPECT_EQ(prompter.shown[0].icon, MessageIcon::Error);
+    ASSERT_FALSE(status.texts.empty());
+    EXPECT_EQ(status.texts.back(), "");
+}
+
+TEST_F(CurlTransportTest, SilentServerEndsByTheTimeOut) {
+    test::LocalSocket silent(/*listening=*/true);
+    std::string reply = "previous";
+    EXPECT_EQ(transport.RequestToBuffer(reply, 1024, silent.base(), "info.php"), -1);
+    EXPECT_EQ(reply, "previous");
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].text.rfind(kNoConnection + "28: ", 0), 0u);
+}
+
+TEST_F(CurlTransportTest, StallMidBodyKeepsTheBytesRead) {
+    ServeStalling("3\n0\n");
+    std::string reply;
+    EXPECT_EQ(transport.RequestToBuffer(reply, 1024, server.base(), "info.php"), 0);
+    EXPECT_EQ(reply, "3\n0\n");
+    EXPECT_TRUE(prompter.shown.empty());
+}
+
+TEST_F(CurlTransportTest, DownloadWritesTheBodyAndAsksPastCaches) {
+    std::string cacheControl, pragma, target;
+    server.server.Get(".*", [&](const httplib::Request& req, httplib::Response& res) {
+        cacheControl = req.get_header_value("Cache-Control");
+        pragma = req.get_header_value("Pragma");
+        target = req.target;
+        res.status = 404;
+        res.set_content(std::string("lastupdate=1\n\0\xff", 16), "text/plain");
+    });
+    server.Start();
+
+    const fs::path file = dir / "dwd.kgl";
+    std::ofstream(file) << "old";
+    ASSERT_TRUE(transport.DownloadToFile(server.base() + "/getdata.php?cid=1&lt=2", file));
+    EXPECT_EQ(ReadFile(file), std::string("lastupdate=1\n\0\xff", 16));
+    EXPECT_EQ(target, "/kargolek//getdata.php?cid=1&lt=2");
+    EXPECT_EQ(cacheControl, "no-cache");
+    EXPECT_EQ(pragma, "no-cache");
+    EXPECT_EQ(fs::directory_iterator(dir)->path(), file);  // nothing left beside it
+    EXPECT_TRUE(prompter.shown.empty());
+}
+
+TEST_F(CurlTransportTest, FailedDownloadLeavesTheFileAsItWas) {
+    const fs::path file = dir / "dwd.kgl";
+    std::ofstream(file) << "old";
+
+    test::LocalSocket refusing(/*listening=*/false);
+    EXPECT_FALSE(transport.DownloadToFile(refusing.base() + "/getdata.php", file));
+
+    ServeStalling("lastupdate=20261216120000\nadvs=");
+    EXPECT_FALSE(transport.DownloadToFile(server.base() + "/getdata.php", file));
+
+    EXPECT_EQ(ReadFile(file), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    EXPECT_TRUE(prompter.shown.empty());
+}
+
+TEST_F(CurlTransportTest, DownloadIntoAMissingDirectoryFails) {
+    Serve("lastupdate=1\n");
+    EXPECT_FALSE(
+        transport.DownloadToFile(server.base() + "/getdata.php", dir / "none" / "dwd.kgl"));
+}
+
+}  // namespace
+}  // namespace kgl

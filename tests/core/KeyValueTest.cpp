@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "store/KeyValue.h"
+
+namespace kgl {
+namespace {
+
+const char* const kAdNames[] = {"id",
+                                "card_id",
+                                "pl",
+                                "read",
+                                "date_from",
+                                "date_to",
+                                "country_from",
+                                "country_to",
+                                "city_from",
+                                "city_to",
+                                "type",
+                                "length",
+                                "capacity",
+                                "tons",
+                                "body",
+                                "adr",
+                                "ocp",
+                                "date_add",
+                                "date_download",
+                                "prize",
+                                "num_of_z",
+                                "num_of_r",
+                                "login",
+                                "comment",
+                                "state_from",
+                                "state_to",
+                                "author_name",
+                                "author_street",
+                                "author_fax",
+                                "author_mobile",
+                                "koniec"};
+const char* const kMessageNames[] = {"id", "title",      "text",          "from",
+                                     "to", "write_date", "download_date", "koniec"};
+
+struct TokenCase {
+    std::string src;
+    char separator;
+    std::string token;
+    int next;
+};
+
+TEST(GetTokenTest, CopiesUpToSeparatorAndReturnsIndexAfterIt) {
+    const TokenCase cases[] = {
+        {"abc=def", '=', "abc", 4}, {"abc", '=', "abc", -1}, {"", '=', "", -1},
+        {"=x", '=', "", 1},         {"a\nb", '\n', "a", 2},  {"a=b=c", '=', "a", 2},
+    };
+    for (const TokenCase& c : cases) {
+        char dst[kLineBuffer] = "garbage";
+        EXPECT_EQ(GetToken(c.src.c_str(), c.separator, dst), c.next) << c.src;
+        EXPECT_EQ(std::string(dst), c.token) << c.src;
+    }
+}
+
+TEST(GetTokenTest, NullDestinationOnlyFindsTheSeparator) {
+    EXPECT_EQ(GetToken("key=value", '=', nullptr), 4);
+}
+
+TEST(GetTokenTest, NeverWritesBeyondTheDestination) {
+    char dst[4] = {'x', 'x', 'x', 'x'};
+    EXPECT_EQ(GetToken("abcdefgh=1", '=', dst, sizeof dst), 9);
+    EXPECT_EQ(std::string(dst), "abc");
+}
+
+struct SplitCase {
+    std::string line;
+    std::string key;
+    std::string value;
+    int result;
+};
+
+TEST(SplitKeyValueTest, CutsAtFirstSeparatorAndLineFeed) {
+    const SplitCase cases[] = {
+        {"id=5\n", "id", "5", 0},
+        {"a=b=c\n", "a", "b=c", 0},  // the value keeps every further "="
+        {"=5\n", "", "5", 0},        // empty key
+        {"key=\n", "key", "", 0},
+        {"key=tail", "key", "tail", 0},  // no line feed: the value runs to the end
+        {"advs\n", "advs\n", "", -1},    // no separator: the key keeps the line feed
+        {"advs", "advs", "", -1},
+        {"", "", "", -1},
+    };
+    for (const SplitCase& c : cases) {
+        char key[kLineBuffer] = "old";
+        char value[kLineBuffer] = "old";
+        EXPECT_EQ(SplitKeyValue(c.line.c_str(), key, value, '='), c.result) << c.line;
+        EXPECT_EQ(std::string(key), c.key) << c.line;
+        EXPECT_EQ(std::string(value), c.value) << c.line;
+    }
+}
+
+struct CompareCase {
+    std::string a;
+    std::string b;
+    int result;
+};
+
+TEST(ComparePrefixTest, ComparesSignedBytesOverTheSecondLength) {
+    const CompareCase cases[] = {
+        {"20261216120000", "20261216000000", 1},
+        {"20261216000000", "20261216000000", 0},
+        {"20261216000000123", "20261216000000", 0},  // only b's length counts
+        {"2026121", "20261216000000", -1},           // a ends first: its NUL is below a digit
+        {"", "20261216000000", -1},
+        {"anything", "", 0},  // an empty b equals everything
+        {"20261215999999", "20261216000000", -1},
+        {"a", "a\x80", 1},  // NUL is above a negative byte
+        {"\x80", "a", -1},  // bytes 0x80..0xFF are below ASCII
+        {"\xff", "\x80", 1},
+        {"abc", "ab", 0},
+        {"ab", "abc", -1},
+    };
+    for (const CompareCase& c : cases) {
+        EXPECT_EQ(ComparePrefix(c.a.c_str(), c.b.c_str()), c.result) << c.a << " vs " << c.b;
+    }
+}
+
+struct MatchCase {
+    std::string key;
+    std::string expected;  // "" for no match
+};
+
+std::string MatchedName(const std::string& key, std::span<const char* const> names) {
+    const int i = MatchRecordKey(key.c_str(), names);
+    return i < 0 ? "" : names[static_cast<std::size_t>(i)];
+}
+
+TEST(MatchRecordKeyTest, SelectsFirstNameThatContainsTheKey) {
+    const MatchCase adCases[] = {
+        {"id", "id"},        {"card_id", "card_id"},
+        {"card", "card_id"}, {"date", "date_from"},
+        {"", "id"},          {"kon", "koniec"},
+        {"to", "date_to"},   {"zzz", ""},
+        {"advs\n", ""},      {"author_mobile", "author_mobile"},
+        {"Id", ""},  // case matters
+    };
+    for (const MatchCase& c : adCases)
+        EXPECT_EQ(MatchedName(c.key, kAdNames), c.expected) << c.key;
+
+    const MatchCase messageCases[] = {{"to", "to"}, {"t", "title"}, {"kon", "koniec"}};
+    for (const MatchCase& c : messageCases) {
+        EXPECT_EQ(MatchedName(c.key, kMessageNames), c.expected) << c.key;
+    }
+}
+
+TEST(ContainsWordTest, FindsTheWordAnywhere) {
+    EXPECT_TRUE(ContainsWord("advs", "advs"));
+    EXPECT_TRUE(ContainsWord("xxadvs\n", "advs"));
+    EXPECT_TRUE(ContainsWord("  [country] ", "[country]"));
+    EXPECT_FALSE(ContainsWord("adv", "advs"));
+    EXPECT_FALSE(ContainsWord("ADVS", "advs"));
+}
+
+TEST(ToIntTest, FollowsAtoiAndSaturates) {
+    const std::pair<std::string, int32_t> cases[] = {
+        {"42", 42},
+        {"  -7x", -7},
+        {"+3", 3},
+        {"\t\n\v\f\r 12", 12},
+        {"", 0},
+        {"abc", 0},
+        {"- 5", 0},
+        {"2147483647", INT32_MAX},
+        {"2147483648", INT32_MAX},
+        {"-2147483648", INT32_MIN},
+        {"-99999999999", INT32_MIN},
+        {"99999999999999999999999999999", INT32_MAX},
+        {"007", 7},
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(ToInt(text.c_str()), value) << text;
+}
+
+TEST(CopyFieldTest, CutsAtCapacityLessOne) {
+    char field[5];
+    CopyField(field, "abcdefgh");
+    EXPECT_EQ(std::string(field), "abcd");
+    CopyField(field, "ab");
+    EXPECT_EQ(std::string(field), "ab");
+    CopyField(field, "");
+    EXPECT_EQ(std::string(field), "");
+    CopyField(field, std::string_view("a\0bc", 4));
+    EXPECT_EQ(std::string(field), "a");
+}
+
+}  // namespace
+}  // namespace kgl
