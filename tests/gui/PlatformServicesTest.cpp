@@ -14,7 +14,8 @@ namespace {
 
 QString ReadAll(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
     return QString::fromUtf8(file.readAll());
 }
 
@@ -68,7 +69,8 @@ private Q_SLOTS:
 
         // An installed program's folder cannot be written: the user's folder, with combo.kgl.
         QFile::setPermissions(program.path(), QFile::ReadOwner | QFile::ExeOwner);
-        if (QFileInfo(program.path()).isWritable() && QFile(program.filePath("x")).open(QIODevice::WriteOnly)) {
+        if (QFileInfo(program.path()).isWritable() &&
+            QFile(program.filePath("x")).open(QIODevice::WriteOnly)) {
             QSKIP("running as root: every folder is writable");
         }
         const QString userDir = user.filePath("kargolek");
@@ -86,7 +88,8 @@ private Q_SLOTS:
     }
 
     void secondInstanceFindsTheRunningOne() {
-        const QString name = QStringLiteral("kargolek-test-%1").arg(QCoreApplication::applicationPid());
+        const QString name =
+            QStringLiteral("kargolek-test-%1").arg(QCoreApplication::applicationPid());
         SingleInstance first(name);
         QVERIFY(!first.AnotherInstanceRunning());
         QVERIFY(first.Listen());

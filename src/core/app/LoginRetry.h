@@ -11,7 +11,8 @@ constexpr int kLoginTries = 5;
 template <class Check>
 int RetryWhileConnectionError(Check&& check) {
     int result = kAccountConnectionError;
-    for (int i = 0; i < kLoginTries && result == kAccountConnectionError; ++i) result = check();
+    for (int i = 0; i < kLoginTries && result == kAccountConnectionError; ++i)
+        result = check();
     return result;
 }
 

@@ -27,7 +27,8 @@ CIntroDlg::CIntroDlg(QWidget* parent) : QDialog(parent) {
     auto* closeButton = new QPushButton(QStringLiteral("Zamknij"));
     closeButton->setObjectName(QStringLiteral("buttonClose"));
     closeButton->setAutoDefault(false);
-    for (QPushButton* button : {connectButton, closeButton}) button->setFixedWidth(75);
+    for (QPushButton* button : {connectButton, closeButton})
+        button->setFixedWidth(75);
 
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(2, 0, 2, 2);

@@ -13,7 +13,8 @@ QLabel* AddLabel(QGridLayout* grid, const QString& text, int row, int column,
     auto* label = new QLabel(text);
     // A click on a label must reach the notice itself.
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    if (!objectName.isEmpty()) label->setObjectName(objectName);
+    if (!objectName.isEmpty())
+        label->setObjectName(objectName);
     grid->addWidget(label, row, column);
     return label;
 }
@@ -60,7 +61,8 @@ void CInfoDialog::ShowNotice(int newMessages, int newAds, const QRect& workArea)
 
 void CInfoDialog::moveEvent(QMoveEvent* event) {
     QFrame::moveEvent(event);
-    if (isVisible()) m_hideTimer.start();
+    if (isVisible())
+        m_hideTimer.start();
 }
 
 void CInfoDialog::showEvent(QShowEvent* event) {
@@ -69,7 +71,8 @@ void CInfoDialog::showEvent(QShowEvent* event) {
 }
 
 void CInfoDialog::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) HideNotice();
+    if (event->button() == Qt::LeftButton)
+        HideNotice();
     QFrame::mouseReleaseEvent(event);
 }
 

@@ -22,7 +22,8 @@ namespace {
 
 QRect WorkArea(const QWidget* near) {
     QScreen* screen = near->screen();
-    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
@@ -54,11 +55,14 @@ CMainFrame::CMainFrame(AppData& data, Platform& platform, FrameHooks hooks, QWid
 
     pollTimer_.setObjectName(QStringLiteral("pollTimer"));
     connect(&pollTimer_, &QTimer::timeout, this, [this] {
-        if (hooks_.pollInfo) hooks_.pollInfo();
+        if (hooks_.pollInfo)
+            hooks_.pollInfo();
     });
     // The service always dictates a positive period; a zero one would poll without a pause.
-    if (data_.poll_period > 0) pollTimer_.start(data_.poll_period);
-    if (hooks_.pollInfo) hooks_.pollInfo();
+    if (data_.poll_period > 0)
+        pollTimer_.start(data_.poll_period);
+    if (hooks_.pollInfo)
+        hooks_.pollInfo();
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -77,20 +81,16 @@ void CMainFrame::BuildMenu() {
     QMenu* program = menuBar()->addMenu(QStringLiteral("&Program"));
     AddCommand(program, QStringLiteral("Mój profil"), kCompanyProfile,
                &CMainFrame::OnCompanyProfile);
-    AddCommand(program, QStringLiteral("Ustawienia programu"), kSettings,
-               &CMainFrame::OnSettings);
+    AddCommand(program, QStringLiteral("Ustawienia programu"), kSettings, &CMainFrame::OnSettings);
     AddCommand(program, QStringLiteral("Zamknij"), kClose, &CMainFrame::OnClose);
 
     QMenu* ads = menuBar()->addMenu(QStringLiteral("&Ogłoszenia"));
     QMenu* seeNew = ads->addMenu(QStringLiteral("Zobacz nowe"));
-    AddCommand(seeNew, QStringLiteral("Pojazdy"), kViewNewVehicles,
-               &CMainFrame::OnViewNewVehicles);
+    AddCommand(seeNew, QStringLiteral("Pojazdy"), kViewNewVehicles, &CMainFrame::OnViewNewVehicles);
     AddCommand(seeNew, QStringLiteral("Ładunki"), kViewNewCargo, &CMainFrame::OnViewNewCargo);
-    AddCommand(seeNew, QStringLiteral("Pojazdy i ładunki"), kViewNewAll,
-               &CMainFrame::OnViewNewAll);
+    AddCommand(seeNew, QStringLiteral("Pojazdy i ładunki"), kViewNewAll, &CMainFrame::OnViewNewAll);
     QMenu* seeAll = ads->addMenu(QStringLiteral("Zobacz wszystkie"));
-    AddCommand(seeAll, QStringLiteral("Pojazdy"), kViewAllVehicles,
-               &CMainFrame::OnViewAllVehicles);
+    AddCommand(seeAll, QStringLiteral("Pojazdy"), kViewAllVehicles, &CMainFrame::OnViewAllVehicles);
     AddCommand(seeAll, QStringLiteral("Ładunki"), kViewAllCargo, &CMainFrame::OnViewAllCargo);
     AddCommand(seeAll, QStringLiteral("Pojazdy i ładunki"), kViewAll, &CMainFrame::OnViewAll);
     ads->addSeparator();
@@ -169,7 +169,8 @@ void CMainFrame::RunCommand(int commandId) {
             OnClose();
             return;
         default:
-            if (QAction* command = action(commandId)) command->trigger();
+            if (QAction* command = action(commandId))
+                command->trigger();
     }
 }
 
@@ -182,10 +183,13 @@ void CMainFrame::ShowDownloadNotice() {
     downloadNotice_->ShowCentred(WorkArea(this));
 }
 
-void CMainFrame::HideDownloadNotice() { downloadNotice_.reset(); }
+void CMainFrame::HideDownloadNotice() {
+    downloadNotice_.reset();
+}
 
 void CMainFrame::LoadBanner(const QString& address) {
-    if (bannerView_ == nullptr || bannerLoaded_) return;
+    if (bannerView_ == nullptr || bannerLoaded_)
+        return;
     bannerLoaded_ = true;
     bannerView_->load(QUrl(address));
 }
@@ -200,7 +204,8 @@ void CMainFrame::HideWindowToTray() {
 }
 
 void CMainFrame::ShowWindowFromTray() {
-    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
@@ -215,7 +220,8 @@ void CMainFrame::SetStatusText(const std::string& text) {
 void CMainFrame::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange) {
-        if (hooks_.checkForUpdate) hooks_.checkForUpdate();
+        if (hooks_.checkForUpdate)
+            hooks_.checkForUpdate();
     } else if (event->type() == QEvent::WindowStateChange && isMinimized() && trayAvailable_) {
         // Minimising hides into the tray; the window comes back in its normal state.
         QTimer::singleShot(0, this, [this] {
@@ -243,7 +249,8 @@ void CMainFrame::OnClose() {
 }
 
 void CMainFrame::OnSettings() {
-    if (hooks_.openSettings) hooks_.openSettings();
+    if (hooks_.openSettings)
+        hooks_.openSettings();
 }
 
 void CMainFrame::OnAbout() {
@@ -251,7 +258,9 @@ void CMainFrame::OnAbout() {
     about.exec();
 }
 
-void CMainFrame::OnTrayAds() { ShowWindowFromTray(); }
+void CMainFrame::OnTrayAds() {
+    ShowWindowFromTray();
+}
 
 void CMainFrame::OnTrayMessages() {
     // With a modal dialog open no second one is stacked: the window only asks for attention.

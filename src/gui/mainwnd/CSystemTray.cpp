@@ -5,8 +5,8 @@ namespace kgl {
 CSystemTray::CSystemTray(const QIcon& icon, QObject* parent) : QObject(parent), icon_(icon) {
     menu_.setObjectName(QStringLiteral("trayMenu"));
     menu_.setTitle(QStringLiteral("POPUP_MENU"));
-    defaultAction_ = AddCommand(QStringLiteral("Ogłoszenia"), kCommandShowAds,
-                                QStringLiteral("actionTrayAds"));
+    defaultAction_ =
+        AddCommand(QStringLiteral("Ogłoszenia"), kCommandShowAds, QStringLiteral("actionTrayAds"));
     QFont bold = defaultAction_->font();
     bold.setBold(true);
     defaultAction_->setFont(bold);
@@ -30,7 +30,8 @@ QAction* CSystemTray::AddCommand(const QString& text, int id, const QString& obj
 }
 
 bool CSystemTray::Create() {
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) return false;
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return false;
     icon_.show();
     return true;
 }

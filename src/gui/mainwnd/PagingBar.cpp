@@ -29,8 +29,12 @@ PagingBar::PagingBar(QWidget* parent) : QToolBar(parent) {
     addWidget(label_);
 }
 
-void PagingBar::SetPageInfo(const QString& text) { label_->setText(text); }
+void PagingBar::SetPageInfo(const QString& text) {
+    label_->setText(text);
+}
 
-QString PagingBar::pageInfo() const { return label_->text(); }
+QString PagingBar::pageInfo() const {
+    return label_->text();
+}
 
 }  // namespace kgl

@@ -26,20 +26,26 @@ QString MachineDataDirectory() {
     QSettings machine(QSettings::SystemScope, QStringLiteral("Kargolek"));
     machine.setFallbacksEnabled(false);
     const QVariant dir = machine.value(QStringLiteral("dir"));
-    if (dir.typeId() != QMetaType::QString) return {};
+    if (dir.typeId() != QMetaType::QString)
+        return {};
     return dir.toString();
 }
 
 QString FindDataDirectory(const DataDirectoryPlaces& places) {
     const QString machine = MachineDataDirectory();
-    if (!machine.isEmpty()) return machine;
-    if (places.programDirectory.isEmpty()) return {};
-    if (CanWriteIn(places.programDirectory)) return places.programDirectory;
+    if (!machine.isEmpty())
+        return machine;
+    if (places.programDirectory.isEmpty())
+        return {};
+    if (CanWriteIn(places.programDirectory))
+        return places.programDirectory;
 
-    if (places.userDirectory.isEmpty() || !QDir().mkpath(places.userDirectory)) return {};
+    if (places.userDirectory.isEmpty() || !QDir().mkpath(places.userDirectory))
+        return {};
     const QString installed = QDir(places.programDirectory).filePath(kDictionariesFile);
     const QString copy = QDir(places.userDirectory).filePath(kDictionariesFile);
-    if (!QFileInfo::exists(copy) && QFileInfo::exists(installed)) QFile::copy(installed, copy);
+    if (!QFileInfo::exists(copy) && QFileInfo::exists(installed))
+        QFile::copy(installed, copy);
     return places.userDirectory;
 }
 

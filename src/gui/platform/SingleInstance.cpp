@@ -14,14 +14,17 @@ constexpr int kConnectTimeoutMs = 1000;
 
 QString CurrentUser() {
     QString user = qEnvironmentVariable("USER");
-    if (user.isEmpty()) user = qEnvironmentVariable("USERNAME");
+    if (user.isEmpty())
+        user = qEnvironmentVariable("USERNAME");
     return user;
 }
 
 QString CurrentDisplay() {
     QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
-    if (display.isEmpty()) display = qEnvironmentVariable("DISPLAY");
-    if (display.isEmpty()) display = qEnvironmentVariable("SESSIONNAME");
+    if (display.isEmpty())
+        display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty())
+        display = qEnvironmentVariable("SESSIONNAME");
     return QGuiApplication::platformName() + QLatin1Char(':') + display;
 }
 
@@ -44,7 +47,8 @@ bool SingleInstance::AnotherInstanceRunning() const {
 }
 
 bool SingleInstance::Listen() {
-    if (server_.listen(name_)) return true;
+    if (server_.listen(name_))
+        return true;
     // A socket file left by a crashed instance blocks the name; nobody answered on it.
     QLocalServer::removeServer(name_);
     return server_.listen(name_);

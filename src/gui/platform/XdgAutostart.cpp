@@ -23,13 +23,14 @@ const QString kProgramFile = QStringLiteral("kargolek");
 QString ProgramToStart(const std::filesystem::path& dataDirectory) {
     const QString inDataDirectory =
         QDir(QString::fromStdString(dataDirectory.string())).filePath(kProgramFile);
-    if (QFileInfo(inDataDirectory).isExecutable()) return inDataDirectory;
+    if (QFileInfo(inDataDirectory).isExecutable())
+        return inDataDirectory;
     return QCoreApplication::applicationFilePath();
 }
 
 // Exec= quoting of the desktop entry format: the path in double quotes, each of the characters
-// ", `, $ and backslash escaped by a backslash, % doubled so it is no field code; then the value's own escaping
-// doubles every backslash.
+// ", `, $ and backslash escaped by a backslash, % doubled so it is no field code; then the value's
+// own escaping doubles every backslash.
 QString QuoteForExec(const QString& path) {
     QString quoted;
     for (QChar c : path) {
@@ -37,7 +38,8 @@ QString QuoteForExec(const QString& path) {
             c == QLatin1Char('\\')) {
             quoted += QLatin1Char('\\');
         }
-        if (c == QLatin1Char('%')) quoted += QLatin1Char('%');
+        if (c == QLatin1Char('%'))
+            quoted += QLatin1Char('%');
         quoted += c;
     }
     quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
@@ -46,7 +48,8 @@ QString QuoteForExec(const QString& path) {
 
 }  // namespace
 
-XdgAutostart::XdgAutostart(QString autostartDirectory) : directory_(std::move(autostartDirectory)) {}
+XdgAutostart::XdgAutostart(QString autostartDirectory)
+    : directory_(std::move(autostartDirectory)) {}
 
 QString XdgAutostart::DefaultDirectory() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -74,9 +77,11 @@ void XdgAutostart::Unregister() {
 #else
 
 void XdgAutostart::Register(const std::filesystem::path& dataDirectory) {
-    if (!QDir().mkpath(directory_)) return;
+    if (!QDir().mkpath(directory_))
+        return;
     QSaveFile entry(EntryPath());
-    if (!entry.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    if (!entry.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
     const QString text = QStringLiteral(
                              "[Desktop Entry]\n"
                              "Type=Application\n"
@@ -90,7 +95,9 @@ void XdgAutostart::Register(const std::filesystem::path& dataDirectory) {
     entry.commit();
 }
 
-void XdgAutostart::Unregister() { QFile::remove(EntryPath()); }
+void XdgAutostart::Unregister() {
+    QFile::remove(EntryPath());
+}
 
 #endif
 
