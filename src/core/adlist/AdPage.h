@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kgl {
+
+struct AppData;
+
+constexpr int kPageSize = 25;
+
+// One rebuild of the list: the rows of the page and what the paging bar shows.
+struct AdPage {
+    std::vector<int> rows;  // store indices, in store order
+    int count = 0;          // every listed ad of the mode, on any page
+    int page = 0;           // the page shown, from 0
+    int page_count = 0;     // 0 when nothing is listed
+    std::string label;      // UTF-8
+};
+
+// The ads of `mode` that have not expired by `today` (a "%Y%m%d000000" stamp), cut to one page.
+// A page past the last one falls back to the first page.
+AdPage SelectAdPage(const AppData& app, int mode, int page, const std::string& today);
+
+}  // namespace kgl

@@ -1,0 +1,31 @@
+#include "adlist/ListViewState.h"
+
+namespace kgl {
+
+AdPage ShowAds(ListViewState& view, const AppData& app, int mode, int page,
+               const std::string& today) {
+    if (mode != -1)
+        view.mode = mode;
+    if (page != -1)
+        view.page = page;
+    AdPage result = SelectAdPage(app, view.mode, view.page, today);
+    view.page = result.page;
+    view.page_count = result.page_count;
+    return result;
+}
+
+bool PreviousPage(ListViewState& view) {
+    if (view.page <= 0)
+        return false;
+    --view.page;
+    return true;
+}
+
+bool NextPage(ListViewState& view) {
+    if (view.page + 1 >= view.page_count)
+        return false;
+    ++view.page;
+    return true;
+}
+
+}  // namespace kgl

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kgl {
+
+// The paging bar's label, UTF-8: "<title> (<ads> ogłoszeń, strona <page + 1>/<pages>)", with
+// one page when there are none. `page` counts from 0.
+std::string FormatPageLabel(std::string_view title, int page, int pageCount, int adCount);
+
+}  // namespace kgl

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "store/AdStore.h"
+#include "store/Adv.h"
+
+namespace kgl {
+
+struct AppData;
+
+// Sort types are the list's column indices 0..7; every other type compares all ads equal.
+// Negative, 0 or positive; positive means that a comes after b in ascending order. `login` is
+// the signed-in user's, for the "Moje" column.
+int CompareAds(int type, const ADV& a, const ADV& b, std::string_view login);
+
+// The partition sort of the ad list over `order` (store indices) between positions lo and hi
+// inclusive. It is not stable: equal ads end in the order this partition scheme leaves them,
+// which users see, so the scheme is kept exactly. Recursion depth stays logarithmic.
+void QuickSort(std::span<int> order, std::span<const ADV> ads, int lo, int hi, int type,
+               bool ascending, std::string_view login);
+
+// Sorts the whole store, moving each record once; false for an empty store (or when no memory
+// is left for the index, the store then stays as it was).
+bool Sort(AdStore& store, int type, bool ascending, std::string_view login);
+
+// A click on a list column (and start-up's SortAds(app, 0)): a repeated click on the same
+// column flips its direction, then the store is sorted. The caller rebuilds the list.
+void SortAds(AppData& app, int column);
+
+}  // namespace kgl

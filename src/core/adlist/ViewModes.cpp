@@ -1,0 +1,71 @@
+#include "adlist/ViewModes.h"
+
+#include <array>
+
+#include "adlist/Ownership.h"
+#include "filters/FilterList.h"
+#include "store/KeyValue.h"
+
+namespace kgl {
+
+namespace {
+
+constexpr std::array<std::string_view, kLastViewMode> kTitles = {
+    "Wszystkie pojazdy",
+    "Wszystkie ładunki",
+    "Wszystkie ogłoszenia",
+    "Nowe pojazdy",
+    "Nowe ładunki",
+    "Nowe ogłoszenia",
+    "Pasujące do \"Moich filtrów\"",
+    "Moje ogłoszenia",
+    "Filtr tymczasowy (tylko nowe)",
+    "Filtr tymczasowy",
+    "Nowe pasujące do \"Moich filtrów\"",
+};
+
+}  // namespace
+
+bool IsViewMode(int mode) {
+    return mode >= kFirstViewMode && mode <= kLastViewMode;
+}
+
+std::string_view ViewModeTitle(int mode) {
+    return IsViewMode(mode) ? kTitles[static_cast<std::size_t>(mode - kFirstViewMode)] : "";
+}
+
+bool IsNewAd(const ADV& ad, const std::string& lastupdate) {
+    return ComparePrefix(lastupdate.c_str(), ad.date_download) == 0;
+}
+
+bool ViewModeSelects(int mode, const ADV& ad, const ViewModeContext& context) {
+    if (!IsViewMode(mode))
+        return false;
+    switch (static_cast<ViewMode>(mode)) {
+        case ViewMode::AllVehicles:
+            return ad.pl != 'L';
+        case ViewMode::AllCargo:
+            return ad.pl != 'P';
+        case ViewMode::AllAds:
+            return true;
+        case ViewMode::NewVehicles:
+            return IsNewAd(ad, context.lastupdate) && ad.pl != 'L';
+        case ViewMode::NewCargo:
+            return IsNewAd(ad, context.lastupdate) && ad.pl != 'P';
+        case ViewMode::NewAds:
+            return IsNewAd(ad, context.lastupdate);
+        case ViewMode::MatchingMyFilters:
+            return MatchesActiveFilters(context.filters, ad);
+        case ViewMode::MyAds:
+            return IsListedAsMine(ad, context.login);
+        case ViewMode::TempFilterNew:
+            return IsNewAd(ad, context.lastupdate) && context.temp_filter.Matches(ad);
+        case ViewMode::TempFilter:
+            return context.temp_filter.Matches(ad);
+        case ViewMode::NewMatchingMyFilters:
+            return IsNewAd(ad, context.lastupdate) && MatchesActiveFilters(context.filters, ad);
+    }
+    return false;
+}
+
+}  // namespace kgl

@@ -1,0 +1,52 @@
+#include "filters/Filter.h"
+
+#include <string_view>
+
+namespace kgl {
+
+namespace {
+
+// An empty filter text puts no condition on its field.
+bool RouteTextMatches(const std::string& wanted, std::string_view adText) {
+    return wanted.empty() || adText.find(wanted) != std::string_view::npos;
+}
+
+bool InBounds(int32_t value, int32_t min, int32_t max) {
+    return min <= value && value <= max;
+}
+
+}  // namespace
+
+bool FILTER::Matches(const ADV& ad) const {
+    if (ad.pl == 'P' && !vehicles)
+        return false;
+    if (ad.pl == 'L' && !cargo)
+        return false;
+
+    if (!RouteTextMatches(country_from, FieldText(ad.country_from)))
+        return false;
+    if (!RouteTextMatches(country_to, FieldText(ad.country_to)))
+        return false;
+    if (!RouteTextMatches(state_from, FieldText(ad.state_from)))
+        return false;
+    if (!RouteTextMatches(state_to, FieldText(ad.state_to)))
+        return false;
+    if (!RouteTextMatches(city_from, FieldText(ad.city_from)))
+        return false;
+    if (!RouteTextMatches(city_to, FieldText(ad.city_to)))
+        return false;
+
+    if (!type.empty() && type != FieldText(ad.type))
+        return false;
+    // The filter's body lists what is acceptable, so the ad's body must lie within it; an ad
+    // without a body passes.
+    if (!body.empty() && body.find(FieldText(ad.body)) == std::string::npos)
+        return false;
+    if (!adr.empty() && adr != FieldText(ad.adr))
+        return false;
+
+    return InBounds(ad.length, length_min, length_max) && InBounds(ad.tons, tons_min, tons_max) &&
+           InBounds(ad.capacity, capacity_min, capacity_max);
+}
+
+}  // namespace kgl

@@ -1,0 +1,101 @@
+#include "filters/Filter.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <string>
+
+#include "support/AdSpec.h"
+
+namespace kgl {
+namespace {
+
+using test::AdSpec;
+using test::MakeAd;
+
+struct MatchCase {
+    std::string name;
+    std::function<void(FILTER&)> setFilter;
+    AdSpec ad;
+    bool expected;
+};
+
+FILTER With(const std::function<void(FILTER&)>& set) {
+    FILTER f;
+    if (set)
+        set(f);
+    return f;
+}
+
+class MatchesTable : public testing::TestWithParam<MatchCase> {};
+
+TEST_P(MatchesTable, Decides) {
+    const MatchCase& c = GetParam();
+    EXPECT_EQ(With(c.setFilter).Matches(MakeAd(c.ad)), c.expected);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Filter, MatchesTable, testing::Values(
+    MatchCase{"DefaultsAcceptVehicle", nullptr, {.pl = 'P', .length = 13, .capacity = 90, .tons = 24}, true},
+    MatchCase{"DefaultsAcceptZeroes", nullptr, {.pl = 'L'}, true},
+    MatchCase{"DefaultsAcceptLargestValues", nullptr, {.length = INT_MAX, .capacity = INT_MAX, .tons = INT_MAX}, true},
+    MatchCase{"DefaultsRefuseNegativeLength", nullptr, {.length = -1}, false},
+    MatchCase{"DefaultsRefuseNegativeTons", nullptr, {.tons = -1}, false},
+    MatchCase{"DefaultsRefuseNegativeCapacity", nullptr, {.capacity = -5}, false},
+    MatchCase{"VehiclesClearedRefusesP", [](FILTER& f) { f.vehicles = false; }, {.pl = 'P'}, false},
+    MatchCase{"VehiclesClearedAcceptsL", [](FILTER& f) { f.vehicles = false; }, {.pl = 'L'}, true},
+    MatchCase{"CargoClearedRefusesL", [](FILTER& f) { f.cargo = false; }, {.pl = 'L'}, false},
+    MatchCase{"BothClearedAcceptOtherKind", [](FILTER& f) { f.vehicles = f.cargo = false; }, {.pl = 'X'}, true},
+    MatchCase{"VehiclesClearedBeatsMatchingRoute",
+              [](FILTER& f) { f.vehicles = false; f.country_from = "Polska"; },
+              {.pl = 'P', .country_from = "Polska"}, false},
+    MatchCase{"ExactTenTonsAccepted", [](FILTER& f) { f.tons_min = f.tons_max = 10; }, {.tons = 10}, true},
+    MatchCase{"NineTonsRefusedByExactTen", [](FILTER& f) { f.tons_min = f.tons_max = 10; }, {.tons = 9}, false},
+    MatchCase{"ElevenTonsRefusedByExactTen", [](FILTER& f) { f.tons_min = f.tons_max = 10; }, {.tons = 11}, false},
+    MatchCase{"NegativeBoundsSigned", [](FILTER& f) { f.length_min = -10; f.length_max = -2; }, {.length = -3}, true},
+    MatchCase{"CapacityUpperBoundInclusive", [](FILTER& f) { f.capacity_max = 50; }, {.capacity = 50}, true},
+    MatchCase{"CapacityAboveUpperBound", [](FILTER& f) { f.capacity_max = 50; }, {.capacity = 51}, false},
+    MatchCase{"CityPieceSameCase", [](FILTER& f) { f.city_from = "ars"; }, {.city_from = "Warszawa"}, true},
+    MatchCase{"CityPieceOtherCase", [](FILTER& f) { f.city_from = "ARS"; }, {.city_from = "Warszawa"}, false},
+    MatchCase{"CityToMissing", [](FILTER& f) { f.city_to = "Berlin"; }, {.city_to = "Bonn"}, false},
+    MatchCase{"CountryFromSubstring", [](FILTER& f) { f.country_from = "Polska"; }, {.country_from = "Polska"}, true},
+    MatchCase{"CountryToDiffers", [](FILTER& f) { f.country_to = "Niemcy"; }, {.country_to = "Polska"}, false},
+    MatchCase{"StateFromPolishBytes", [](FILTER& f) { f.state_from = "\xA3\xF3" "dzkie"; },
+              {.state_from = "\xA3\xF3" "dzkie"}, true},
+    MatchCase{"StateToRefused", [](FILTER& f) { f.state_to = "Mazowieckie"; }, {.state_to = "Lubelskie"}, false},
+    MatchCase{"RouteFilterTextLongerThanAdText", [](FILTER& f) { f.country_from = "Polska"; }, {.country_from = "Pol"}, false},
+    MatchCase{"TypeEqual", [](FILTER& f) { f.type = "TIR"; }, {.type = "TIR"}, true},
+    MatchCase{"TypeOnlyContained", [](FILTER& f) { f.type = "TIR"; }, {.type = "TIRX"}, false},
+    MatchCase{"TypeEmptyInAd", [](FILTER& f) { f.type = "TIR"; }, {.type = ""}, false},
+    MatchCase{"BodyWhole", [](FILTER& f) { f.body = "Plandeka"; }, {.body = "Plandeka"}, true},
+    MatchCase{"BodyPartOfFilter", [](FILTER& f) { f.body = "Plandeka"; }, {.body = "lande"}, true},
+    MatchCase{"BodyEmptyInAd", [](FILTER& f) { f.body = "Plandeka"; }, {.body = ""}, true},
+    MatchCase{"BodyLongerThanFilter", [](FILTER& f) { f.body = "Plandeka"; }, {.body = "Plandeka XL"}, false},
+    MatchCase{"AdrEqual", [](FILTER& f) { f.adr = "TAK"; }, {.adr = "TAK"}, true},
+    MatchCase{"AdrDiffers", [](FILTER& f) { f.adr = "TAK"; }, {.adr = "NIE"}, false},
+    MatchCase{"AllConditionsTogether",
+              [](FILTER& f) {
+                  f.country_from = "Polska"; f.country_to = "Niemcy"; f.city_to = "Berlin";
+                  f.type = "TIR"; f.body = "Plandeka"; f.adr = "NIE";
+                  f.tons_min = 10; f.tons_max = 24; f.length_min = 12;
+              },
+              {.pl = 'L', .country_from = "Polska", .country_to = "Niemcy", .city_to = "Berlin-Mitte",
+               .type = "TIR", .body = "Plandeka", .adr = "NIE", .length = 13, .tons = 20},
+              true}),
+    [](const testing::TestParamInfo<MatchCase>& info) { return info.param.name; });
+// clang-format on
+
+TEST(Filter, CopyKeepsEveryField) {
+    FILTER f;
+    f.name = "Trasa";
+    f.city_to = "Berlin";
+    f.tons_max = 24;
+    f.cargo = false;
+    f.active = true;
+    FILTER copy = f;
+    EXPECT_EQ(copy, f);
+}
+
+}  // namespace
+}  // namespace kgl

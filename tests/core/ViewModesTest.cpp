@@ -1,0 +1,137 @@
+#include "adlist/ViewModes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "support/AdSpec.h"
+
+namespace kgl {
+namespace {
+
+using test::AdSpec;
+using test::MakeAd;
+
+TEST(ViewModes, NumbersAndTitles) {
+    const std::pair<ViewMode, std::string_view> modes[] = {
+        {ViewMode::AllVehicles, "Wszystkie pojazdy"},
+        {ViewMode::AllCargo, "Wszystkie ładunki"},
+        {ViewMode::AllAds, "Wszystkie ogłoszenia"},
+        {ViewMode::NewVehicles, "Nowe pojazdy"},
+        {ViewMode::NewCargo, "Nowe ładunki"},
+        {ViewMode::NewAds, "Nowe ogłoszenia"},
+        {ViewMode::MatchingMyFilters, "Pasujące do \"Moich filtrów\""},
+        {ViewMode::MyAds, "Moje ogłoszenia"},
+        {ViewMode::TempFilterNew, "Filtr tymczasowy (tylko nowe)"},
+        {ViewMode::TempFilter, "Filtr tymczasowy"},
+        {ViewMode::NewMatchingMyFilters, "Nowe pasujące do \"Moich filtrów\""},
+    };
+    for (std::size_t i = 0; i < std::size(modes); ++i) {
+        EXPECT_EQ(static_cast<int>(modes[i].first), static_cast<int>(i) + 1);
+        EXPECT_EQ(ViewModeTitle(static_cast<int>(modes[i].first)), modes[i].second);
+    }
+    EXPECT_EQ(ViewModeTitle(0), "");
+    EXPECT_EQ(ViewModeTitle(12), "");
+}
+
+TEST(ViewModes, NewMeansLastUpdateBeginsWithTheDownloadStamp) {
+    const std::string lastupdate = "20261216093000";
+    EXPECT_TRUE(IsNewAd(MakeAd({.date_download = "20261216093000"}), lastupdate));
+    EXPECT_TRUE(IsNewAd(MakeAd({.date_download = "20261216"}), lastupdate));
+    EXPECT_TRUE(IsNewAd(MakeAd({.date_download = ""}), lastupdate));
+    EXPECT_FALSE(IsNewAd(MakeAd({.date_download = "20261216093001"}), lastupdate));
+    EXPECT_FALSE(IsNewAd(MakeAd({.date_download = "202612160930001"}), lastupdate));
+    EXPECT_FALSE(IsNewAd(MakeAd({.date_download = "20261201120000"}), lastupdate));
+}
+
+// A small store with P, L and other kinds, own and foreign ads, new and old.
+class ViewModeTable : public testing::Test {
+protected:
+    static constexpr const char* kLastUpdate = "20261216093000";
+    static constexpr const char* kOld = "20261201120000";
+
+    ViewModeTable() {
+        FILTER krak;
+        krak.city_from = "Krak";
+        krak.active = true;
+        FILTER gdansk;
+        gdansk.city_from = "Gda";
+        filters = {gdansk, krak};
+        temp.vehicles = false;
+    }
+
+    std::set<int> Selected(int mode) const {
+        ViewModeContext context{lastupdate, login, filters, temp};
+        std::set<int> ids;
+        for (const ADV& ad : ads) {
+            if (ViewModeSelects(mode, ad, context))
+                ids.insert(ad.id);
+        }
+        return ids;
+    }
+
+    std::string lastupdate = kLastUpdate;
+    std::string login = "kowal";
+    std::vector<FILTER> filters;
+    FILTER temp;
+    std::vector<ADV> ads = {
+        MakeAd({.id = 1,
+                .pl = 'P',
+                .date_download = kLastUpdate,
+                .city_from = "Krak\xF3w",
+                .login = "kowal"}),
+        MakeAd({.id = 2,
+                .pl = 'L',
+                .date_download = kOld,
+                .city_from = "Krak\xF3w",
+                .login = "kowalski"}),
+        MakeAd({.id = 3, .pl = 'X', .date_download = "", .city_from = "Gda\xF1sk", .login = "kow"}),
+        MakeAd({.id = 4, .pl = 'P', .date_download = kOld, .login = ""}),
+        MakeAd({.id = 5, .pl = 'L', .date_download = "20261216", .login = "KOWAL"}),
+        MakeAd({.id = 6,
+                .pl = 'P',
+                .date_download = kOld,
+                .city_from = "Krak\xF3w",
+                .login = "nowak"}),
+    };
+};
+
+TEST_F(ViewModeTable, EachModeSelectsItsAds) {
+    const std::pair<ViewMode, std::set<int>> expected[] = {
+        {ViewMode::AllVehicles, {1, 3, 4, 6}},
+        {ViewMode::AllCargo, {2, 3, 5}},
+        {ViewMode::AllAds, {1, 2, 3, 4, 5, 6}},
+        {ViewMode::NewVehicles, {1, 3}},
+        {ViewMode::NewCargo, {3, 5}},
+        {ViewMode::NewAds, {1, 3, 5}},
+        {ViewMode::MatchingMyFilters, {1, 2, 6}},
+        {ViewMode::MyAds, {1, 3, 4}},
+        {ViewMode::TempFilterNew, {3, 5}},
+        {ViewMode::TempFilter, {2, 3, 5}},
+        {ViewMode::NewMatchingMyFilters, {1}},
+    };
+    for (const auto& [mode, ids] : expected) {
+        EXPECT_EQ(Selected(static_cast<int>(mode)), ids) << "mode " << static_cast<int>(mode);
+    }
+}
+
+TEST_F(ViewModeTable, FilterModesWithoutActiveFilterAreEmpty) {
+    for (FILTER& f : filters)
+        f.active = false;
+    EXPECT_TRUE(Selected(static_cast<int>(ViewMode::MatchingMyFilters)).empty());
+    EXPECT_TRUE(Selected(static_cast<int>(ViewMode::NewMatchingMyFilters)).empty());
+}
+
+TEST_F(ViewModeTable, TempFilterIgnoresItsActiveFlag) {
+    temp.active = false;
+    EXPECT_EQ(Selected(static_cast<int>(ViewMode::TempFilter)), (std::set<int>{2, 3, 5}));
+}
+
+TEST_F(ViewModeTable, UnknownModeSelectsNothing) {
+    EXPECT_TRUE(Selected(0).empty());
+    EXPECT_TRUE(Selected(12).empty());
+}
+
+}  // namespace
+}  // namespace kgl
