@@ -31,13 +31,9 @@ FILTER FullFilter(std::string name) {
     f.name = std::move(name);
     f.country_from = "Polska";
     f.country_to = "Niemcy";
-    f.state_from =
-        "\xA3\xF3"
-        "dzkie";
+    f.state_from = "\xA3\xF3\x64zkie";
     f.state_to = "Bawaria";
-    f.city_from =
-        "\xA3\xF3"
-        "d\xBC";
+    f.city_from = "\xA3\xF3\x64\xBC";
     f.city_to = "Berlin";
     f.capacity_min = 5;
     f.capacity_max = 90;
@@ -85,9 +81,7 @@ TEST_F(FilterFileTest, KnownFileByteForByte) {
     FILTER f;
     f.name = "Trasa";
     f.country_from = "Polska";
-    f.city_to =
-        "\xA3\xF3"
-        "d\xBC";
+    f.city_to = "\xA3\xF3\x64\xBC";
     f.tons_min = 10;
     f.tons_max = 24;
     f.length_min = -1;
@@ -97,12 +91,9 @@ TEST_F(FilterFileTest, KnownFileByteForByte) {
     f.active = true;
     const std::string expected = std::string("KFLT") + Int(1) + Text("Trasa") + Text("Polska") +
                                  Text("") + Text("") + Text("") + Text("") +
-                                 Text(
-                                     "\xA3\xF3"
-                                     "d\xBC") +
-                                 Int(0) + Int(INT_MAX) + Int(10) + Int(24) + Int(-1) +
-                                 Int(INT_MAX) + std::string("\1\0", 2) + Text("TIR") + Text("") +
-                                 Text("TAK") + std::string("\1", 1);
+                                 Text("\xA3\xF3\x64\xBC") + Int(0) + Int(INT_MAX) + Int(10) +
+                                 Int(24) + Int(-1) + Int(INT_MAX) + std::string("\1\0", 2) +
+                                 Text("TIR") + Text("") + Text("TAK") + std::string("\1", 1);
     ASSERT_EQ(expected.substr(0, 12), std::string("KFLT\1\0\0\0\5\0\0\0", 12));
 
     ASSERT_TRUE(SaveFilters(dir.path(), {f}));

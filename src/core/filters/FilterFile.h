@@ -16,16 +16,14 @@ inline constexpr char kFiltersFileName[] = "filters.dat";
 // Replaces `filters` with the file's list. Wrong magic or no file: false, list
 // unchanged. A file that ends inside a record keeps the records read whole and
 // is still a success.
-bool LoadFilters(const std::filesystem::path &dataDir,
-                 std::vector<FILTER> &filters);
+bool LoadFilters(const std::filesystem::path& dataDir, std::vector<FILTER>& filters);
 
 // Rewrites the file whole, atomically; false when it could not be written.
-bool SaveFilters(const std::filesystem::path &dataDir,
-                 const std::vector<FILTER> &filters);
+bool SaveFilters(const std::filesystem::path& dataDir, const std::vector<FILTER>& filters);
 
 // The two halves of the file format, on their own so that any bytes can be fed
 // to the reader.
-bool ReadFilters(std::istream &in, std::vector<FILTER> &filters);
-std::string EncodeFilters(const std::vector<FILTER> &filters);
+bool ReadFilters(std::istream& in, std::vector<FILTER>& filters);
+std::string EncodeFilters(const std::vector<FILTER>& filters);
 
-} // namespace kgl
+}  // namespace kgl
