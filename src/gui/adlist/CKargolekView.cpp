@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "adlist/AdPage.h"
 #include "adlist/AdRowMenu.h"
@@ -138,7 +139,8 @@ QList<int> CKargolekView::SelectedRows() const {
 }
 
 int CKargolekView::StoreIndexOfRow(int row) const {
-    return item(row, 0)->data(kStoreIndexRole).toInt();
+    const int index = item(row, 0)->data(kStoreIndexRole).toInt();
+    return index < app_.ads.ads_count() ? index : -1;
 }
 
 void CKargolekView::OpenSelectedAd() {
@@ -146,7 +148,10 @@ void CKargolekView::OpenSelectedAd() {
     if (rows.isEmpty())
         return;
     const int row = rows.first();
-    ADV& ad = app_.ads[StoreIndexOfRow(row)];
+    const int index = StoreIndexOfRow(row);
+    if (index < 0)
+        return;
+    ADV& ad = app_.ads[index];
     ad.read = 1;
     SetRowImage(row, 1);
     // The dialog gets its own copy: a download during the dialog may move the store's records.
@@ -173,7 +178,10 @@ void CKargolekView::contextMenuEvent(QContextMenuEvent* event) {
     const QList<int> rows = SelectedRows();
     if (rows.size() != 1)
         return;
-    const bool own = IsOwnAdForActions(app_.ads[StoreIndexOfRow(rows.first())], app_.login);
+    const int index = StoreIndexOfRow(rows.first());
+    if (index < 0)
+        return;
+    const bool own = IsOwnAdForActions(app_.ads[index], app_.login);
     switch (AdRowMenu::Choose(own, event->globalPos(), this)) {
         case AdRowMenu::Edit:
         case AdRowMenu::Details:

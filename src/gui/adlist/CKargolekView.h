@@ -60,6 +60,7 @@ private:
     void OnColumnClick(int column);
     // Rows selected, lowest first.
     QList<int> SelectedRows() const;
+    // -1 when the store no longer holds the index (it is rebuilt after every change).
     int StoreIndexOfRow(int row) const;
 
     AppData& app_;
