@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "adeditor/AdForm.h"
+
+namespace kgl {
+
+class Prompter;
+class Transport;
+
+enum class AdSubmitResult {
+    Refused,  // the user has been told why; nothing was sent
+    Sent,     // the request went out (its outcome is not examined)
+};
+
+// The texts the user sees when an ad is refused before sending.
+inline constexpr const char* kAdErrorCaption = "Błąd w informacjach";
+inline constexpr const char* kEndBeforeStartText =
+    "Data końca ważności ogłoszenia nie może być wcześniejsza niż data jego początku.";
+inline constexpr const char* kTooLongValidityText =
+    "Czas trwania ogłoszenia nie może przekroczyć dwóch lat.";
+inline constexpr const char* kAdTooLargeText =
+    "Ogłoszenie jest zbyt długie, aby je wysłać.\r\nSkróć uwagi lub inne pola i spróbuj ponownie.";
+
+// Checks the validity dates and the request's size, then sends the ad to "add.php" under
+// `baseAddress` with the user's login and password (Windows-1250 bytes). The reply is not read.
+AdSubmitResult SubmitAd(const AdForm& form, const std::string& login, const std::string& password,
+                        const std::string& baseAddress, Transport& transport, Prompter& prompter);
+
+}  // namespace kgl

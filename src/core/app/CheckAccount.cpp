@@ -1,0 +1,51 @@
+#include "app/CheckAccount.h"
+
+#include "app/AppData.h"
+#include "platform/Prompter.h"
+#include "platform/Transport.h"
+#include "service/QueryEscape.h"
+#include "service/ReplyLines.h"
+#include "service/ServiceAddress.h"
+#include "store/KeyValue.h"
+
+namespace kgl {
+namespace {
+
+constexpr int kProgramVersion = 104;
+constexpr std::size_t kReplyBuffer = 1024;
+
+}  // namespace
+
+int CheckAccount(AppData& app, const std::string& login, const std::string& password,
+                 Transport& transport, Prompter& prompter) {
+    const std::string query = "passchk.php?login=" + EscapeQueryValue(login) +
+                              "&password=" + EscapeQueryValue(password) +
+                              "&version=" + std::to_string(kProgramVersion);
+    std::string reply;
+    transport.RequestToBuffer(reply, kReplyBuffer, ServiceBaseUrl(), query);
+    // An unreachable service leaves the reply empty.
+    if (reply.size() < 4)
+        return kAccountConnectionError;
+
+    const std::vector<ReplyLine> lines = CutReplyLines(reply, 4);
+    const char* status = lines[0].text.c_str();
+    app.client_id = ToInt(lines[1].text.c_str());
+    app.poll_period = ToInt(lines[2].text.c_str());
+    app.show_banner = ToInt(lines[3].text.c_str());
+    if (app.poll_period <= 0)
+        return kAccountConnectionError;
+
+    if (ContainsWord(status, "OLD_VERSION")) {
+        prompter.ShowMessage("Prosimy o pobranie najnowszej wersji programu.",
+                             "Dostępna nowa wersja", MessageIcon::Information);
+    }
+    if (ContainsWord(status, "BLOCKED"))
+        return kAccountBlocked;
+    if (ContainsWord(status, "LOGIN_OK"))
+        return kAccountLoggedIn;
+    if (ContainsWord(status, "WRONG_PW"))
+        return kAccountWrongPassword;
+    return kAccountConnectionError;
+}
+
+}  // namespace kgl

@@ -1,0 +1,113 @@
+#include "adeditor/AdSubmit.h"
+
+#include <gtest/gtest.h>
+
+#include "adeditor/AdQuery.h"
+#include "support/Fakes.h"
+
+namespace kgl {
+namespace {
+
+std::time_t Local(int year, int month, int day, int hour = 0) {
+    std::tm parts{};
+    parts.tm_year = year - 1900;
+    parts.tm_mon = month - 1;
+    parts.tm_mday = day;
+    parts.tm_hour = hour;
+    parts.tm_isdst = -1;
+    return std::mktime(&parts);
+}
+
+const std::string kBase = "http://127.0.0.1:8080/kargolek/";
+
+// A cargo ad with Polish letters (Windows-1250 bytes), a "+" in type and comment, and CR LF.
+AdForm KnownAd() {
+    AdForm form;
+    form.pl = 'L';
+    form.id = 4711;
+    form.date_from = Local(2026, 12, 16, 12);
+    form.date_to = Local(2027, 1, 15);
+    form.country_from = "Polska";
+    form.country_to = "Niemcy";
+    form.city_from = "\xa3\xf3\x64\x9f";  // Łódź
+    form.city_to = "Berlin";
+    form.type = "Bus+HDS";
+    form.length = "13";
+    form.capacity = "90";
+    form.tons = "24";
+    form.body = "Firanka";
+    form.adr = "NIE";
+    form.prize = "1 500 z\xb3";
+    form.comment = "Palety\r\nA+B";
+    form.state_from = "\xb3\xf3\x64zkie";  // łódzkie
+    form.state_to = "";
+    return form;
+}
+
+const std::string kKnownQuery =
+    "add.php?login=jan%26co&password=p%40ss%20w&pl=L&date_from=20261216120000"
+    "&date_to=20270115000000&country_from=Polska&country_to=Niemcy&city_from=%a3%f3d%9f"
+    "&city_to=Berlin&type=Bus%7cHDS&length=13&capacity=90&tons=24&body=Firanka&adr=NIE"
+    "&prize=1%20500%20z%b3&comment=Palety%0d%0aA%2bB&state_from=%b3%f3dzkie&state_to=&id=4711";
+
+TEST(AdSubmitTest, KnownAdGivesTheExactQuery) {
+    EXPECT_EQ(BuildAddQuery(KnownAd(), "jan&co", "p@ss w"), kKnownQuery);
+}
+
+TEST(AdSubmitTest, SendsOnceAndIgnoresTheReply) {
+    for (bool reachable : {true, false}) {
+        test::FakePlatform fakes;
+        if (reachable)
+            fakes.transport.replies.push_back("ERROR");
+        EXPECT_EQ(SubmitAd(KnownAd(), "jan&co", "p@ss w", kBase, fakes.transport, fakes.prompter),
+                  AdSubmitResult::Sent);
+        ASSERT_EQ(fakes.transport.requests.size(), 1u);
+        EXPECT_EQ(fakes.transport.requests[0], kBase + kKnownQuery);
+        EXPECT_TRUE(fakes.prompter.shown.empty());
+    }
+}
+
+TEST(AdSubmitTest, BadValidityIsRefusedWithItsMessage) {
+    struct Case {
+        std::time_t end;
+        const char* text;
+    };
+    const std::time_t start = Local(2026, 12, 16, 12);
+    const Case cases[] = {
+        {Local(2026, 12, 15, 12), kEndBeforeStartText},
+        {Local(2028, 12, 18, 12), kTooLongValidityText},
+    };
+    for (const Case& c : cases) {
+        test::FakePlatform fakes;
+        AdForm form = KnownAd();
+        form.date_from = start;
+        form.date_to = c.end;
+        EXPECT_EQ(SubmitAd(form, "jan", "pw", kBase, fakes.transport, fakes.prompter),
+                  AdSubmitResult::Refused);
+        EXPECT_TRUE(fakes.transport.requests.empty());
+        ASSERT_EQ(fakes.prompter.shown.size(), 1u);
+        EXPECT_EQ(fakes.prompter.shown[0].text, c.text);
+        EXPECT_EQ(fakes.prompter.shown[0].caption, "Błąd w informacjach");
+        EXPECT_EQ(fakes.prompter.shown[0].icon, MessageIcon::Information);
+    }
+}
+
+TEST(AdSubmitTest, RequestsBeyondTheUrlLimitAreRefusedWhole) {
+    AdForm form = KnownAd();
+    const std::size_t fixed = kBase.size() + BuildAddQuery(form, "jan", "pw").size();
+    // Each letter of the comment stays one byte; the limit counts the whole address.
+    form.comment.append(kMaxRequestUrl - fixed, 'x');
+    EXPECT_TRUE(FitsRequestUrl(kBase, BuildAddQuery(form, "jan", "pw")));
+    form.comment += 'x';
+    EXPECT_FALSE(FitsRequestUrl(kBase, BuildAddQuery(form, "jan", "pw")));
+
+    test::FakePlatform fakes;
+    EXPECT_EQ(SubmitAd(form, "jan", "pw", kBase, fakes.transport, fakes.prompter),
+              AdSubmitResult::Refused);
+    EXPECT_TRUE(fakes.transport.requests.empty());
+    ASSERT_EQ(fakes.prompter.shown.size(), 1u);
+    EXPECT_EQ(fakes.prompter.shown[0].text, kAdTooLargeText);
+}
+
+}  // namespace
+}  // namespace kgl

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "app/AppData.h"
+#include "app/CheckAccount.h"
+#include "service/ServiceAddress.h"
+#include "support/Fakes.h"
+
+namespace kgl {
+namespace {
+
+TEST(CheckAccountTest, SendsTheEscapedLoginAndPasswordWithTheVersion) {
+    AppData app;
+    test::FakePlatform fake;
+    fake.transport.replies.push_back("LOGIN_OK\n7\n30000\n1\n");
+    EXPECT_EQ(CheckAccount(app, "jan kowalski", "p\xb3&=?", fake.transport, fake.prompter),
+              kAccountLoggedIn);
+    ASSERT_EQ(fake.transport.requests.size(), 1u);
+    EXPECT_EQ(
+        fake.transport.requests[0],
+        ServiceBaseUrl() + "passchk.php?login=jan%20kowalski&password=p%b3%26%3d%3f&version=104");
+}
+
+TEST(CheckAccountTest, RepliesGiveResultsAndDictatedSettings) {
+    struct Case {
+        const char* reply;
+        int result;
+        int32_t clientId, pollPeriod, showBanner;
+        bool newVersionShown;
+    };
+    const Case cases[] = {
+        {"LOGIN_OK\n12\n30000\n1\n", kAccountLoggedIn, 12, 30000, 1, false},
+        {"LOGIN_OK\n12\n30000\n0", kAccountLoggedIn, 12, 30000, 0, false},
+        {"xxLOGIN_OKxx\n1\n5\n", kAccountLoggedIn, 1, 5, 0, false},
+        {"WRONG_PW\n0\n30000\n1\n", kAccountWrongPassword, 0, 30000, 1, false},
+        {"BLOCKED\n3\n30000\n1\n", kAccountBlocked, 3, 30000, 1, false},
+        {"LOGIN_OK BLOCKED\n3\n30000\n1\n", kAccountBlocked, 3, 30000, 1, false},
+        {"WRONG_PW LOGIN_OK\n3\n30000\n1\n", kAccountLoggedIn, 3, 30000, 1, false},
+        {"OLD_VERSION LOGIN_OK\n4\n1000\n1\n", kAccountLoggedIn, 4, 1000, 1, true},
+        {"OLD_VERSION\n4\n1000\n1\n", kAccountConnectionError, 4, 1000, 1, true},
+        {"OLD_VERSION BLOCKED\n4\n1000\n1\n", kAccountBlocked, 4, 1000, 1, true},
+        {"SOMETHING\n4\n1000\n1\n", kAccountConnectionError, 4, 1000, 1, false},
+        {"LOGIN_OK\n12\n0\n1\n", kAccountConnectionError, 12, 0, 1, false},
+        {"LOGIN_OK\n12\n-5\n1\n", kAccountConnectionError, 12, -5, 1, false},
+        {"OLD_VERSION LOGIN_OK\n12\n0\n1\n", kAccountConnectionError, 12, 0, 1, false},
+        {"LOGIN_OK", kAccountConnectionError, 0, 0, 0, false},
+        {"LOGIN_OK\n12\n", kAccountConnectionError, 12, 0, 0, false},
+        {"<html><body>500 Internal Server Error</body></html>", kAccountConnectionError, 0, 0, 0,
+         false},
+        {"OK\n", kAccountConnectionError, 99, 99, 99, false},  // shorter than 4 bytes
+        {"", kAccountConnectionError, 99, 99, 99, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        AppData app;
+        app.client_id = app.poll_period = app.show_banner = 99;
+        test::FakePlatform fake;
+        fake.transport.replies.push_back(c.reply);
+        EXPECT_EQ(CheckAccount(app, "demo", "demo", fake.transport, fake.prompter), c.result);
+        EXPECT_EQ(app.client_id, c.clientId);
+        EXPECT_EQ(app.poll_period, c.pollPeriod);
+        EXPECT_EQ(app.show_banner, c.showBanner);
+        if (c.newVersionShown) {
+            ASSERT_EQ(fake.prompter.shown.size(), 1u);
+            EXPECT_EQ(fake.prompter.shown[0].text,
+                      "Prosimy o pobranie najnowszej wersji programu.");
+            EXPECT_EQ(fake.prompter.shown[0].caption, "Dostępna nowa wersja");
+            EXPECT_EQ(fake.prompter.shown[0].icon, MessageIcon::Information);
+        } else {
+            EXPECT_TRUE(fake.prompter.shown.empty());
+        }
+    }
+}
+
+TEST(CheckAccountTest, UnreachableServiceIsAConnectionError) {
+    AppData app;
+    app.client_id = 5;
+    test::FakePlatform fake;  // no reply queued: the transport fails
+    EXPECT_EQ(CheckAccount(app, "demo", "demo", fake.transport, fake.prompter),
+              kAccountConnectionError);
+    EXPECT_EQ(app.client_id, 5);
+}
+
+}  // namespace
+}  // namespace kgl
