@@ -122,8 +122,8 @@ class CKargolekViewTest : public QObject {
         int StoreIndex(int row) const {
             return view->item(row, 0)->data(CKargolekView::kStoreIndexRole).toInt();
         }
-        QList<QVariant> LastPageInfo() const {
-            return pageInfo->isEmpty() ? QList<QVariant>() : pageInfo->last();
+        QString LastPageInfo() const {
+            return pageInfo->isEmpty() ? QString() : pageInfo->last().at(0).toString();
         }
         QPoint RowCenter(int row) const {
             return view->visualRect(view->model()->index(row, 1)).center();
@@ -236,14 +236,16 @@ private Q_SLOTS:
         Fixture f(NumberedAds(60));
         f.view->ShowAds(3, 0);
         QCOMPARE(f.view->rowCount(), 25);
-        QCOMPARE(f.LastPageInfo(), (QList<QVariant>{"Wszystkie ogłoszenia", 0, 3, 60}));
+        QCOMPARE(f.LastPageInfo(),
+                 QStringLiteral("Wszystkie ogłoszenia (60 ogłoszeń, strona 1/3)"));
 
         f.view->NextPage();
         f.view->NextPage();
         QCOMPARE(f.view->rowCount(), 10);
         QCOMPARE(f.Cell(0, 1), QStringLiteral("50"));
         QCOMPARE(f.StoreIndex(0), 50);
-        QCOMPARE(f.LastPageInfo(), (QList<QVariant>{"Wszystkie ogłoszenia", 2, 3, 60}));
+        QCOMPARE(f.LastPageInfo(),
+                 QStringLiteral("Wszystkie ogłoszenia (60 ogłoszeń, strona 3/3)"));
         const auto rebuilds = f.pageInfo->count();
         f.view->NextPage();  // already on the last page
         QCOMPARE(f.pageInfo->count(), rebuilds);
@@ -251,7 +253,7 @@ private Q_SLOTS:
 
         f.view->ShowAds(1, 0);  // vehicles: none
         QCOMPARE(f.view->rowCount(), 0);
-        QCOMPARE(f.LastPageInfo(), (QList<QVariant>{"Wszystkie pojazdy", 0, 0, 0}));
+        QCOMPARE(f.LastPageInfo(), QStringLiteral("Wszystkie pojazdy (0 ogłoszeń, strona 1/1)"));
         f.view->PreviousPage();
         f.view->NextPage();
         QCOMPARE(f.pageInfo->count(), rebuilds + 1);
@@ -264,7 +266,8 @@ private Q_SLOTS:
         QCOMPARE(f.pageInfo->count(), 1);
         f.view->NextPage();
         f.view->PreviousPage();
-        QCOMPARE(f.LastPageInfo(), (QList<QVariant>{"Wszystkie ogłoszenia", 0, 2, 30}));
+        QCOMPARE(f.LastPageInfo(),
+                 QStringLiteral("Wszystkie ogłoszenia (30 ogłoszeń, strona 1/2)"));
     }
 
     void headerClicksSortTheStoreAndKeepThePage() {
@@ -434,7 +437,8 @@ private Q_SLOTS:
         f.view->DeleteSelectedAd();
         QCOMPARE(f.view->state().page, 0);
         QCOMPARE(f.view->rowCount(), 25);
-        QCOMPARE(f.LastPageInfo(), (QList<QVariant>{"Wszystkie ogłoszenia", 0, 1, 25}));
+        QCOMPARE(f.LastPageInfo(),
+                 QStringLiteral("Wszystkie ogłoszenia (25 ogłoszeń, strona 1/1)"));
     }
 };
 

@@ -12,7 +12,6 @@
 #include "adlist/DeleteAd.h"
 #include "adlist/Ownership.h"
 #include "adlist/Sorting.h"
-#include "adlist/ViewModes.h"
 #include "app/AppData.h"
 #include "platform/Resources.h"
 #include "platform/TextCodec.h"
@@ -85,9 +84,7 @@ int CKargolekView::ShowAds(int mode, int page) {
     for (int storeIndex : shown.rows)
         AppendRow(storeIndex);
     setUpdatesEnabled(true);
-    const std::string_view title = ViewModeTitle(state_.mode);
-    Q_EMIT PageInfoChanged(QString::fromUtf8(title.data(), qsizetype(title.size())), shown.page,
-                           shown.page_count, shown.count);
+    Q_EMIT PageInfoChanged(QString::fromStdString(shown.label));
     return 0;
 }
 

@@ -45,8 +45,8 @@ public:
     void DeleteSelectedAd();
 
 Q_SIGNALS:
-    // What the paging bar's label shows after a rebuild; `page` counts from 0.
-    void PageInfoChanged(const QString& title, int page, int pageCount, int adCount);
+    // The paging bar's label after a rebuild: the mode's title, the number of ads, the page.
+    void PageInfoChanged(const QString& label);
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
