@@ -25,6 +25,7 @@ public:
     std::span<ADV> records() { return ads_; }
     std::span<const ADV> records() const { return ads_; }
 
+    // The id of a stored record changes only through Merge (the index relies on it).
     // The merge of one incoming record: replaces the first stored ad with the same id in place,
     // else appends while below kMaxAds, else tells the user "Przekroczono limit ogłoszeń."
     // and drops it.
@@ -34,6 +35,7 @@ public:
     template <class Pred>
     void RemoveIf(Pred expired);
     // Reorders the store so that position i holds the record that was at order[i].
+    // Anything but a permutation of the store leaves it unchanged.
     void Reorder(std::span<const int> order);
     void Clear();
 
@@ -48,13 +50,9 @@ private:
 
 template <class Pred>
 void AdStore::RemoveIf(Pred expired) {
-    std::vector<ADV> kept;
-    kept.reserve(ads_.size());
-    for (const ADV& ad : ads_) {
-        if (!expired(ad)) kept.push_back(ad);
-    }
-    ads_.swap(kept);
-    indexValid_ = false;
+    // In place: a full store is about 100 MB, too much to copy for a purge.
+    if (std::erase_if(ads_, expired) > 0)
+        indexValid_ = false;
 }
 
 }  // namespace kgl

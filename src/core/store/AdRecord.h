@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "store/Adv.h"
+
+namespace kgl {
+
+class LineReader;
+
+// Reads one ad record from the reader's position into `ad` (fields the record does not name keep
+// their values) up to "koniec" or the end of the file. False when no line was left to read.
+bool ReadAd(LineReader& in, ADV& ad);
+
+// Appends the record as key=value lines in the stored order, then "koniec=1".
+void WriteAd(const ADV& ad, std::string& out);
+
+}  // namespace kgl

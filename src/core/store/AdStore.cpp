@@ -1,0 +1,86 @@
+#include "store/AdStore.h"
+
+#include <algorithm>
+
+#include "platform/Prompter.h"
+
+namespace kgl {
+
+void AdStore::Merge(const ADV& ad, Prompter& prompter) {
+    if (const int found = FindById(ad.id); found >= 0) {
+        ads_[static_cast<std::size_t>(found)] = ad;
+        return;
+    }
+    if (ads_count() >= kMaxAds) {
+        prompter.ShowMessage("Przekroczono limit ogłoszeń.", "Uwaga", MessageIcon::Exclamation);
+        return;
+    }
+    // The whole limit at once: untouched pages cost no memory, and the store never moves its
+    // records (some 100 MB when full) to grow.
+    if (ads_.capacity() == 0)
+        ads_.reserve(kMaxAds);
+    ads_.push_back(ad);
+    firstById_.emplace(ad.id, ads_count() - 1);
+}
+
+void AdStore::RemoveAt(int index) {
+    if (index < 0 || index >= ads_count())
+        return;
+    ads_.erase(ads_.begin() + index);
+    indexValid_ = false;
+}
+
+void AdStore::Reorder(std::span<const int> order) {
+    const std::size_t n = ads_.size();
+    if (order.size() != n)
+        return;
+    std::vector<bool> seen(n, false);
+    for (int from : order) {
+        if (from < 0 || static_cast<std::size_t>(from) >= n || seen[static_cast<std::size_t>(from)])
+            return;  // not a permutation of the store
+        seen[static_cast<std::size_t>(from)] = true;
+    }
+    // Follow each cycle of the permutation with one spare record instead of copying the store.
+    std::vector<bool> placed(n, false);
+    for (std::size_t start = 0; start < n; ++start) {
+        if (placed[start])
+            continue;
+        ADV spare = ads_[start];
+        std::size_t to = start;
+        while (true) {
+            placed[to] = true;
+            const auto from = static_cast<std::size_t>(order[to]);
+            if (from == start) {
+                ads_[to] = spare;
+                break;
+            }
+            ads_[to] = ads_[from];
+            to = from;
+        }
+    }
+    indexValid_ = false;
+}
+
+void AdStore::Clear() {
+    ads_.clear();
+    firstById_.clear();
+    indexValid_ = true;
+}
+
+int AdStore::FindById(int32_t id) {
+    if (!indexValid_)
+        RebuildIndex();
+    const auto it = firstById_.find(id);
+    return it == firstById_.end() ? -1 : it->second;
+}
+
+void AdStore::RebuildIndex() {
+    firstById_.clear();
+    firstById_.reserve(ads_.size());
+    // emplace keeps the first position of an id, as a scan from the front would find it.
+    for (int i = 0; i < ads_count(); ++i)
+        firstById_.emplace(ads_[static_cast<std::size_t>(i)].id, i);
+    indexValid_ = true;
+}
+
+}  // namespace kgl

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <vector>
+
+#include "store/AdStore.h"
+#include "store/KeyValue.h"
+#include "support/Fakes.h"
+
+namespace kgl {
+namespace {
+
+ADV Ad(int32_t id, int32_t tag = 0, int32_t read = 0) {
+    ADV ad{};
+    ad.id = id;
+    ad.length = tag;
+    ad.read = read;
+    return ad;
+}
+
+std::vector<std::pair<int32_t, int32_t>> IdsAndTags(const AdStore& store) {
+    std::vector<std::pair<int32_t, int32_t>> out;
+    for (const ADV& ad : store.records())
+        out.emplace_back(ad.id, ad.length);
+    return out;
+}
+
+TEST(AdStoreTest, MergeReplacesInPlaceAndAppendsNewAdsAtTheEnd) {
+    test::RecordingPrompter prompter;
+    AdStore store;
+    store.Merge(Ad(1, 10, 1), prompter);
+    store.Merge(Ad(2, 20, 1), prompter);
+    store.Merge(Ad(3, 30, 1), prompter);
+    store.Merge(Ad(3, 31), prompter);  // the last stored ad, its read flag reset
+    store.Merge(Ad(1, 11), prompter);
+    store.Merge(Ad(4, 40), prompter);
+    const std::vector<std::pair<int32_t, int32_t>> expected = {{1, 11}, {2, 20}, {3, 31}, {4, 40}};
+    EXPECT_EQ(IdsAndTags(store), expected);
+    EXPECT_EQ(store.ads_count(), 4);
+    EXPECT_EQ(store[0].read, 0);
+    EXPECT_EQ(store[1].read, 1);
+    EXPECT_EQ(store[2].read, 0);
+    EXPECT_TRUE(prompter.shown.empty());
+}
+
+TEST(AdStoreTest, FullStoreDropsEachNewAdWithAMessageButStillReplaces) {
+    test::RecordingPrompter prompter;
+    AdStore store;
+    for (int i = 0; i < AdStore::kMaxAds; ++i)
+        store.Merge(Ad(i), prompter);
+    ASSERT_EQ(store.ads_count(), AdStore::kMaxAds);
+    ASSERT_TRUE(prompter.shown.empty());
+
+    store.Merge(Ad(AdStore::kMaxAds), prompter);
+    store.Merge(Ad(AdStore::kMaxAds + 1), prompter);
+    store.Merge(Ad(AdStore::kMaxAds - 1, 7), prompter);
+    EXPECT_EQ(store.ads_count(), AdStore::kMaxAds);
+    EXPECT_EQ(store[AdStore::kMaxAds - 1].length, 7);
+    ASSERT_EQ(prompter.shown.size(), 2u);
+    for (const test::ShownMessage& m : prompter.shown) {
+        EXPECT_EQ(m.text, "Przekroczono limit ogłoszeń.");
+        EXPECT_EQ(m.caption, "Uwaga");
+        EXPECT_EQ(m.icon, MessageIcon::Exclamation);
+    }
+}
+
+// The merge as a scan from the front would do it, for comparison.
+void ScanMerge(std::vector<ADV>& model, const ADV& ad) {
+    auto it = std::find_if(model.begin(), model.end(), [&](const ADV& a) { return a.id == ad.id; });
+    if (it != model.end()) {
+        *it = ad;
+    } else if (static_cast<int>(model.size()) < AdStore::kMaxAds) {
+        model.push_back(ad);
+    }
+}
+
+TEST(AdStoreTest, IndexGivesTheScanResultThroughRemovalsReordersAndPurges) {
+    test::RecordingPrompter prompter;
+    AdStore store;
+    std::vector<ADV> model;
+    std::mt19937 random(12345);
+    for (int step = 0; step < 4000; ++step) {
+        const int op = static_cast<int>(random() % 10);
+        if (op < 6) {
+            const ADV ad = Ad(static_cast<int32_t>(random() % 60), step);
+            store.Merge(ad, prompter);
+            ScanMerge(model, ad);
+        } else if (op == 6 && !model.empty()) {
+            const int at = static_cast<int>(random() % model.size());
+            store.RemoveAt(at);
+            model.erase(model.begin() + at);
+        } else if (op == 7) {
+            std::vector<int> order(model.size());
+            std::iota(order.begin(), order.end(), 0);
+            std::shuffle(order.begin(), order.end(), random);
+            store.Reorder(order);
+            std::vector<ADV> reordered;
+            for (int from : order)
+                reordered.push_back(model[static_cast<std::size_t>(from)]);
+            model.swap(reordered);
+        } else if (op == 8) {
+            const int32_t cut = static_cast<int32_t>(random() % 60);
+            const auto drop = [&](const ADV& ad) { return ad.id % 7 == cut % 7; };
+            store.RemoveIf(drop);
+            std::erase_if(model, drop);
+        } else if (op == 9 && random() % 50 == 0) {
+            store.Clear();
+            model.clear();
+        }
+        std::vector<std::pair<int32_t, int32_t>> expected;
+        for (const ADV& ad : model)
+            expected.emplace_back(ad.id, ad.length);
+        ASSERT_EQ(IdsAndTags(store), expected) << "step " << step;
+    }
+}
+
+TEST(AdStoreTest, ReorderIgnoresAnythingButAPermutation) {
+    test::RecordingPrompter prompter;
+    AdStore store;
+    for (int32_t id : {5, 6, 7})
+        store.Merge(Ad(id), prompter);
+    const std::vector<std::vector<int>> bad = {{0, 1}, {0, 1, 1}, {0, 1, 3}, {-1, 0, 1}};
+    for (const std::vector<int>& order : bad)
+        store.Reorder(order);
+    const std::vector<std::pair<int32_t, int32_t>> unchanged = {{5, 0}, {6, 0}, {7, 0}};
+    EXPECT_EQ(IdsAndTags(store), unchanged);
+    store.RemoveAt(3);
+    store.RemoveAt(-1);
+    EXPECT_EQ(store.ads_count(), 3);
+}
+
+}  // namespace
+}  // namespace kgl

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "store/AdStore.h"
+#include "store/KeyValue.h"
+#include "store/LineReader.h"
+#include "store/MessageStore.h"
+#include "store/StoreFile.h"
+#include "support/Fakes.h"
+#include "support/FileSizeLimit.h"
+#include "support/TempDir.h"
+
+namespace kgl {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Stores {
+    AdStore ads;
+    MessageStore msgs;
+    test::RecordingPrompter prompter;
+};
+
+void ReadInto(Stores& stores, const std::string& bytes) {
+    test::TempDir dir;
+    test::WriteBytes(dir / "advs.kgl", bytes);
+    LineReader in(dir / "advs.kgl", LineReader::Mode::Text);
+    ReadStoreFile(in, stores.ads, stores.msgs, stores.prompter);
+}
+
+std::string AdLines(int id, const std::string& extra = "") {
+    return "id=" + std::to_string(id) + "\n" + extra + "koniec=1\n";
+}
+
+std::string MessageLines(int id, const std::string& title) {
+    return "id=" + std::to_string(id) + "\ntitle=" + title + "\nkoniec=1\n";
+}
+
+TEST(ReadStoreFileTest, ReadsAdSectionThenMessageSection) {
+    Stores s;
+    ReadInto(s, "advs=3\n" + AdLines(1, "city_from=A\n") + AdLines(2) +
+                    AdLines(1, "city_from=B\n") + "msgs=2\n" + MessageLines(9, "a") +
+                    MessageLines(9, "b"));
+    ASSERT_EQ(s.ads.ads_count(), 2);  // the duplicate id holds the later record
+    EXPECT_EQ(s.ads[0].id, 1);
+    EXPECT_STREQ(s.ads[0].city_from, "B");
+    ASSERT_EQ(s.msgs.msgs_count(), 2);  // messages are appended, never merged
+    EXPECT_STREQ(s.msgs[1].title, "b");
+}
+
+TEST(ReadStoreFileTest, SectionCountsAreOnlyUpperBounds) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int ads;
+        int msgs;
+    };
+    const Case cases[] = {
+        {"huge count reads to the end", "advs=2000000000\n" + AdLines(1) + AdLines(2), 2, 0},
+        {"negative count", "advs=-5\n" + AdLines(1), 0, 0},
+        {"section line without =", "advs\n" + AdLines(1), 0, 0},
+        {"no ad section: the first line is used up", "msgs=1\n" + MessageLines(1, "x"), 0, 0},
+        {"no ad section, then messages", "x=1\nmsgs=1\n" + MessageLines(1, "x"), 0, 1},
+        {"record cut in the middle is kept", "advs=5\n" + AdLines(1) + "id=2\ncity_from=X", 2, 0},
+        {"file ends after the last koniec", "advs=3\n" + AdLines(1), 1, 0},
+        {"fewer messages than announced", "advs=0\nmsgs=9\n" + MessageLines(1, "x"), 0, 1},
+        {"empty file", "", 0, 0},
+        {"binary garbage", std::string("\0\xff=\n\n=\0", 7), 0, 0},
+    };
+    for (const Case& c : cases) {
+        Stores s;
+        ReadInto(s, c.bytes);
+        EXPECT_EQ(s.ads.ads_count(), c.ads) << c.name;
+        EXPECT_EQ(s.msgs.msgs_count(), c.msgs) << c.name;
+    }
+}
+
+TEST(ReadStoreFileTest, MergeReplacesStoredAdInPlaceAndResetsRead) {
+    Stores s;
+    ReadInto(s,
+             "advs=3\n" + AdLines(1, "read=1\n") + AdLines(2, "read=1\n") + AdLines(3, "read=1\n"));
+    ReadInto(s, "advs=2\n" + AdLines(3, "city_to=Nowe\n") + AdLines(4));
+    ASSERT_EQ(s.ads.ads_count(), 4);
+    EXPECT_EQ(s.ads[2].id, 3);
+    EXPECT_STREQ(s.ads[2].city_to, "Nowe");
+    EXPECT_EQ(s.ads[2].read, 0);
+    EXPECT_EQ(s.ads[1].read, 1);
+    EXPECT_EQ(s.ads[3].id, 4);
+}
+
+ADV AdUntil(int32_t id, const char* dateTo) {
+    ADV ad{};
+    ad.id = id;
+    ad.pl = 'P';
+    CopyField(ad.date_to, dateTo);
+    return ad;
+}
+
+TEST(SaveStoreFileTest, PurgesExpiredAdsAndWritesTheRest) {
+    test::TempDir dir;
+    test::RecordingPrompter prompter;
+    AdStore ads;
+    ads.Merge(AdUntil(1, "20261216000000"), prompter);
+    ads.Merge(AdUntil(2, "20261216"), prompter);  // only the date: expired
+    ads.Merge(AdUntil(3, ""), prompter);
+    ads.Merge(AdUntil(4, "20261215235959"), prompter);
+    ads.Merge(AdUntil(5, "20261216235959"), prompter);
+    ASSERT_TRUE(SaveStoreFile(dir.path(), ads, test::FixedClock(2026, 12, 16, 18)));
+    ASSERT_EQ(ads.ads_count(), 2);
+    EXPECT_EQ(ads[0].id, 1);
+    EXPECT_EQ(ads[1].id, 5);
+    const std::string file = test::ReadBytes(dir / "advs.kgl");
+    EXPECT_EQ(file.rfind("advs=2\nid=1\npl=P\n", 0), 0u);
+    EXPECT_EQ(file, FormatStoreFile(ads));
+}
+
+TEST(SaveStoreFileTest, EmptyStoreLeavesTheOldFileAlone) {
+    test::TempDir dir;
+    test::RecordingPrompter prompter;
+    AdStore ads;
+    EXPECT_TRUE(SaveStoreFile(dir.path(), ads, test::FixedClock(2026, 12, 16)));
+    EXPECT_FALSE(fs::exists(dir / "advs.kgl"));
+
+    test::WriteBytes(dir / "advs.kgl", "advs=1\nold\n");
+    ads.Merge(AdUntil(1, "20261201000000"), prompter);  // every ad expired
+    EXPECT_TRUE(SaveStoreFile(dir.path(), ads, test::FixedClock(2026, 12, 16)));
+    EXPECT_TRUE(ads.empty());
+    EXPECT_EQ(test::ReadBytes(dir / "advs.kgl"), "advs=1\nold\n");
+}
+
+TEST(SaveStoreFileTest, FailedWriteKeepsTheOldFileWhole) {
+    test::TempDir dir;
+    test::RecordingPrompter prompter;
+    const std::string old = "advs=1\n" + AdLines(7);
+    test::WriteBytes(dir / "advs.kgl", old);
+    AdStore ads;
+    for (int id = 0; id < 100; ++id)
+        ads.Merge(AdUntil(id, "20301231000000"), prompter);
+    {
+        test::FileSizeLimit diskFull(2048);
+        EXPECT_FALSE(SaveStoreFile(dir.path(), ads, test::FixedClock(2026, 12, 16)));
+    }
+    EXPECT_EQ(test::ReadBytes(dir / "advs.kgl"), old);
+}
+
+// A store file of `count` ads in the stored line order, every field filled and varied.
+std::string GenerateStoreFile(int count) {
+    std::string out = "advs=" + std::to_string(count) + "\n";
+    out.reserve(static_cast<std::size_t>(count) * 700);
+    for (int i = 0; i < count; ++i) {
+        const std::string n = std::to_string(i);
+        const std::string day = std::to_string(10 + i % 18);
+        out += "id=" + std::to_string(100000 + i) + "\npl=" + (i % 2 ? "P" : "L") +
+               "\ndate_from=202701" + day + "080000\ndate_to=202702" + day +
+               "180000\ncountry_from=Polska\ncountry_to=Niemcy\ncity_from=\xa3\xf3"
+               "d\xbc " +
+               n + "\ncity_to=Berlin\ntype=Zestaw\nlength=" + std::to_string(i % 17) +
+               "\ncapacity=" + std::to_string(i % 100) + "\ntons=" + std::to_string(i % 40) +
+               "\nbody=Plandeka\nadr=" + (i % 3 ? "NIE" : "TAK") +
+               "\nocp=TAK\ndate_add=20261215101500\ndate_download=20261216120000\nprize=" + n +
+               " PLN\nnum_of_z=" + std::to_string(i % 5) + "\nnum_of_r=" + std::to_string(-i) +
+               "\nlogin=user" + std::to_string(i % 300) + "\ncomment=Ad " + n +
+               "|BR|Za\xb3\xb9"
+               "dunek od 8:00, uwagi: a=b\nstate_from=\xb3\xf3"
+               "dzkie"
+               "\nstate_to=Brandenburgia\nauthor_name=Firma " +
+               n + "\nauthor_street=ul. Polna " + n + "\nauthor_fax=+48 61 000 00 01" +
+               "\nauthor_mobile=+48 600 " + n + "\ncard_id=" + std::to_string(i * 3) +
+               "\nread=" + std::to_string(i % 2) + "\nkoniec=1\n";
+    }
+    return out;
+}
+
+TEST(StoreFileTest, FullStoreRoundTripsByteForByte) {
+    test::TempDir dir;
+    const std::string original = GenerateStoreFile(AdStore::kMaxAds);
+    test::WriteBytes(dir / "advs.kgl", original);
+    Stores s;
+    {
+        LineReader in(dir / "advs.kgl", LineReader::Mode::Text);
+        ReadStoreFile(in, s.ads, s.msgs, s.prompter);
+    }
+    ASSERT_EQ(s.ads.ads_count(), AdStore::kMaxAds);
+    EXPECT_TRUE(s.prompter.shown.empty());
+    ASSERT_TRUE(SaveStoreFile(dir.path(), s.ads, test::FixedClock(2026, 12, 16)));
+    EXPECT_EQ(s.ads.ads_count(), AdStore::kMaxAds);
+    const std::string saved = test::ReadBytes(dir / "advs.kgl");
+    ASSERT_EQ(saved.size(), original.size());
+    EXPECT_TRUE(saved == original);  // not EXPECT_EQ: a 30 MB diff helps nobody
+}
+
+TEST(DeleteAdFileTest, DeletesTheAdsFileAndSucceedsWithoutOne) {
+    test::TempDir dir;
+    fs::create_directory(dir / "advs");
+    test::WriteBytes(dir / "advs" / "42.kav", "x");
+    test::WriteBytes(dir / "advs" / "43.kav", "y");
+    ADV ad{};
+    ad.id = 42;
+    EXPECT_TRUE(DeleteAdFile(dir.path(), ad));
+    EXPECT_FALSE(fs::exists(dir / "advs" / "42.kav"));
+    EXPECT_TRUE(fs::exists(dir / "advs" / "43.kav"));
+    EXPECT_TRUE(DeleteAdFile(dir.path(), ad));
+    ad.id = -1;
+    EXPECT_TRUE(DeleteAdFile(dir.path() / "missing", ad));
+}
+
+}  // namespace
+}  // namespace kgl
