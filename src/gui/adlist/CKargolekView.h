@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "adlist/ListViewState.h"
+#include "adlist/ViewModes.h"
 #include "store/Adv.h"
 
 namespace kgl {
@@ -33,6 +34,8 @@ public:
     // Rebuilds the page; -1 keeps the stored mode or page. Always 0.
     int ShowAds(int mode, int page);
     void RefreshList();
+    // A mode command of the main menu: the mode from its first page.
+    void ShowMode(ViewMode mode) { ShowAds(static_cast<int>(mode), 0); }
     // The paging bar's commands; a click that cannot move does nothing.
     void PreviousPage();
     void NextPage();
