@@ -1,0 +1,131 @@
+#include "app/CSettingsDialog.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/LoginRetry.h"
+#include "platform/TextCodec.h"
+
+namespace kgl {
+
+namespace {
+
+// The application's texts hold at most 1023 bytes.
+std::string CutToField(std::string text) {
+    if (text.size() > AppData::kTextCapacity - 1)
+        text.resize(AppData::kTextCapacity - 1);
+    return text;
+}
+
+}  // namespace
+
+CSettingsDialog::CSettingsDialog(AppData& data, AccountServices& account, Prompter& prompter,
+                                 bool settingsMode, QWidget* parent)
+    : QDialog(parent),
+      data_(data),
+      account_(account),
+      prompter_(prompter),
+      settings_mode_(settingsMode) {
+    setObjectName(QStringLiteral("settingsDialog"));
+    setWindowTitle(QStringLiteral("Ustawienia"));
+
+    editLogin_ = new QLineEdit;
+    editLogin_->setObjectName(QStringLiteral("editLogin"));
+    editPassword_ = new QLineEdit;
+    editPassword_->setObjectName(QStringLiteral("editPassword"));
+    editPassword_->setEchoMode(QLineEdit::Password);
+    checkRemember_ = new QCheckBox(QStringLiteral("Pamiętaj hasło"));
+    checkRemember_->setObjectName(QStringLiteral("checkRemember"));
+    checkStartup_ = new QCheckBox(QStringLiteral("Uruchamiaj ze startem systemu"));
+    checkStartup_->setObjectName(QStringLiteral("checkStartup"));
+    buttonOk_ = new QPushButton(settingsMode ? QStringLiteral("Zapisz") : QStringLiteral("Ok"));
+    buttonOk_->setObjectName(QStringLiteral("buttonOk"));
+    buttonOk_->setDefault(true);
+    auto* buttonClose = new QPushButton(QStringLiteral("Zamknij"));
+    buttonClose->setObjectName(QStringLiteral("buttonClose"));
+    buttonClose->setAutoDefault(false);
+    for (QPushButton* button : {buttonOk_, buttonClose})
+        button->setFixedWidth(75);
+    for (QLineEdit* edit : {editLogin_, editPassword_})
+        edit->setFixedWidth(130);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(24);
+    grid->addWidget(new QLabel(QStringLiteral("Login")), 0, 0);
+    grid->addWidget(editLogin_, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Hasło")), 1, 0);
+    grid->addWidget(editPassword_, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(buttonOk_);
+    buttons->addStretch();
+    buttons->addWidget(buttonClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(14, 14, 14, 10);
+    layout->addLayout(grid);
+    layout->addWidget(checkRemember_);
+    layout->addWidget(checkStartup_);
+    layout->addSpacing(6);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(buttonOk_, &QPushButton::clicked, this, &CSettingsDialog::accept);
+    connect(buttonClose, &QPushButton::clicked, this, &QDialog::reject);
+
+    checkRemember_->setChecked(data_.remember != 0);
+    checkStartup_->setChecked(data_.startup != 0);
+    editLogin_->setText(FromCp1250(data_.login));
+    editPassword_->setText(FromCp1250(data_.password));
+}
+
+void CSettingsDialog::accept() {
+    const std::string login = ToCp1250(editLogin_->text().trimmed());
+    const std::string password = ToCp1250(editPassword_->text().trimmed());
+    const bool remember = checkRemember_->isChecked();
+    const bool startup = checkStartup_->isChecked();
+
+    // Settings only: the account stays as it is and the service is not asked.
+    if (settings_mode_ && !remember) {
+        data_.remember = 0;
+        data_.startup = startup ? 1 : 0;
+        account_.SaveData();
+        account_.ApplyAutostart();
+        QDialog::accept();
+        return;
+    }
+    if (login.empty()) {
+        prompter_.ShowMessage("Proszę wprowadzić login.", "", MessageIcon::Information);
+        return;
+    }
+    if (password.empty()) {
+        prompter_.ShowMessage("Proszę wprowadzić hasło.", "", MessageIcon::Information);
+        return;
+    }
+
+    switch (RetryWhileConnectionError([&] { return account_.CheckAccount(login, password); })) {
+        case kAccountLoggedIn:
+            data_.login = CutToField(login);
+            data_.password = CutToField(password);
+            data_.remember = remember ? 1 : 0;
+            data_.startup = startup ? 1 : 0;
+            account_.SaveData();
+            account_.ApplyAutostart();
+            QDialog::accept();
+            return;
+        case kAccountWrongPassword:
+            prompter_.ShowMessage("Nieprawidłowe hasło", "Błąd", MessageIcon::Information);
+            return;
+        case kAccountBlocked:
+            prompter_.ShowMessage("Konto zablokowane", "Błąd", MessageIcon::Exclamation);
+            return;
+        default:
+            prompter_.ShowMessage("Błąd połączenia\nSkontaktuj się z administratorem", "Błąd",
+                                  MessageIcon::Error);
+            return;
+    }
+}
+
+}  // namespace kgl

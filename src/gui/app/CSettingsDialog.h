@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+
+#include "app/AccountServices.h"
+#include "app/AppData.h"
+#include "platform/Prompter.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+namespace kgl {
+
+// "Ustawienia": login, password, "Pamiętaj hasło", "Uruchamiaj ze startem systemu". At start-up
+// it logs in ("Ok"); from the main menu it is the settings window ("Zapisz"). It ends with OK
+// only after the settings were applied and saved.
+class CSettingsDialog : public QDialog {
+    Q_OBJECT
+public:
+    CSettingsDialog(AppData& data, AccountServices& account, Prompter& prompter, bool settingsMode,
+                    QWidget* parent = nullptr);
+
+    bool settings_mode() const { return settings_mode_; }
+
+public Q_SLOTS:
+    void accept() override;
+
+private:
+    AppData& data_;
+    AccountServices& account_;
+    Prompter& prompter_;
+    bool settings_mode_;
+    QLineEdit* editLogin_;
+    QLineEdit* editPassword_;
+    QCheckBox* checkRemember_;
+    QCheckBox* checkStartup_;
+    QPushButton* buttonOk_;
+};
+
+}  // namespace kgl

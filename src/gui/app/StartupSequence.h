@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/AccountServices.h"
+#include "app/AppData.h"
+#include "platform/Prompter.h"
+
+namespace kgl {
+
+// The steps of start-up that reach the desktop and the files; the application gives the real ones.
+class StartupSteps {
+public:
+    virtual ~StartupSteps() = default;
+    virtual bool AnotherInstanceRunning() = 0;
+    // Finds the data directory and makes it current; the launch directory stays when that fails.
+    virtual void EnterDataDirectory() = 0;
+    virtual void LoadDictionaries() = 0;
+    virtual void CreateMessagesDirectory() = 0;
+    // 1 when conf.kgl was read.
+    virtual int LoadData() = 0;
+    virtual void LoadFilters() = 0;
+    // True when the user chose "Połącz".
+    virtual bool ShowIntro() = 0;
+    // The settings dialog in its start-up form; true when it ended with OK.
+    virtual bool ShowSettingsDialog() = 0;
+    // Creates the main window with its panes (which starts the poll); false when that failed.
+    virtual bool CreateMainWindow() = 0;
+    // Shows the main window and loads the banner.
+    virtual void ShowMainWindow() = 0;
+};
+
+// The start-up sequence: one instance, data directory, stored data, intro, login, main window.
+class StartupSequence {
+public:
+    StartupSequence(AppData& data, StartupSteps& steps, AccountServices& account,
+                    Prompter& prompter);
+
+    // True when the main window is up and the program is to run.
+    bool InitInstance();
+
+    // The stored data were loaded: from here on the end of the run saves them.
+    bool dataLoaded() const { return dataLoaded_; }
+
+private:
+    // The automatic login with the remembered login and password; 0 when it succeeded.
+    int AutomaticLogin(int loadResult);
+
+    AppData& data_;
+    StartupSteps& steps_;
+    AccountServices& account_;
+    Prompter& prompter_;
+    bool dataLoaded_ = false;
+};
+
+}  // namespace kgl

@@ -1,0 +1,11 @@
+#include "mainwnd/CBannerView.h"
+
+namespace kgl {
+
+CBannerView::CBannerView(QWidget* parent) : QWebEngineView(parent) {
+    setObjectName(QStringLiteral("bannerView"));
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setFixedHeight(kHeight);
+}
+
+}  // namespace kgl

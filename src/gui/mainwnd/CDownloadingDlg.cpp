@@ -1,0 +1,33 @@
+#include "mainwnd/CDownloadingDlg.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace kgl {
+
+CDownloadingDlg::CDownloadingDlg(QWidget* owner)
+    : QFrame(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                        Qt::WindowDoesNotAcceptFocus) {
+    setObjectName(QStringLiteral("downloadingDialog"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFrameShape(QFrame::Box);
+    setAutoFillBackground(true);
+    auto* layout = new QHBoxLayout(this);
+    auto* text = new QLabel(QStringLiteral("Trwa pobieranie danych..."));
+    text->setObjectName(QStringLiteral("labelDownloading"));
+    text->setAlignment(Qt::AlignCenter);
+    layout->addWidget(text);
+    // 130 x 18 dialog units.
+    setFixedSize(QSize(195, 29).expandedTo(sizeHint()));
+}
+
+void CDownloadingDlg::ShowCentred(const QRect& workArea) {
+    QRect frame(QPoint(0, 0), size());
+    frame.moveCenter(workArea.center());
+    move(frame.topLeft());
+    show();
+    raise();
+    repaint();
+}
+
+}  // namespace kgl

@@ -1,0 +1,319 @@
+#include "mainwnd/CMainFrame.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "mainwnd/CAboutDlg.h"
+#include "mainwnd/CBannerView.h"
+#include "mainwnd/CDownloadingDlg.h"
+#include "mainwnd/CSystemTray.h"
+#include "mainwnd/CUsefulSplitterWnd.h"
+#include "mainwnd/PagingBar.h"
+#include "platform/Resources.h"
+
+namespace kgl {
+
+namespace {
+
+QRect WorkArea(const QWidget* near) {
+    QScreen* screen = near->screen();
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(AppData& data, Platform& platform, FrameHooks hooks, QWidget* parent)
+    : QMainWindow(parent),
+      data_(data),
+      platform_(platform),
+      hooks_(std::move(hooks)),
+      prompter_(this) {
+    setObjectName(QStringLiteral("mainFrame"));
+    setWindowTitle(QStringLiteral(" Kargolek "));
+    setWindowIcon(res::AppIcon());
+    resize(900, 600);
+
+    BuildMenu();
+    BuildClientArea();
+
+    tray_ = new CSystemTray(res::AppIcon(), this);
+    connect(tray_, &CSystemTray::command, this, &CMainFrame::RunCommand);
+    trayAvailable_ = tray_->Create();
+
+    // One text area, no indicator panes.
+    statusText_ = new QLabel;
+    statusText_->setObjectName(QStringLiteral("labelStatus"));
+    statusBar()->addWidget(statusText_, 1);
+    statusBar()->setSizeGripEnabled(true);
+
+    pollTimer_.setObjectName(QStringLiteral("pollTimer"));
+    connect(&pollTimer_, &QTimer::timeout, this, [this] {
+        if (hooks_.pollInfo)
+            hooks_.pollInfo();
+    });
+    // The service always dictates a positive period; a zero one would poll without a pause.
+    if (data_.poll_period > 0)
+        pollTimer_.start(data_.poll_period);
+    if (hooks_.pollInfo)
+        hooks_.pollInfo();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+QAction* CMainFrame::AddCommand(QMenu* menu, const QString& text, int id,
+                                void (CMainFrame::*slot)()) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QStringLiteral("action%1").arg(id));
+    action->setData(id);
+    connect(action, &QAction::triggered, this, slot);
+    actions_.insert(id, action);
+    return action;
+}
+
+void CMainFrame::BuildMenu() {
+    QMenu* program = menuBar()->addMenu(QStringLiteral("&Program"));
+    AddCommand(program, QStringLiteral("Mój profil"), kCompanyProfile,
+               &CMainFrame::OnCompanyProfile);
+    AddCommand(program, QStringLiteral("Ustawienia programu"), kSettings, &CMainFrame::OnSettings);
+    AddCommand(program, QStringLiteral("Zamknij"), kClose, &CMainFrame::OnClose);
+
+    QMenu* ads = menuBar()->addMenu(QStringLiteral("&Ogłoszenia"));
+    QMenu* seeNew = ads->addMenu(QStringLiteral("Zobacz nowe"));
+    AddCommand(seeNew, QStringLiteral("Pojazdy"), kViewNewVehicles, &CMainFrame::OnViewNewVehicles);
+    AddCommand(seeNew, QStringLiteral("Ładunki"), kViewNewCargo, &CMainFrame::OnViewNewCargo);
+    AddCommand(seeNew, QStringLiteral("Pojazdy i ładunki"), kViewNewAll, &CMainFrame::OnViewNewAll);
+    QMenu* seeAll = ads->addMenu(QStringLiteral("Zobacz wszystkie"));
+    AddCommand(seeAll, QStringLiteral("Pojazdy"), kViewAllVehicles, &CMainFrame::OnViewAllVehicles);
+    AddCommand(seeAll, QStringLiteral("Ładunki"), kViewAllCargo, &CMainFrame::OnViewAllCargo);
+    AddCommand(seeAll, QStringLiteral("Pojazdy i ładunki"), kViewAll, &CMainFrame::OnViewAll);
+    ads->addSeparator();
+    AddCommand(ads, QStringLiteral("Zobacz pasujące do moich filtrów"), kViewMatchingFilters,
+               &CMainFrame::OnViewMatchingFilters);
+    AddCommand(ads, QStringLiteral("Zobacz nowe pasujące do moich filtrów"),
+               kViewNewMatchingFilters, &CMainFrame::OnViewNewMatchingFilters);
+    AddCommand(ads, QStringLiteral("Zastosuj filtr tymczasowy"), kTempFilter,
+               &CMainFrame::OnTempFilter);
+    AddCommand(ads, QStringLiteral("Zastosuj filtr tymczasowy (tylko nowe)"), kTempFilterNew,
+               &CMainFrame::OnTempFilterNew);
+    ads->addSeparator();
+    AddCommand(ads, QStringLiteral("Moje ogłoszenia"), kViewMine, &CMainFrame::OnViewMine);
+    ads->addSeparator();
+    AddCommand(ads, QStringLiteral("Zarządzaj filtrami"), kManageFilters,
+               &CMainFrame::OnManageFilters);
+
+    QMenu* add = menuBar()->addMenu(QStringLiteral("&Dodaj ogłoszenie"));
+    AddCommand(add, QStringLiteral("Pojazd"), kAddVehicle, &CMainFrame::OnAddVehicle);
+    AddCommand(add, QStringLiteral("Ładunek"), kAddCargo, &CMainFrame::OnAddCargo);
+
+    QMenu* messages = menuBar()->addMenu(QStringLiteral("&Wiadomości"));
+    AddCommand(messages, QStringLiteral("Skrzynka odbiorcza"), kInbox, &CMainFrame::OnInbox);
+    AddCommand(messages, QStringLiteral("Napisz wiadomość"), kNewMessage,
+               &CMainFrame::OnNewMessage);
+
+    // "Pomoc" at the right end of the menu bar.
+    auto* helpBar = new QMenuBar(menuBar());
+    helpBar->setObjectName(QStringLiteral("helpMenuBar"));
+    QMenu* help = helpBar->addMenu(QStringLiteral("Po&moc"));
+    AddCommand(help, QStringLiteral("O programie Kargolek..."), kAbout, &CMainFrame::OnAbout);
+    menuBar()->setCornerWidget(helpBar, Qt::TopRightCorner);
+}
+
+void CMainFrame::BuildClientArea() {
+    // The list's boxes belong to this window.
+    const Platform listPlatform{prompter_,         platform_.status,    platform_.transport,
+                                platform_.secrets, platform_.autostart, platform_.clock};
+    listView_ = new CKargolekView(data_, listPlatform);
+    if (data_.show_banner != 0) {
+        splitter_ = new CUsefulSplitterWnd(Qt::Vertical);
+        bannerView_ = new CBannerView;
+        splitter_->addWidget(bannerView_);
+        splitter_->addWidget(listView_);
+        splitter_->setStretchFactor(0, 0);
+        splitter_->setStretchFactor(1, 1);
+        splitter_->SetBarLocked(true);
+        setCentralWidget(splitter_);
+    } else {
+        setCentralWidget(listView_);
+    }
+
+    pagingBar_ = new PagingBar(this);
+    addToolBar(Qt::TopToolBarArea, pagingBar_);
+    actions_.insert(kPagePrev, pagingBar_->actionPagePrev());
+    actions_.insert(kPageNext, pagingBar_->actionPageNext());
+    connect(pagingBar_->actionPagePrev(), &QAction::triggered, this, &CMainFrame::OnPagePrev);
+    connect(pagingBar_->actionPageNext(), &QAction::triggered, this, &CMainFrame::OnPageNext);
+    connect(listView_, &CKargolekView::PageInfoChanged, pagingBar_, &PagingBar::SetPageInfo);
+}
+
+void CMainFrame::RunCommand(int commandId) {
+    switch (commandId) {
+        case kTrayAds:
+            OnTrayAds();
+            return;
+        case kTrayMessages:
+            OnTrayMessages();
+            return;
+        case kTrayClose:
+            OnClose();
+            return;
+        default:
+            if (QAction* command = action(commandId))
+                command->trigger();
+    }
+}
+
+void CMainFrame::ShowNotice(int newMessages, int newAds) {
+    notice_.ShowNotice(newMessages, newAds, WorkArea(this));
+}
+
+void CMainFrame::ShowDownloadNotice() {
+    downloadNotice_ = std::make_unique<CDownloadingDlg>(this);
+    downloadNotice_->ShowCentred(WorkArea(this));
+}
+
+void CMainFrame::HideDownloadNotice() {
+    downloadNotice_.reset();
+}
+
+void CMainFrame::LoadBanner(const QString& address) {
+    if (bannerView_ == nullptr || bannerLoaded_)
+        return;
+    bannerLoaded_ = true;
+    bannerView_->load(QUrl(address));
+}
+
+void CMainFrame::HideWindowToTray() {
+    // Without a tray the window could never come back: minimise it as usual instead.
+    if (!trayAvailable_) {
+        showMinimized();
+        return;
+    }
+    hide();
+}
+
+void CMainFrame::ShowWindowFromTray() {
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void CMainFrame::SetStatusText(const std::string& text) {
+    statusText_->setText(QString::fromStdString(text));
+    // A request blocks the event loop; the text must be on screen before it starts.
+    statusText_->repaint();
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) {
+        if (hooks_.checkForUpdate)
+            hooks_.checkForUpdate();
+    } else if (event->type() == QEvent::WindowStateChange && isMinimized() && trayAvailable_) {
+        // Minimising hides into the tray; the window comes back in its normal state.
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            HideWindowToTray();
+        });
+    }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (ending_) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    HideWindowToTray();
+}
+
+void CMainFrame::OnClose() {
+    ending_ = true;
+    pollTimer_.stop();
+    notice_.hide();
+    close();
+    Q_EMIT programEnd();
+}
+
+void CMainFrame::OnSettings() {
+    if (hooks_.openSettings)
+        hooks_.openSettings();
+}
+
+void CMainFrame::OnAbout() {
+    CAboutDlg about(this);
+    about.exec();
+}
+
+void CMainFrame::OnTrayAds() {
+    ShowWindowFromTray();
+}
+
+void CMainFrame::OnTrayMessages() {
+    // With a modal dialog open no second one is stacked: the window only asks for attention.
+    if (QApplication::activeModalWidget() != nullptr) {
+        QApplication::alert(this);
+        return;
+    }
+    ShowWindowFromTray();
+    OnInbox();
+}
+
+void CMainFrame::OnViewNewVehicles() {
+    listView_->ShowMode(ViewMode::NewVehicles);
+}
+
+void CMainFrame::OnViewNewCargo() {
+    listView_->ShowMode(ViewMode::NewCargo);
+}
+
+void CMainFrame::OnViewNewAll() {
+    listView_->ShowMode(ViewMode::NewAds);
+}
+
+void CMainFrame::OnViewAllVehicles() {
+    listView_->ShowMode(ViewMode::AllVehicles);
+}
+
+void CMainFrame::OnViewAllCargo() {
+    listView_->ShowMode(ViewMode::AllCargo);
+}
+
+void CMainFrame::OnViewAll() {
+    listView_->ShowMode(ViewMode::AllAds);
+}
+
+void CMainFrame::OnViewMine() {
+    listView_->ShowMode(ViewMode::MyAds);
+}
+
+void CMainFrame::OnPagePrev() {
+    listView_->PreviousPage();
+}
+
+void CMainFrame::OnPageNext() {
+    listView_->NextPage();
+}
+
+// Commands whose windows come with the ad list, the filters, the ad dialog, the messages and
+// the company profile; each is wired here when its window lands.
+void CMainFrame::OnCompanyProfile() {}
+void CMainFrame::OnViewMatchingFilters() {}
+void CMainFrame::OnViewNewMatchingFilters() {}
+void CMainFrame::OnTempFilter() {}
+void CMainFrame::OnTempFilterNew() {}
+void CMainFrame::OnManageFilters() {}
+void CMainFrame::OnAddVehicle() {}
+void CMainFrame::OnAddCargo() {}
+void CMainFrame::OnInbox() {}
+void CMainFrame::OnNewMessage() {}
+
+}  // namespace kgl

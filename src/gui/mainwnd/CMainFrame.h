@@ -1,0 +1,159 @@
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "adlist/CKargolekView.h"
+#include "app/AppData.h"
+#include "mainwnd/CInfoDialog.h"
+#include "platform/MessageBoxPrompter.h"
+#include "platform/Platform.h"
+#include "platform/StatusSink.h"
+
+class QLabel;
+
+namespace kgl {
+
+class CBannerView;
+class CDownloadingDlg;
+class CSystemTray;
+class CUsefulSplitterWnd;
+class PagingBar;
+
+// What the main window calls out to; the application wires the update cycle and the dialogs
+// that need the application's services.
+struct FrameHooks {
+    std::function<void()> pollInfo;
+    std::function<void()> checkForUpdate;
+    // The settings dialog in settings mode.
+    std::function<void()> openSettings;
+};
+
+// The main window: menu 128, the paging bar, the list (below the banner when the service asks
+// for one), the status bar, the poll timer, the tray icon and the new-items notice. Closing or
+// minimising hides it in the tray; only "Zamknij" ends the program.
+class CMainFrame : public QMainWindow, public StatusSink {
+    Q_OBJECT
+public:
+    // Command ids of menus 128 and 135.
+    enum Command {
+        kCompanyProfile = 32829,
+        kSettings = 32833,
+        kClose = 8,
+        kViewNewVehicles = 32809,
+        kViewNewCargo = 32808,
+        kViewNewAll = 32810,
+        kViewAllVehicles = 32812,
+        kViewAllCargo = 32811,
+        kViewAll = 32813,
+        kViewMatchingFilters = 32814,
+        kViewNewMatchingFilters = 32834,
+        kTempFilter = 32835,
+        kTempFilterNew = 32836,
+        kViewMine = 32815,
+        kManageFilters = 32837,
+        kAddVehicle = 32784,
+        kAddCargo = 32785,
+        kInbox = 32816,
+        kNewMessage = 32788,
+        kAbout = 57664,
+        kTrayAds = 32803,
+        kTrayMessages = 32804,
+        kTrayClose = 32805,
+        kPagePrev = 32820,
+        kPageNext = 32821,
+    };
+
+    CMainFrame(AppData& data, Platform& platform, FrameHooks hooks, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // The action of a menu command, for tests and for wiring.
+    QAction* action(int commandId) const { return actions_.value(commandId); }
+    // Runs a command as its menu item or tray item would.
+    void RunCommand(int commandId);
+
+    // The new-items notice in the corner of the work area.
+    void ShowNotice(int newMessages, int newAds);
+    // The download notice, while a download blocks the program.
+    void ShowDownloadNotice();
+    void HideDownloadNotice();
+
+    // Loads the banner page once; nothing without a banner pane.
+    void LoadBanner(const QString& address);
+
+    void HideWindowToTray();
+    void ShowWindowFromTray();
+
+    void SetStatusText(const std::string& text) override;
+
+    PagingBar& pagingBar() { return *pagingBar_; }
+    CInfoDialog& notice() { return notice_; }
+    CSystemTray& tray() { return *tray_; }
+    Prompter& prompter() { return prompter_; }
+    CBannerView* bannerView() const { return bannerView_; }
+    CKargolekView* listView() const { return listView_; }
+    const QTimer& pollTimer() const { return pollTimer_; }
+    bool trayAvailable() const { return trayAvailable_; }
+
+Q_SIGNALS:
+    // "Zamknij": the main window is gone and the program is to end.
+    void programEnd();
+
+public Q_SLOTS:
+    void OnCompanyProfile();
+    void OnSettings();
+    void OnClose();
+    void OnViewNewVehicles();
+    void OnViewNewCargo();
+    void OnViewNewAll();
+    void OnViewAllVehicles();
+    void OnViewAllCargo();
+    void OnViewAll();
+    void OnViewMatchingFilters();
+    void OnViewNewMatchingFilters();
+    void OnTempFilter();
+    void OnTempFilterNew();
+    void OnViewMine();
+    void OnManageFilters();
+    void OnAddVehicle();
+    void OnAddCargo();
+    void OnInbox();
+    void OnNewMessage();
+    void OnAbout();
+    void OnTrayAds();
+    void OnTrayMessages();
+    void OnPagePrev();
+    void OnPageNext();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenu();
+    void BuildClientArea();
+    QAction* AddCommand(QMenu* menu, const QString& text, int id, void (CMainFrame::*slot)());
+
+    AppData& data_;
+    Platform& platform_;
+    FrameHooks hooks_;
+    MessageBoxPrompter prompter_;
+    CInfoDialog notice_;
+    std::unique_ptr<CDownloadingDlg> downloadNotice_;
+    CSystemTray* tray_ = nullptr;
+    QLabel* statusText_ = nullptr;
+    PagingBar* pagingBar_ = nullptr;
+    CUsefulSplitterWnd* splitter_ = nullptr;
+    CBannerView* bannerView_ = nullptr;
+    CKargolekView* listView_ = nullptr;
+    QTimer pollTimer_;
+    QHash<int, QAction*> actions_;
+    bool trayAvailable_ = false;
+    bool bannerLoaded_ = false;
+    bool ending_ = false;
+};
+
+}  // namespace kgl

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QSplitter>
+
+namespace kgl {
+
+// A splitter whose bar can be locked: locked, it ignores the mouse and keeps the arrow cursor.
+class CUsefulSplitterWnd : public QSplitter {
+    Q_OBJECT
+public:
+    explicit CUsefulSplitterWnd(Qt::Orientation orientation, QWidget* parent = nullptr);
+
+    void SetBarLocked(bool locked);
+    bool barLocked() const { return m_bBarLocked; }
+
+private:
+    bool m_bBarLocked = false;
+};
+
+}  // namespace kgl

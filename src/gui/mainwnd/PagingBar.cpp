@@ -1,0 +1,40 @@
+#include "mainwnd/PagingBar.h"
+
+#include <QLabel>
+
+#include "platform/Resources.h"
+
+namespace kgl {
+
+PagingBar::PagingBar(QWidget* parent) : QToolBar(parent) {
+    setObjectName(QStringLiteral("pagingBar"));
+    setMovable(false);
+    setFloatable(false);
+    setIconSize(QSize(16, 16));
+    toggleViewAction()->setEnabled(false);
+
+    prev_ = addAction(res::SvgIcon(res::kBitmap145Prev), QString());
+    prev_->setObjectName(QStringLiteral("actionPagePrev"));
+    prev_->setData(kCommandPagePrev);
+    addSeparator();
+    next_ = addAction(res::SvgIcon(res::kBitmap145Next), QString());
+    next_->setObjectName(QStringLiteral("actionPageNext"));
+    next_->setData(kCommandPageNext);
+
+    // The label sits right of the buttons, 440 pixels wide.
+    label_ = new QLabel;
+    label_->setObjectName(QStringLiteral("labelPage"));
+    label_->setMinimumWidth(440);
+    label_->setContentsMargins(24, 0, 0, 0);
+    addWidget(label_);
+}
+
+void PagingBar::SetPageInfo(const QString& text) {
+    label_->setText(text);
+}
+
+QString PagingBar::pageInfo() const {
+    return label_->text();
+}
+
+}  // namespace kgl

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/Autostart.h"
+
+namespace kgl {
+
+// Start with the user's session: on Linux an XDG autostart entry (kargolek.desktop in
+// ~/.config/autostart), on Windows the value "Kargolek" of the user's Run key.
+class XdgAutostart : public Autostart {
+public:
+    // `autostartDirectory` defaults to the user's XDG autostart folder; tests pass their own.
+    explicit XdgAutostart(QString autostartDirectory = DefaultDirectory());
+
+    static QString DefaultDirectory();
+
+    void Register(const std::filesystem::path& dataDirectory) override;
+    void Unregister() override;
+
+    QString EntryPath() const;
+
+private:
+    QString directory_;
+};
+
+}  // namespace kgl

@@ -1,0 +1,208 @@
+#include <QLabel>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QTest>
+
+#include "Fakes.h"
+#include "ModalDriver.h"
+#include "mainwnd/CMainFrame.h"
+#include "mainwnd/CSystemTray.h"
+#include "mainwnd/PagingBar.h"
+
+using namespace kgl;
+
+namespace {
+
+QStringList MenuTexts(const QMenu* menu) {
+    QStringList texts;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) {
+            texts << "-";
+        } else if (a->menu() != nullptr) {
+            texts << a->text() + "[" + MenuTexts(a->menu()).join(",") + "]";
+        } else {
+            texts << a->text();
+        }
+    }
+    return texts;
+}
+
+struct FrameFixture {
+    AppData data;
+    test::FakePlatform fakes;
+    Platform platform = fakes.platform();
+    int polls = 0;
+    int updateChecks = 0;
+    int settingsOpened = 0;
+
+    explicit FrameFixture(int showBanner = 0) {
+        data.poll_period = 30000;
+        data.show_banner = showBanner;
+    }
+    std::unique_ptr<CMainFrame> Create() {
+        FrameHooks hooks{[this] { ++polls; }, [this] { ++updateChecks; },
+                         [this] { ++settingsOpened; }};
+        return std::make_unique<CMainFrame>(data, platform, hooks);
+    }
+};
+
+}  // namespace
+
+class MainFrameTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void menuIsTheProgramsMenu() {
+        FrameFixture f;
+        auto frame = f.Create();
+        QStringList top;
+        for (QAction* a : frame->menuBar()->actions())
+            top << a->text();
+        QCOMPARE(top, (QStringList{"&Program", "&Ogłoszenia", "&Dodaj ogłoszenie", "&Wiadomości"}));
+        QCOMPARE(MenuTexts(frame->menuBar()->actions()[0]->menu()),
+                 (QStringList{"Mój profil", "Ustawienia programu", "Zamknij"}));
+        QCOMPARE(MenuTexts(frame->menuBar()->actions()[1]->menu()),
+                 (QStringList{"Zobacz nowe[Pojazdy,Ładunki,Pojazdy i ładunki]",
+                              "Zobacz wszystkie[Pojazdy,Ładunki,Pojazdy i ładunki]", "-",
+                              "Zobacz pasujące do moich filtrów",
+                              "Zobacz nowe pasujące do moich filtrów", "Zastosuj filtr tymczasowy",
+                              "Zastosuj filtr tymczasowy (tylko nowe)", "-", "Moje ogłoszenia", "-",
+                              "Zarządzaj filtrami"}));
+        QCOMPARE(MenuTexts(frame->menuBar()->actions()[2]->menu()),
+                 (QStringList{"Pojazd", "Ładunek"}));
+        QCOMPARE(MenuTexts(frame->menuBar()->actions()[3]->menu()),
+                 (QStringList{"Skrzynka odbiorcza", "Napisz wiadomość"}));
+        auto* help = qobject_cast<QMenuBar*>(frame->menuBar()->cornerWidget(Qt::TopRightCorner));
+        QVERIFY(help != nullptr);
+        QCOMPARE(MenuTexts(help->actions()[0]->menu()), QStringList{"O programie Kargolek..."});
+        QCOMPARE(frame->action(CMainFrame::kViewNewCargo)->text(), QStringLiteral("Ładunki"));
+        QCOMPARE(frame->windowTitle(), QStringLiteral(" Kargolek "));
+    }
+
+    void pollsOnceAtCreationAndThenByTheTimer() {
+        FrameFixture f;
+        auto frame = f.Create();
+        QCOMPARE(f.polls, 1);
+        QVERIFY(frame->pollTimer().isActive());
+        QCOMPARE(frame->pollTimer().interval(), 30000);
+    }
+
+    void everyActivationChangeChecksForAnUpdate() {
+        FrameFixture f;
+        auto frame = f.Create();
+        QEvent change(QEvent::ActivationChange);
+        QApplication::sendEvent(frame.get(), &change);
+        QApplication::sendEvent(frame.get(), &change);
+        QCOMPARE(f.updateChecks, 2);
+    }
+
+    void closingNeverEndsTheProgramOnlyZamknijDoes() {
+        FrameFixture f;
+        auto frame = f.Create();
+        QSignalSpy end(frame.get(), &CMainFrame::programEnd);
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        frame->close();
+        QCOMPARE(end.count(), 0);
+        // Hidden in the tray, or minimised where the desktop has no tray.
+        QVERIFY(!frame->isVisible() || frame->isMinimized());
+        frame->RunCommand(CSystemTray::kCommandShowAds);
+        QVERIFY(frame->isVisible());
+        QVERIFY(!frame->isMinimized());
+
+        frame->RunCommand(CSystemTray::kCommandClose);
+        QCOMPARE(end.count(), 1);
+        QVERIFY(!frame->isVisible());
+        QVERIFY(!frame->pollTimer().isActive());
+    }
+
+    void commandsReachTheirHandlers() {
+        FrameFixture f;
+        auto frame = f.Create();
+        frame->RunCommand(CMainFrame::kSettings);
+        QCOMPARE(f.settingsOpened, 1);
+
+        QString title, text;
+        test::ModalDriver driver([&](QWidget* modal) {
+            title = modal->windowTitle();
+            text = modal->findChild<QLabel*>("labelVersion")->text();
+            test::RejectModal(modal);
+        });
+        frame->RunCommand(CMainFrame::kAbout);
+        QVERIFY(driver.Done());
+        QCOMPARE(title, QStringLiteral("O programie Kargolek"));
+        QCOMPARE(text, QStringLiteral("Kargolek wersja 2.0"));
+    }
+
+    void trayMenuAndMouseActions() {
+        FrameFixture f;
+        auto frame = f.Create();
+        CSystemTray& tray = frame->tray();
+        QCOMPARE(tray.icon().toolTip(), QStringLiteral(" Kargolek "));
+        QCOMPARE(MenuTexts(&tray.menu()),
+                 (QStringList{"Ogłoszenia", "Wiadomości", "-", "Zamknij"}));
+        QAction* ads = tray.menu().actions()[0];
+        QCOMPARE(tray.menu().defaultAction(), ads);
+        QVERIFY(ads->font().bold());
+
+        QSignalSpy commands(&tray, &CSystemTray::command);
+        QVERIFY(tray.HandleTrayMessage(QSystemTrayIcon::Trigger));
+        QCOMPARE(commands.count(), 0);
+        QVERIFY(tray.HandleTrayMessage(QSystemTrayIcon::DoubleClick));
+        QCOMPARE(commands.count(), 1);
+        QCOMPARE(commands[0][0].toInt(), CSystemTray::kCommandShowAds);
+        // The double-click brought the hidden window back.
+        QVERIFY(frame->isVisible());
+    }
+
+    void trayMessagesWithAModalDialogOpenStacksNothing() {
+        FrameFixture f;
+        auto frame = f.Create();
+        QDialog modal;
+        bool stillHidden = false;
+        test::ModalDriver driver([&](QWidget* open) {
+            frame->RunCommand(CSystemTray::kCommandMessages);
+            stillHidden = !frame->isVisible();
+            QCOMPARE(QApplication::activeModalWidget(), open);
+            test::RejectModal(open);
+        });
+        modal.exec();
+        QVERIFY(driver.Done());
+        QVERIFY(stillHidden);
+    }
+
+    void pagingBarHasTwoButtonsAndAnEmptyLabel() {
+        FrameFixture f;
+        auto frame = f.Create();
+        PagingBar& bar = frame->pagingBar();
+        QVERIFY(bar.pageInfo().isEmpty());
+        QCOMPARE(frame->action(CMainFrame::kPagePrev), bar.actionPagePrev());
+        QCOMPARE(frame->action(CMainFrame::kPageNext), bar.actionPageNext());
+        QVERIFY(bar.actionPagePrev()->isEnabled() && bar.actionPageNext()->isEnabled());
+        bar.SetPageInfo("Wszystkie ogłoszenia (60 ogłoszeń, strona 1/3)");
+        QCOMPARE(bar.findChild<QLabel*>("labelPage")->text(),
+                 QStringLiteral("Wszystkie ogłoszenia (60 ogłoszeń, strona 1/3)"));
+    }
+
+    void withoutBannerNoSplitterAndNoBannerView() {
+        FrameFixture f(0);
+        auto frame = f.Create();
+        QVERIFY(frame->bannerView() == nullptr);
+        QVERIFY(frame->findChild<QSplitter*>() == nullptr);
+        QCOMPARE(frame->centralWidget(), frame->listView());
+        frame->LoadBanner("http://127.0.0.1:1/kargolek//banner.php");
+    }
+
+    void statusTextIsTheSingleArea() {
+        FrameFixture f;
+        auto frame = f.Create();
+        frame->SetStatusText("Trwa pobieranie danych z serwera");
+        QCOMPARE(frame->findChild<QLabel*>("labelStatus")->text(),
+                 QStringLiteral("Trwa pobieranie danych z serwera"));
+        frame->SetStatusText("");
+        QVERIFY(frame->findChild<QLabel*>("labelStatus")->text().isEmpty());
+    }
+};
+
+QTEST_MAIN(MainFrameTest)
+#include "MainFrameTest.moc"

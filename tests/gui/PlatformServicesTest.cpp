@@ -1,0 +1,106 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/DataDirectory.h"
+#include "platform/SingleInstance.h"
+#include "platform/XdgAutostart.h"
+
+using namespace kgl;
+
+namespace {
+
+QString ReadAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+}  // namespace
+
+class PlatformServicesTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(configDirs_.isValid());
+        // The machine-wide settings are looked up in the XDG configuration folders.
+        qputenv("XDG_CONFIG_DIRS", configDirs_.path().toUtf8());
+    }
+
+    void autostartStartsTheProgramFileOfTheDataDirectory() {
+        QTemporaryDir home, data;
+        XdgAutostart autostart(home.filePath("autostart"));
+        const QString program = QDir(data.path()).filePath("kargolek");
+        WriteFile(program, "#!/bin/sh\n");
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        autostart.Register(data.path().toStdString());
+        const QString entry = ReadAll(autostart.EntryPath());
+        QVERIFY(entry.startsWith("[Desktop Entry]\n"));
+        QVERIFY2(entry.contains("\nExec=\"" + program + "\"\n"), qPrintable(entry));
+
+        autostart.Unregister();
+        QVERIFY(!QFileInfo::exists(autostart.EntryPath()));
+        autostart.Unregister();  // a missing entry is no error
+    }
+
+    void autostartWithoutProgramFileStartsTheRunningProgramQuoted() {
+        QTemporaryDir home, data;
+        XdgAutostart autostart(home.filePath("a$b"));
+        autostart.Register(data.path().toStdString());
+        const QString entry = ReadAll(autostart.EntryPath());
+        QVERIFY2(entry.contains("\nExec=\"" + QCoreApplication::applicationFilePath() + "\"\n"),
+                 qPrintable(entry));
+    }
+
+    void dataDirectoryFallsBackToTheProgramFolderThenTheUserFolder() {
+        QTemporaryDir program, user;
+        WriteFile(QDir(program.path()).filePath("combo.kgl"), "Polska\n");
+        QCOMPARE(FindDataDirectory({program.path(), user.filePath("kargolek")}), program.path());
+
+        // An installed program's folder cannot be written: the user's folder, with combo.kgl.
+        QFile::setPermissions(program.path(), QFile::ReadOwner | QFile::ExeOwner);
+        if (QFileInfo(program.path()).isWritable() &&
+            QFile(program.filePath("x")).open(QIODevice::WriteOnly)) {
+            QSKIP("running as root: every folder is writable");
+        }
+        const QString userDir = user.filePath("kargolek");
+        QCOMPARE(FindDataDirectory({program.path(), userDir}), userDir);
+        QCOMPARE(ReadAll(QDir(userDir).filePath("combo.kgl")), QStringLiteral("Polska\n"));
+        QFile::setPermissions(program.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void dataDirectoryFromTheMachineWideSettingsComesFirst() {
+        QTemporaryDir program;
+        WriteFile(configDirs_.filePath("Kargolek.conf"), "[General]\ndir=/srv/kargolek\n");
+        QCOMPARE(MachineDataDirectory(), QStringLiteral("/srv/kargolek"));
+        QCOMPARE(FindDataDirectory({program.path(), {}}), QStringLiteral("/srv/kargolek"));
+    }
+
+    void secondInstanceFindsTheRunningOne() {
+        const QString name =
+            QStringLiteral("kargolek-test-%1").arg(QCoreApplication::applicationPid());
+        SingleInstance first(name);
+        QVERIFY(!first.AnotherInstanceRunning());
+        QVERIFY(first.Listen());
+        SingleInstance second(name);
+        QVERIFY(second.AnotherInstanceRunning());
+        QVERIFY(SingleInstance::DefaultName() != name);
+    }
+
+private:
+    QTemporaryDir configDirs_;
+};
+
+QTEST_MAIN(PlatformServicesTest)
+#include "PlatformServicesTest.moc"

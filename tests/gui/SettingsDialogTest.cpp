@@ -1,0 +1,194 @@
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <deque>
+
+#include "Fakes.h"
+#include "app/CSettingsDialog.h"
+
+using namespace kgl;
+
+namespace {
+
+// Answers account checks from a queue (a connection error when empty) and counts the saves.
+struct RecordingAccount : AccountServices {
+    std::deque<int> results;
+    std::vector<std::pair<std::string, std::string>> checks;
+    int saves = 0;
+    int autostarts = 0;
+
+    int CheckAccount(const std::string& login, const std::string& password) override {
+        checks.emplace_back(login, password);
+        if (results.empty())
+            return 2;
+        int r = results.front();
+        results.pop_front();
+        return r;
+    }
+    void SaveData() override { ++saves; }
+    void ApplyAutostart() override { ++autostarts; }
+};
+
+struct DialogFixture {
+    AppData data;
+    RecordingAccount account;
+    test::RecordingPrompter prompter;
+    std::unique_ptr<CSettingsDialog> dialog;
+
+    void Open(bool settingsMode) {
+        dialog = std::make_unique<CSettingsDialog>(data, account, prompter, settingsMode);
+    }
+    void Fill(const QString& login, const QString& password, bool remember, bool startup) {
+        dialog->findChild<QLineEdit*>("editLogin")->setText(login);
+        dialog->findChild<QLineEdit*>("editPassword")->setText(password);
+        dialog->findChild<QCheckBox*>("checkRemember")->setChecked(remember);
+        dialog->findChild<QCheckBox*>("checkStartup")->setChecked(startup);
+    }
+    void PressOk() { dialog->findChild<QPushButton*>("buttonOk")->click(); }
+};
+
+}  // namespace
+
+class SettingsDialogTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void opensWithTheApplicationsValues() {
+        DialogFixture f;
+        f.data.login = "sp\xF3\xB3ka";  // "spółka" in Windows-1250
+        f.data.password = "tajne";
+        f.data.remember = 0;
+        f.data.startup = 1;
+        f.Open(false);
+        QCOMPARE(f.dialog->windowTitle(), QStringLiteral("Ustawienia"));
+        QCOMPARE(f.dialog->findChild<QLineEdit*>("editLogin")->text(), QStringLiteral("spółka"));
+        QCOMPARE(f.dialog->findChild<QLineEdit*>("editPassword")->echoMode(), QLineEdit::Password);
+        QVERIFY(!f.dialog->findChild<QCheckBox*>("checkRemember")->isChecked());
+        QVERIFY(f.dialog->findChild<QCheckBox*>("checkStartup")->isChecked());
+        QCOMPARE(f.dialog->findChild<QPushButton*>("buttonOk")->text(), QStringLiteral("Ok"));
+        f.Open(true);
+        QCOMPARE(f.dialog->findChild<QPushButton*>("buttonOk")->text(), QStringLiteral("Zapisz"));
+    }
+
+    void okPaths_data() {
+        QTest::addColumn<bool>("settingsMode");
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("remember");
+        QTest::addColumn<QList<int>>("results");
+        QTest::addColumn<int>("checks");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<bool>("closed");
+
+        const int info = int(MessageIcon::Information);
+        QTest::newRow("0 logs in") << false << "demo"
+                                   << "demo" << true << QList<int>{0} << 1 << ""
+                                   << "" << 0 << true;
+        QTest::newRow("1 wrong password")
+            << false << "demo"
+            << "zle" << true << QList<int>{1} << 1 << "Nieprawidłowe hasło"
+            << "Błąd" << info << false;
+        QTest::newRow("3 blocked") << false << "blokada"
+                                   << "blokada" << true << QList<int>{3} << 1 << "Konto zablokowane"
+                                   << "Błąd" << int(MessageIcon::Exclamation) << false;
+        QTest::newRow("2 five times") << false << "demo"
+                                      << "demo" << true << QList<int>{2, 2, 2, 2, 2, 0} << 5
+                                      << "Błąd połączenia\nSkontaktuj się z administratorem"
+                                      << "Błąd" << int(MessageIcon::Error) << false;
+        QTest::newRow("2 then logged in") << false << "demo"
+                                          << "demo" << true << QList<int>{2, 2, 0} << 3 << ""
+                                          << "" << 0 << true;
+        QTest::newRow("empty login")
+            << false << "   "
+            << "demo" << true << QList<int>{0} << 0 << "Proszę wprowadzić login."
+            << "" << info << false;
+        QTest::newRow("empty password")
+            << false << "demo"
+            << " " << true << QList<int>{0} << 0 << "Proszę wprowadzić hasło."
+            << "" << info << false;
+        QTest::newRow("settings mode, not remembered: saved unasked")
+            << true << ""
+            << "" << false << QList<int>{} << 0 << ""
+            << "" << 0 << true;
+        QTest::newRow("settings mode, remembered: checked")
+            << true << "demo"
+            << "demo" << true << QList<int>{0} << 1 << ""
+            << "" << 0 << true;
+    }
+    void okPaths() {
+        QFETCH(bool, settingsMode);
+        QFETCH(QString, login);
+        QFETCH(QString, password);
+        QFETCH(bool, remember);
+        QFETCH(QList<int>, results);
+        QFETCH(int, checks);
+        QFETCH(QString, message);
+        QFETCH(QString, caption);
+        QFETCH(int, icon);
+        QFETCH(bool, closed);
+
+        DialogFixture f;
+        f.data.login = "poprzedni";
+        f.data.password = "stare";
+        f.account.results.assign(results.begin(), results.end());
+        f.Open(settingsMode);
+        f.dialog->show();
+        f.Fill(login, password, remember, true);
+        f.PressOk();
+
+        QCOMPARE(int(f.account.checks.size()), checks);
+        QCOMPARE(f.dialog->result() == QDialog::Accepted && !f.dialog->isVisible(), closed);
+        if (message.isEmpty()) {
+            QVERIFY(f.prompter.shown.empty());
+        } else {
+            QCOMPARE(f.prompter.shown.size(), size_t(1));
+            QCOMPARE(QString::fromStdString(f.prompter.shown[0].text), message);
+            QCOMPARE(QString::fromStdString(f.prompter.shown[0].caption), caption);
+            QCOMPARE(int(f.prompter.shown[0].icon), icon);
+        }
+        // Saved and applied exactly when the dialog closed with OK.
+        QCOMPARE(f.account.saves, closed ? 1 : 0);
+        QCOMPARE(f.account.autostarts, closed ? 1 : 0);
+        if (closed)
+            QCOMPARE(f.data.startup, 1);
+        if (closed && checks == 0) {
+            // Settings only: the account of the run stays.
+            QCOMPARE(f.data.remember, 0);
+            QCOMPARE(f.data.login, std::string("poprzedni"));
+            QCOMPARE(f.data.password, std::string("stare"));
+        }
+    }
+
+    void loginAndPasswordAreTrimmedSentAndStored() {
+        DialogFixture f;
+        f.account.results = {0};
+        f.Open(false);
+        f.Fill("  spółka \t", " hasło ", false, false);
+        f.PressOk();
+        QCOMPARE(f.account.checks.size(), size_t(1));
+        QCOMPARE(f.account.checks[0].first, std::string("sp\xF3\xB3ka"));
+        QCOMPARE(f.account.checks[0].second, std::string("has\xB3o"));
+        QCOMPARE(f.data.login, std::string("sp\xF3\xB3ka"));
+        QCOMPARE(f.data.password, std::string("has\xB3o"));
+        QCOMPARE(f.data.remember, 0);
+        QCOMPARE(f.data.startup, 0);
+    }
+
+    void zamknijChangesNothing() {
+        DialogFixture f;
+        f.data.login = "demo";
+        f.Open(false);
+        f.Fill("inny", "x", false, true);
+        f.dialog->findChild<QPushButton*>("buttonClose")->click();
+        QCOMPARE(f.dialog->result(), int(QDialog::Rejected));
+        QCOMPARE(f.data.login, std::string("demo"));
+        QCOMPARE(f.data.remember, 1);
+        QVERIFY(f.account.checks.empty());
+        QCOMPARE(f.account.saves, 0);
+    }
+};
+
+QTEST_MAIN(SettingsDialogTest)
+#include "SettingsDialogTest.moc"
