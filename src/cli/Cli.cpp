@@ -1,0 +1,142 @@
+#include "Cli.h"
+
+#include <algorithm>
+#include <map>
+#include <system_error>
+
+#include "Commands.h"
+
+namespace kgl::cli {
+
+namespace {
+
+constexpr char kUsage[] =
+    "Użycie: kargolek-cli POLECENIE [--dir KATALOG] [OPCJE]\n"
+    "\n"
+    "Polecenia:\n"
+    "  list     strona listy ogłoszeń w wybranym widoku\n"
+    "  show     wszystkie pola jednego ogłoszenia\n"
+    "  inbox    zapisane wiadomości\n"
+    "  filters  zapisane filtry\n"
+    "  sync     logowanie, sprawdzenie nowości i pobranie ich z serwera\n"
+    "\n"
+    "--dir KATALOG  katalog danych (domyślnie ten, którego używa program Kargolek)\n"
+    "POLECENIE --help opisuje opcje polecenia.\n";
+
+struct CommandInfo {
+    int (*run)(CommandContext&);
+    std::vector<std::string> valueOptions;
+    std::vector<std::string> flags;
+    std::size_t positionalWords;
+    const char* help;
+};
+
+const std::map<std::string, CommandInfo>& CommandTable() {
+    static const std::map<std::string, CommandInfo> table = {
+        {"list",
+         {RunList,
+          {"--dir", "--mode", "--page", "--sort", "--today"},
+          {},
+          0,
+          "Użycie: kargolek-cli list [--dir KATALOG] [--mode N] [--page P] [--sort K]... "
+          "[--today RRRRMMDD]\n"
+          "Wczytuje katalog danych jak program przy starcie, sortuje według kolumny K (0-7) tyle\n"
+          "razy, ile podano --sort, i wypisuje stronę P (od 0) widoku N (1-11, domyślnie 3).\n"
+          "Pierwszy wiersz to opis z paska stron, dalej jeden wiersz na ogłoszenie: numer,\n"
+          "obrazek (0 nieprzeczytane, 1 przeczytane) i osiem kolumn listy, rozdzielone "
+          "tabulatorem.\n"}},
+        {"show",
+         {RunShow,
+          {"--dir"},
+          {"--pretty"},
+          1,
+          "Użycie: kargolek-cli show NUMER [--dir KATALOG] [--pretty]\n"
+          "Wypisuje każde pole zapisanego ogłoszenia jako wiersz klucz=wartość. Z --pretty\n"
+          "podziały wierszy uwag (|BR|) są pokazane jako nowe wiersze.\n"}},
+        {"inbox",
+         {RunInbox,
+          {"--dir"},
+          {},
+          0,
+          "Użycie: kargolek-cli inbox [--dir KATALOG]\n"
+          "Jeden wiersz na zapisaną wiadomość: numer kolejny, nadawca, data napisania i tytuł,\n"
+          "rozdzielone tabulatorem.\n"}},
+        {"filters",
+         {RunFilters,
+          {"--dir"},
+          {},
+          0,
+          "Użycie: kargolek-cli filters [--dir KATALOG]\n"
+          "Jeden wiersz na zapisany filtr: czy aktywny (1/0), nazwa i pozostałe pola filtra,\n"
+          "rozdzielone tabulatorem.\n"}},
+        {"sync",
+         {RunSync,
+          {"--dir", "--login"},
+          {"--password-stdin"},
+          0,
+          "Użycie: kargolek-cli sync [--dir KATALOG] [--login LOGIN] [--password-stdin]\n"
+          "Loguje się do serwisu (hasło z bezpiecznego schowka albo, z --password-stdin, z\n"
+          "pierwszego wiersza wejścia), sprawdza nowości i gdy są, pobiera je, dołącza do\n"
+          "zapisanych danych i zapisuje. Wypisuje liczby nowych ogłoszeń i wiadomości.\n"}},
+    };
+    return table;
+}
+
+}  // namespace
+
+int Fail(CommandContext& context, const std::string& message) {
+    context.err << message << '\n';
+    return 1;
+}
+
+int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+           std::ostream& err, CliServices& services) {
+    if (args.empty() || args.front() == "--help" || args.front() == "-h") {
+        (args.empty() ? err : out) << kUsage;
+        return args.empty() ? 1 : 0;
+    }
+    const auto command = CommandTable().find(args.front());
+    if (command == CommandTable().end()) {
+        err << "Nieznane polecenie: " << args.front() << ". Zobacz kargolek-cli --help.\n";
+        return 1;
+    }
+    const CommandInfo& info = command->second;
+
+    CliArguments parsed;
+    std::string error;
+    if (!ParseArguments(args, info.valueOptions, parsed, error)) {
+        err << error << '\n';
+        return 1;
+    }
+    if (parsed.HasFlag("--help")) {
+        out << info.help;
+        return 0;
+    }
+    for (const std::string& flag : parsed.flags) {
+        if (std::find(info.flags.begin(), info.flags.end(), flag) == info.flags.end()) {
+            err << "Nieznana opcja: " << flag << ". Zobacz kargolek-cli " << parsed.command
+                << " --help.\n";
+            return 1;
+        }
+    }
+    if (parsed.positional.size() != info.positionalWords) {
+        err << "Nieprawidłowe argumenty. Zobacz kargolek-cli " << parsed.command << " --help.\n";
+        return 1;
+    }
+
+    std::filesystem::path dataDir;
+    if (const auto dir = parsed.Option("--dir"))
+        dataDir = *dir;
+    else
+        dataDir = services.defaultDataDirectory();
+    std::error_code ec;
+    if (dataDir.empty() || !std::filesystem::is_directory(dataDir, ec)) {
+        err << "Nie znaleziono katalogu danych: " << dataDir.string() << '\n';
+        return 1;
+    }
+
+    CommandContext context{parsed, in, out, err, services, dataDir};
+    return info.run(context);
+}
+
+}  // namespace kgl::cli

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace kgl::cli {
+
+// What the terminal tool reaches outside the process; the program gives the real ones, tests
+// give fakes.
+struct CliServices {
+    const Clock& clock;
+    // The remembered passwords, for `sync` only; the other commands never touch it.
+    SecretStore& secrets;
+    std::function<std::unique_ptr<Transport>(Prompter&, StatusSink&)> makeTransport;
+    // The data directory the desktop program finds.
+    std::function<std::filesystem::path()> defaultDataDirectory;
+};
+
+// Runs one command line (without the program's name). Output in UTF-8; 0 on success, 1 on a
+// failure told on `err` in one line.
+int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+           std::ostream& err, CliServices& services);
+
+}  // namespace kgl::cli

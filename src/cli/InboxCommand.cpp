@@ -1,0 +1,20 @@
+#include "Commands.h"
+#include "StoredData.h"
+#include "store/Cp1250.h"
+
+namespace kgl::cli {
+
+int RunInbox(CommandContext& context) {
+    AppData app;
+    app.data_dir = context.dataDir;
+    LoadStoredDataForReading(app, context.err);
+
+    for (int i = 0; i < app.msgs.msgs_count(); ++i) {
+        const KGL_MSG& msg = app.msgs[i];
+        context.out << i << '\t' << Cp1250ToUtf8(msg.from) << '\t' << Cp1250ToUtf8(msg.write_date)
+                    << '\t' << Cp1250ToUtf8(msg.title) << '\n';
+    }
+    return 0;
+}
+
+}  // namespace kgl::cli

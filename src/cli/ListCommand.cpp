@@ -1,0 +1,79 @@
+#include <cctype>
+
+#include "Commands.h"
+#include "StoredData.h"
+#include "adlist/Columns.h"
+#include "adlist/ListViewState.h"
+#include "adlist/Sorting.h"
+#include "adlist/ViewModes.h"
+#include "store/Cp1250.h"
+#include "store/Stamps.h"
+
+namespace kgl::cli {
+
+namespace {
+
+// "--today RRRRMMDD" as today's stamp; empty when the text is not eight digits.
+std::string TodayFromOption(const std::string& date) {
+    if (date.size() != 8)
+        return {};
+    for (unsigned char c : date) {
+        if (!std::isdigit(c))
+            return {};
+    }
+    return date + "000000";
+}
+
+}  // namespace
+
+int RunList(CommandContext& context) {
+    const CliArguments& args = context.args;
+
+    int mode = static_cast<int>(ViewMode::AllAds);
+    if (const auto text = args.Option("--mode")) {
+        const auto value = ParseInt(*text);
+        if (!value || !IsViewMode(*value))
+            return Fail(context, "Nieprawidłowy widok: " + *text + " (dozwolone 1-11).");
+        mode = *value;
+    }
+    int page = 0;
+    if (const auto text = args.Option("--page")) {
+        const auto value = ParseInt(*text);
+        if (!value || *value < 0)
+            return Fail(context, "Nieprawidłowy numer strony: " + *text + ".");
+        page = *value;
+    }
+    std::vector<int> sortColumns;
+    for (const std::string& text : args.Options("--sort")) {
+        const auto value = ParseInt(text);
+        if (!value || *value < 0 || *value >= kAdColumnCount)
+            return Fail(context, "Nieprawidłowa kolumna sortowania: " + text + " (dozwolone 0-7).");
+        sortColumns.push_back(*value);
+    }
+    std::string today = TodayStamp(context.services.clock);
+    if (const auto text = args.Option("--today")) {
+        today = TodayFromOption(*text);
+        if (today.empty())
+            return Fail(context, "Nieprawidłowa data: " + *text + " (oczekiwano RRRRMMDD).");
+    }
+
+    AppData app;
+    app.data_dir = context.dataDir;
+    LoadStoredDataForReading(app, context.err);
+    for (int column : sortColumns)
+        SortAds(app, column);
+
+    ListViewState view;
+    const AdPage shown = ShowAds(view, app, mode, page, today);
+    context.out << shown.label << '\n';
+    for (int index : shown.rows) {
+        const ADV& ad = app.ads[index];
+        context.out << ad.id << '\t' << ad.read;
+        for (int column = 0; column < kAdColumnCount; ++column)
+            context.out << '\t' << Cp1250ToUtf8(CellText(ad, column, app.login));
+        context.out << '\n';
+    }
+    return 0;
+}
+
+}  // namespace kgl::cli

@@ -1,0 +1,46 @@
+#include <sstream>
+
+#include "Commands.h"
+#include "StoredData.h"
+#include "store/AdRecord.h"
+#include "store/Cp1250.h"
+#include "store/LineBreaks.h"
+
+namespace kgl::cli {
+
+namespace {
+
+constexpr char kCommentKey[] = "comment=";
+constexpr char kRecordEnd[] = "koniec=1";
+
+}  // namespace
+
+int RunShow(CommandContext& context) {
+    const std::string& idText = context.args.positional.front();
+    const auto id = ParseInt(idText);
+    if (!id)
+        return Fail(context, "Nieprawidłowy numer ogłoszenia: " + idText + ".");
+
+    AppData app;
+    app.data_dir = context.dataDir;
+    LoadStoredDataForReading(app, context.err);
+
+    for (const ADV& ad : app.ads.records()) {
+        if (ad.id != *id)
+            continue;
+        std::string record;
+        WriteAd(ad, record);
+        std::istringstream lines(record);
+        for (std::string line; std::getline(lines, line);) {
+            if (line == kRecordEnd)
+                continue;
+            if (context.args.HasFlag("--pretty") && line.rfind(kCommentKey, 0) == 0)
+                line = CrLfToLineFeeds(ServiceBreaksToCrLf(line));
+            context.out << Cp1250ToUtf8(line) << '\n';
+        }
+        return 0;
+    }
+    return Fail(context, "Nie ma zapisanego ogłoszenia o numerze " + idText + ".");
+}
+
+}  // namespace kgl::cli

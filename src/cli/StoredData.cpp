@@ -1,0 +1,32 @@
+#include "StoredData.h"
+
+#include "StreamPrompter.h"
+#include "app/Settings.h"
+#include "filters/FilterFile.h"
+
+namespace kgl::cli {
+
+namespace {
+
+// Holds nothing: reading the data directory never needs the password.
+class NoSecrets : public SecretStore {
+public:
+    std::optional<std::string> Load(const std::string&) override { return std::nullopt; }
+    bool Store(const std::string&, const std::string&) override { return false; }
+    void Remove(const std::string&) override {}
+};
+
+}  // namespace
+
+void LoadStoredData(AppData& app, SecretStore& secrets, Prompter& prompter) {
+    LoadData(app, secrets, prompter);
+    LoadFilters(app.data_dir, app.filters);
+}
+
+void LoadStoredDataForReading(AppData& app, std::ostream& err) {
+    StreamPrompter prompter(err);
+    NoSecrets noSecrets;
+    LoadStoredData(app, noSecrets, prompter);
+}
+
+}  // namespace kgl::cli

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/AppData.h"
+#include "platform/Prompter.h"
+#include "platform/SecretStore.h"
+
+namespace kgl::cli {
+
+// Loads the data directory as the program's start-up does: settings, stored ads (with the
+// start-up sort), stored messages, then the saved filters.
+void LoadStoredData(AppData& app, SecretStore& secrets, Prompter& prompter);
+
+// The same for commands that only read: the remembered password is never asked for, and the
+// core's messages go to `err`.
+void LoadStoredDataForReading(AppData& app, std::ostream& err);
+
+}  // namespace kgl::cli

@@ -1,0 +1,131 @@
+#include <optional>
+
+#include "Commands.h"
+#include "StoredData.h"
+#include "StreamPrompter.h"
+#include "app/CheckAccount.h"
+#include "app/LoginRetry.h"
+#include "service/UpdateCycle.h"
+#include "store/Cp1250.h"
+
+namespace kgl::cli {
+
+namespace {
+
+class NoStatus : public StatusSink {
+public:
+    void SetStatusText(const std::string&) override {}
+};
+
+// The terminal tool never registers itself to start with the session.
+class NoAutostart : public Autostart {
+public:
+    void Register(const std::filesystem::path&) override {}
+    void Unregister() override {}
+};
+
+// Passes every request on and remembers how the last request and download ended, so failures
+// can be reported; what is applied after them stays the update cycle's decision.
+class DownloadWatch : public Transport {
+public:
+    explicit DownloadWatch(Transport& inner) : inner_(inner) {}
+    int RequestToBuffer(std::string& reply, std::size_t bufferSize, const std::string& baseAddress,
+                        const std::string& scriptAndQuery) override {
+        lastRequest = inner_.RequestToBuffer(reply, bufferSize, baseAddress, scriptAndQuery);
+        return lastRequest;
+    }
+    bool DownloadToFile(const std::string& url, const std::filesystem::path& file) override {
+        lastDownload = inner_.DownloadToFile(url, file);
+        return *lastDownload;
+    }
+
+    int lastRequest = 0;
+    std::optional<bool> lastDownload;
+
+private:
+    Transport& inner_;
+};
+
+std::string AccountFailure(int result) {
+    switch (result) {
+        case kAccountWrongPassword:
+            return "Nieprawidłowe hasło";
+        case kAccountBlocked:
+            return "Konto zablokowane";
+        default:
+            return "Błąd połączenia";
+    }
+}
+
+// The password: the first line of standard input when asked, else the remembered one.
+std::string FindPassword(CommandContext& context, const AppData& app, const std::string& login) {
+    if (context.args.HasFlag("--password-stdin")) {
+        std::string line;
+        std::getline(context.in, line);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        return Utf8ToCp1250(line);
+    }
+    if (login == app.login && !app.password.empty())
+        return app.password;
+    return context.services.secrets.Load(login).value_or(std::string());
+}
+
+}  // namespace
+
+int RunSync(CommandContext& context) {
+    StreamPrompter prompter(context.err);
+    NoStatus status;
+    NoAutostart autostart;
+    AppData app;
+    app.data_dir = context.dataDir;
+    LoadStoredData(app, context.services.secrets, prompter);
+
+    std::string login = app.login;
+    if (const auto given = context.args.Option("--login"))
+        login = Utf8ToCp1250(*given);
+    if (login.empty())
+        return Fail(context, "Proszę wprowadzić login.");
+    const std::string password = FindPassword(context, app, login);
+    if (password.empty())
+        return Fail(context, "Proszę wprowadzić hasło.");
+
+    const auto transport = context.services.makeTransport(prompter, status);
+    DownloadWatch watched(*transport);
+    const int result = RetryWhileConnectionError(
+        [&] { return CheckAccount(app, login, password, watched, prompter); });
+    if (result != kAccountLoggedIn)
+        return Fail(context, AccountFailure(result));
+    app.login = login;
+    app.password = password;
+
+    int announcedAds = 0;
+    int announcedMessages = 0;
+    UpdateCycleCallbacks callbacks;
+    callbacks.showNotice = [&](int messages, int ads) {
+        announcedMessages = messages;
+        announcedAds = ads;
+    };
+    callbacks.showDownloadNotice = [] {};
+    callbacks.hideDownloadNotice = [] {};
+    callbacks.refreshList = [] {};
+    const Platform platform{
+        prompter, status, watched, context.services.secrets, autostart, context.services.clock};
+    UpdateCycle cycle(app, platform, callbacks);
+
+    cycle.PollInfo();
+    if (watched.lastRequest != 0)
+        return Fail(context, "Błąd połączenia");
+    context.out << "Nowe ogłoszenia: " << announcedAds << '\n'
+                << "Nowe wiadomości: " << announcedMessages << '\n';
+    if (app.update_pending == 0)
+        return 0;
+    cycle.CheckForUpdate();
+    if (watched.lastDownload != true)
+        return Fail(context, "Nie udało się pobrać danych z serwera.");
+    context.out << "Zapisane ogłoszenia: " << app.ads.ads_count() << '\n'
+                << "Zapisane wiadomości: " << app.msgs.msgs_count() << '\n';
+    return 0;
+}
+
+}  // namespace kgl::cli

@@ -1,0 +1,30 @@
+#include <QCoreApplication>
+#include <iostream>
+
+#include "Cli.h"
+#include "platform/DataDirectory.h"
+#include "platform/KeychainSecretStore.h"
+#include "platform/SystemClock.h"
+#include "service/CurlTransport.h"
+
+int main(int argc, char** argv) {
+    // The secret store and the data directory lookup are the desktop program's own, on QtCore.
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Kargolek"));
+
+    kgl::SystemClock clock;
+    kgl::KeychainSecretStore secrets;
+    kgl::cli::CliServices services{
+        clock,
+        secrets,
+        [](kgl::Prompter& prompter, kgl::StatusSink& status) {
+            return std::make_unique<kgl::CurlTransport>(prompter, status);
+        },
+        [] {
+            return std::filesystem::path(
+                kgl::FindDataDirectory(kgl::CurrentDataDirectoryPlaces()).toStdString());
+        },
+    };
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return kgl::cli::RunCli(args, std::cin, std::cout, std::cerr, services);
+}

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "CliRun.h"
+
+namespace kgl::cli::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kLoginOk[] = "LOGIN_OK\n7\n30000\n1\n";
+constexpr char kDownload[] =
+    "lastupdate=20261216120000\n"
+    "advs=1\nid=200\npl=P\ndate_to=20261230000000\ncity_from=Opole\nlogin=spedytor\n"
+    "date_download=20261216120000\nkoniec=1\n"
+    "msgs=1\nid=9\ntitle=Oferta\ntext=Witam\nfrom=spedytor\nto=demo\nkoniec=1\n";
+
+// A writable copy of the fixture directory.
+class CliSyncTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        dir_ = fs::temp_directory_path() / ("kargolek-cli-sync-" + name);
+        fs::remove_all(dir_);
+        fs::copy(std::string(KARGOLEK_CLI_TEST_DATA) + "/store", dir_, fs::copy_options::recursive);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Read(const std::string& name) const {
+        std::ifstream in(dir_ / name, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+
+    fs::path dir_;
+    kgl::test::FakePlatform fakes_;
+};
+
+TEST_F(CliSyncTest, LogsInPollsDownloadsMergesAndSaves) {
+    fakes_.transport.replies = {kLoginOk, "1\n1\n"};
+    fakes_.transport.downloads = {std::string(kDownload)};
+    const CliRun run =
+        RunTool({"sync", "--dir", dir_.string(), "--password-stdin"}, fakes_, "tajne\r\n");
+
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "Nowe ogłoszenia: 1\nNowe wiadomości: 1\n"
+              "Zapisane ogłoszenia: 4\nZapisane wiadomości: 2\n");
+    ASSERT_EQ(fakes_.transport.requests.size(), 2u);
+    EXPECT_TRUE(fakes_.transport.requests[0].ends_with(
+        "passchk.php?login=demo&password=tajne&version=104"));
+    EXPECT_NE(fakes_.transport.requests[1].find("info.php?cid=7&lt=20261215120000"),
+              std::string::npos);
+    // The new stamp, the merged ad and the received message are on disk.
+    EXPECT_NE(Read("conf.kgl").find("lastupdate=20261216120000\n"), std::string::npos);
+    EXPECT_NE(Read("advs.kgl").find("\nid=200\n"), std::string::npos);
+    EXPECT_NE(Read("msgs/9.kgl").find("title=Oferta\n"), std::string::npos);
+    // The password never reaches the output nor any file of the data directory.
+    EXPECT_EQ(run.out.find("tajne"), std::string::npos);
+    EXPECT_EQ(run.err.find("tajne"), std::string::npos);
+    for (const auto& entry : fs::recursive_directory_iterator(dir_)) {
+        if (!entry.is_regular_file())
+            continue;
+        EXPECT_EQ(Read(fs::relative(entry.path(), dir_).string()).find("tajne"), std::string::npos)
+            << entry.path();
+    }
+}
+
+TEST_F(CliSyncTest, UsesTheRememberedPasswordAndStopsWithoutNews) {
+    fakes_.secrets.entries["demo"] = "demo";
+    fakes_.transport.replies = {kLoginOk, "0\n0\n"};
+    const std::string confBefore = Read("conf.kgl");
+
+    const CliRun run = RunTool({"sync", "--dir", dir_.string()}, fakes_);
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Nowe ogłoszenia: 0\nNowe wiadomości: 0\n");
+    EXPECT_TRUE(fakes_.transport.downloadUrls.empty());
+    EXPECT_EQ(Read("conf.kgl"), confBefore);
+}
+
+struct SyncFailure {
+    const char* name;
+    std::vector<std::string> replies;
+    std::string message;
+};
+
+void PrintTo(const SyncFailure& failure, std::ostream* os) {
+    *os << failure.name;
+}
+
+class SyncFailureTable : public CliSyncTest, public ::testing::WithParamInterface<SyncFailure> {};
+
+TEST_P(SyncFailureTable, EndsWithTheAccountMessage) {
+    fakes_.secrets.entries["demo"] = "demo";
+    fakes_.transport.replies.assign(GetParam().replies.begin(), GetParam().replies.end());
+    const CliRun run = RunTool({"sync", "--dir", dir_.string()}, fakes_);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.ends_with(GetParam().message + "\n")) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, SyncFailureTable,
+    ::testing::Values(
+        SyncFailure{"WrongPassword", {"WRONG_PW\n7\n30000\n1\n"}, "Nieprawidłowe hasło"},
+        SyncFailure{"Blocked", {"BLOCKED\n7\n30000\n1\n"}, "Konto zablokowane"},
+        // Five tries while the service cannot be reached.
+        SyncFailure{"Unreachable", {}, "Błąd połączenia"},
+        SyncFailure{"PollFails", {kLoginOk}, "Błąd połączenia"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CliSyncTest, FailedDownloadAppliesNothing) {
+    fakes_.secrets.entries["demo"] = "demo";
+    fakes_.transport.replies = {kLoginOk, "3\n0\n"};
+    fakes_.transport.downloads = {std::nullopt};
+    const std::string advsBefore = Read("advs.kgl");
+
+    const CliRun run = RunTool({"sync", "--dir", dir_.string()}, fakes_);
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Nie udało się pobrać danych z serwera.\n");
+    EXPECT_EQ(Read("advs.kgl"), advsBefore);
+}
+
+TEST_F(CliSyncTest, RefusesWithoutLoginOrPassword) {
+    const CliRun noPassword = RunTool({"sync", "--dir", dir_.string()}, fakes_);
+    EXPECT_EQ(noPassword.err, "Proszę wprowadzić hasło.\n");
+    fs::remove(dir_ / "conf.kgl");
+    const CliRun noLogin = RunTool({"sync", "--dir", dir_.string()}, fakes_);
+    EXPECT_EQ(noLogin.err, "Proszę wprowadzić login.\n");
+    EXPECT_TRUE(fakes_.transport.requests.empty());
+}
+
+}  // namespace
+}  // namespace kgl::cli::test

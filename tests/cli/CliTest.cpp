@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "CliRun.h"
+
+namespace kgl::cli::test {
+namespace {
+
+// The fixture directory: four ads (one expired on 2026-12-16, one valid "for ever"), one own
+// ad of "demo", one message, two filters of which one is active.
+const std::string kStore = std::string(KARGOLEK_CLI_TEST_DATA) + "/store";
+
+struct ListCase {
+    const char* name;
+    std::vector<std::string> options;
+    std::string expected;
+};
+
+void PrintTo(const ListCase& listCase, std::ostream* os) {
+    *os << listCase.name;
+}
+
+const std::string kRow104 =
+    "104\t0\tStale\t5\tPolska, Kraków\tAustria, Wiedeń\tSkrzynia\tTir\tŁadunek\t\n";
+const std::string kRow102 =
+    "102\t1\t2026-12-31\t3\tPolska, Gdańsk\tCzechy, Praga\tChłodnia\tBus\tPojazd\t\n";
+const std::string kRow101 =
+    "101\t0\t2026-12-20\t24\tPolska, Łódź\tNiemcy, Berlin\tPlandeka\tTir\tŁadunek\tMoje\n";
+
+class ListTable : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(ListTable, PrintsTheLabelAndThePageRows) {
+    kgl::test::FakePlatform fakes;
+    std::vector<std::string> args = {"list", "--dir", kStore, "--today", "20261216"};
+    args.insert(args.end(), GetParam().options.begin(), GetParam().options.end());
+    const CliRun run = RunTool(args, fakes);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, GetParam().expected);
+    EXPECT_EQ(run.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixture, ListTable,
+    ::testing::Values(
+        // Start-up sorts by validity, latest first; the ad expired yesterday is not listed.
+        ListCase{"AllAdsAfterStartUp",
+                 {},
+                 "Wszystkie ogłoszenia (3 ogłoszeń, strona 1/1)\n" + kRow104 + kRow102 + kRow101},
+        ListCase{"NewAds",
+                 {"--mode", "6"},
+                 "Nowe ogłoszenia (2 ogłoszeń, strona 1/1)\n" + kRow104 + kRow101},
+        ListCase{"MatchingMyFilters",
+                 {"--mode", "7"},
+                 "Pasujące do \"Moich filtrów\" (1 ogłoszeń, strona 1/1)\n" + kRow101},
+        ListCase{"MyAds", {"--mode", "8"}, "Moje ogłoszenia (1 ogłoszeń, strona 1/1)\n" + kRow101},
+        ListCase{"NothingMatches", {"--mode", "4"}, "Nowe pojazdy (0 ogłoszeń, strona 1/1)\n"},
+        // A page past the last one shows the first.
+        ListCase{"PagePastTheEnd",
+                 {"--page", "3"},
+                 "Wszystkie ogłoszenia (3 ogłoszeń, strona 1/1)\n" + kRow104 + kRow102 + kRow101},
+        // A click on "TON" sorts ascending; a click on "Ważne do" right after start-up too.
+        ListCase{"SortByTons",
+                 {"--sort", "1"},
+                 "Wszystkie ogłoszenia (3 ogłoszeń, strona 1/1)\n" + kRow102 + kRow104 + kRow101},
+        ListCase{"SortByValidityOnce",
+                 {"--sort", "0"},
+                 "Wszystkie ogłoszenia (3 ogłoszeń, strona 1/1)\n" + kRow101 + kRow102 + kRow104},
+        ListCase{"SortByTonsTwice",
+                 {"--sort", "1", "--sort", "1"},
+                 "Wszystkie ogłoszenia (3 ogłoszeń, strona 1/1)\n" + kRow101 + kRow104 + kRow102}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CliTest, ShowPrintsEveryFieldInStoredOrder) {
+    kgl::test::FakePlatform fakes;
+    const CliRun plain = RunTool({"show", "101", "--dir", kStore}, fakes);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.out.substr(0, plain.out.find("date_from")), "id=101\npl=L\n");
+    EXPECT_NE(plain.out.find("\ncity_from=Łódź\n"), std::string::npos);
+    EXPECT_NE(plain.out.find("\ncomment=Pilne|BR|Tel. po 16\n"), std::string::npos);
+    EXPECT_TRUE(plain.out.ends_with("card_id=11\nread=0\n"));
+
+    const CliRun pretty = RunTool({"show", "101", "--pretty", "--dir", kStore}, fakes);
+    EXPECT_NE(pretty.out.find("\ncomment=Pilne\nTel. po 16\n"), std::string::npos);
+}
+
+TEST(CliTest, InboxAndFiltersListTheStoredRecords) {
+    kgl::test::FakePlatform fakes;
+    EXPECT_EQ(RunTool({"inbox", "--dir", kStore}, fakes).out,
+              "0\tspedytor\t20261215100000\tZapytanie o ładunek\n");
+    EXPECT_EQ(RunTool({"filters", "--dir", kStore}, fakes).out,
+              "1\tDo Niemiec\tPolska\t\t\t\t\t\t0\t2147483647\t10\t2147483647\t0\t2147483647\t0\t1"
+              "\t\t\t\n"
+              "0\tChłodnie\t\t\t\t\t\t\t0\t2147483647\t0\t2147483647\t0\t2147483647\t1\t1\t"
+              "\tChłodnia\t\n");
+}
+
+TEST(CliTest, ReadingCommandsChangeNoFile) {
+    const auto before = std::filesystem::last_write_time(kStore + "/advs.kgl");
+    kgl::test::FakePlatform fakes;
+    RunTool({"list", "--dir", kStore, "--sort", "3"}, fakes);
+    EXPECT_EQ(std::filesystem::last_write_time(kStore + "/advs.kgl"), before);
+    EXPECT_TRUE(fakes.transport.requests.empty());
+}
+
+struct FailureCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string message;
+};
+
+void PrintTo(const FailureCase& failure, std::ostream* os) {
+    *os << failure.name;
+}
+
+class FailureTable : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(FailureTable, EndsWithStatusOneAndOneLine) {
+    kgl::test::FakePlatform fakes;
+    const CliRun run = RunTool(GetParam().args, fakes);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, GetParam().message + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, FailureTable,
+    ::testing::Values(FailureCase{"UnknownCommand",
+                                  {"export"},
+                                  "Nieznane polecenie: export. Zobacz kargolek-cli --help."},
+                      FailureCase{"ModeOutOfRange",
+                                  {"list", "--dir", kStore, "--mode", "12"},
+                                  "Nieprawidłowy widok: 12 (dozwolone 1-11)."},
+                      FailureCase{"NegativePage",
+                                  {"list", "--dir", kStore, "--page", "-1"},
+                                  "Nieprawidłowy numer strony: -1."},
+                      FailureCase{"SortColumnOutOfRange",
+                                  {"list", "--dir", kStore, "--sort", "8"},
+                                  "Nieprawidłowa kolumna sortowania: 8 (dozwolone 0-7)."},
+                      FailureCase{"BadDate",
+                                  {"list", "--dir", kStore, "--today", "2026-12-16"},
+                                  "Nieprawidłowa data: 2026-12-16 (oczekiwano RRRRMMDD)."},
+                      FailureCase{"MissingValue", {"list", "--dir"}, "Brak wartości opcji --dir."},
+                      FailureCase{"UnknownFlag",
+                                  {"inbox", "--dir", kStore, "--all"},
+                                  "Nieznana opcja: --all. Zobacz kargolek-cli inbox --help."},
+                      FailureCase{"ShowWithoutId",
+                                  {"show", "--dir", kStore},
+                                  "Nieprawidłowe argumenty. Zobacz kargolek-cli show --help."},
+                      FailureCase{"ShowUnknownId",
+                                  {"show", "999", "--dir", kStore},
+                                  "Nie ma zapisanego ogłoszenia o numerze 999."},
+                      FailureCase{
+                          "NoDataDirectory", {"inbox"}, "Nie znaleziono katalogu danych: "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CliTest, HelpIsGivenForEveryCommand) {
+    kgl::test::FakePlatform fakes;
+    for (const char* command : {"list", "show", "inbox", "filters", "sync"}) {
+        const CliRun run = RunTool({command, "--help"}, fakes);
+        EXPECT_EQ(run.status, 0) << command;
+        EXPECT_TRUE(run.out.starts_with(std::string("Użycie: kargolek-cli ") + command)) << command;
+    }
+    EXPECT_EQ(RunTool({"--help"}, fakes).status, 0);
+}
+
+}  // namespace
+}  // namespace kgl::cli::test
