@@ -3,9 +3,16 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+// The resources live in a static library, whose automatic registration the linker may drop.
+static void RegisterKargolekResources() {
+    Q_INIT_RESOURCE(kargolek);
+}
+
 namespace kgl::res {
 
 QPixmap SvgPixmap(const QString& resource, QSize logicalSize, qreal devicePixelRatio) {
+    static const bool registered = (RegisterKargolekResources(), true);
+    Q_UNUSED(registered);
     QPixmap pixmap(logicalSize * devicePixelRatio);
     pixmap.fill(Qt::transparent);
     QSvgRenderer renderer(resource);
