@@ -102,6 +102,7 @@ class CKargolekViewTest : public QObject {
     struct Fixture {
         AppData app;
         kgl::test::FakePlatform fakes;
+        kgl::Platform platform = fakes.platform();
         std::unique_ptr<CKargolekView> view;
         std::unique_ptr<QSignalSpy> pageInfo;
 
@@ -111,8 +112,7 @@ class CKargolekViewTest : public QObject {
             app.lastupdate = "20261216100000";
             for (const ADV& ad : ads)
                 app.ads.Merge(ad, fakes.prompter);
-            view =
-                std::make_unique<CKargolekView>(app, fakes.prompter, fakes.transport, fakes.clock);
+            view = std::make_unique<CKargolekView>(app, platform);
             view->resize(900, 500);
             pageInfo = std::make_unique<QSignalSpy>(view.get(), &CKargolekView::PageInfoChanged);
             view->show();

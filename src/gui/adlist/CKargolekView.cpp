@@ -33,13 +33,10 @@ QIcon RowImage(const QString& resource) {
 
 }  // namespace
 
-CKargolekView::CKargolekView(AppData& app, Prompter& prompter, Transport& transport,
-                             const Clock& clock, QWidget* parent)
+CKargolekView::CKargolekView(AppData& app, const Platform& platform, QWidget* parent)
     : QTableWidget(parent),
       app_(app),
-      prompter_(prompter),
-      transport_(transport),
-      clock_(clock),
+      platform_(platform),
       rowImages_{RowImage(res::kBitmap154Page), RowImage(res::kBitmap154Blank)} {
     setObjectName(QStringLiteral("listAds"));
     SetUpColumns();
@@ -77,7 +74,7 @@ void CKargolekView::SetUpColumns() {
 }
 
 int CKargolekView::ShowAds(int mode, int page) {
-    const AdPage shown = kgl::ShowAds(state_, app_, mode, page, TodayStamp(clock_));
+    const AdPage shown = kgl::ShowAds(state_, app_, mode, page, TodayStamp(platform_.clock));
     setUpdatesEnabled(false);
     clearContents();
     setRowCount(0);
@@ -161,8 +158,8 @@ void CKargolekView::DeleteSelectedAd() {
     const QList<int> rows = SelectedRows();
     if (rows.size() != 1)
         return;
-    DeleteAd(app_, StoreIndexOfRow(rows.first()), prompter_, transport_, ServiceBaseUrl(),
-             [this] { RefreshList(); });
+    DeleteAd(app_, StoreIndexOfRow(rows.first()), platform_.prompter, platform_.transport,
+             ServiceBaseUrl(), [this] { RefreshList(); });
 }
 
 void CKargolekView::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -6,14 +6,12 @@
 
 #include "adlist/ListViewState.h"
 #include "adlist/ViewModes.h"
+#include "platform/Platform.h"
 #include "store/Adv.h"
 
 namespace kgl {
 
 struct AppData;
-class Clock;
-class Prompter;
-class Transport;
 
 // The list pane: one page of at most 25 ads of the current view mode, in store order. Every
 // change of mode, page, order or store contents rebuilds the page through ShowAds.
@@ -28,8 +26,8 @@ public:
     // Opens an ad in the ad dialog, modally; `editable` for the user's own ad.
     using AdOpener = std::function<void(const ADV& ad, bool editable)>;
 
-    CKargolekView(AppData& app, Prompter& prompter, Transport& transport, const Clock& clock,
-                  QWidget* parent = nullptr);
+    // The platform's prompter is the one whose boxes the list's owner window carries.
+    CKargolekView(AppData& app, const Platform& platform, QWidget* parent = nullptr);
 
     // Rebuilds the page; -1 keeps the stored mode or page. Always 0.
     int ShowAds(int mode, int page);
@@ -67,9 +65,7 @@ private:
     int StoreIndexOfRow(int row) const;
 
     AppData& app_;
-    Prompter& prompter_;
-    Transport& transport_;
-    const Clock& clock_;
+    Platform platform_;
     ListViewState state_;
     QIcon rowImages_[2];
     AdOpener openAd_;

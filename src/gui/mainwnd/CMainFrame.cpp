@@ -130,7 +130,10 @@ void CMainFrame::BuildMenu() {
 }
 
 void CMainFrame::BuildClientArea() {
-    listView_ = new CKargolekView(data_, prompter_, platform_.transport, platform_.clock);
+    // The list's boxes belong to this window.
+    const Platform listPlatform{prompter_,         platform_.status,    platform_.transport,
+                                platform_.secrets, platform_.autostart, platform_.clock};
+    listView_ = new CKargolekView(data_, listPlatform);
     if (data_.show_banner != 0) {
         splitter_ = new CUsefulSplitterWnd(Qt::Vertical);
         bannerView_ = new CBannerView;
