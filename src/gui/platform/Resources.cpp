@@ -3,9 +3,19 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+// The resources live in a static library: they must be registered by hand before first use.
+static void RegisterResources() {
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(kargolek);
+        return true;
+    }();
+    (void)registered;
+}
+
 namespace kgl::res {
 
 QPixmap SvgPixmap(const QString& resource, QSize logicalSize, qreal devicePixelRatio) {
+    RegisterResources();
     QPixmap pixmap(logicalSize * devicePixelRatio);
     pixmap.fill(Qt::transparent);
     QSvgRenderer renderer(resource);
