@@ -25,8 +25,7 @@ TEST(Columns, CellTextsOfARow) {
                      .date_to = "20270305235959",
                      .country_from = "Polska",
                      .country_to = "Niemcy",
-                     .city_from = "\xA3\xF3"
-                                  "d\xBC",  // Łódź
+                     .city_from = "\xA3\xF3\x64\xBC",  // Łódź
                      .city_to = "Berlin",
                      .type = "TIR",
                      .body = "Plandeka",
@@ -34,13 +33,11 @@ TEST(Columns, CellTextsOfARow) {
                      .tons = -5});
     const std::string expected[] = {"2027-03-05",
                                     "-5",
-                                    "Polska, \xA3\xF3"
-                                    "d\xBC",
+                                    "Polska, \xA3\xF3\x64\xBC",
                                     "Niemcy, Berlin",
                                     "Plandeka",
                                     "TIR",
-                                    "\xA3"
-                                    "adunek",
+                                    "\xA3\x61\x64unek",  // Ładunek
                                     "Moje"};
     for (int column = 0; column < kAdColumnCount; ++column) {
         EXPECT_EQ(CellText(ad, column, "kowal"), expected[column]) << "column " << column;

@@ -36,10 +36,7 @@ TEST(FilterList, ActiveFiltersCombineWithOr) {
 }
 
 TEST(FilterList, FindsNameIgnoringAsciiCaseOnly) {
-    std::vector<FILTER> filters = {Named("Trasa", false),
-                                   Named("\xA3\xF3"
-                                         "d\xBC",
-                                         false),
+    std::vector<FILTER> filters = {Named("Trasa", false), Named("\xA3\xF3\x64\xBC", false),
                                    Named("TRASA", true)};
     EXPECT_EQ(FindFilterByName(filters, "trasa"), 0);
     EXPECT_EQ(FindFilterByName(filters, "TRASA"), 0);

@@ -53,6 +53,7 @@ void CInfoDialog::ShowNotice(int newMessages, int newAds, const QRect& workArea)
     m_nNewAds = newAds;
     m_labelNewMessages->setText(QString::number(newMessages));
     m_labelNewAds->setText(QString::number(newAds));
+    adjustSize();
     move(workArea.x() + workArea.width() - width(), workArea.y() + workArea.height() - height());
     show();
     raise();

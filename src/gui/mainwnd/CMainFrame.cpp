@@ -125,17 +125,11 @@ void CMainFrame::BuildMenu() {
     menuBar()->setCornerWidget(helpBar, Qt::TopRightCorner);
 }
 
-QWidget* CMainFrame::CreateListView() {
-    // The ad list pane goes here.
-    auto* pane = new QWidget;
-    pane->setObjectName(QStringLiteral("listView"));
-    pane->setAutoFillBackground(true);
-    pane->setBackgroundRole(QPalette::Base);
-    return pane;
-}
-
 void CMainFrame::BuildClientArea() {
-    listView_ = CreateListView();
+    // The list's boxes belong to this window.
+    const Platform listPlatform{prompter_,         platform_.status,    platform_.transport,
+                                platform_.secrets, platform_.autostart, platform_.clock};
+    listView_ = new CKargolekView(data_, listPlatform);
     if (data_.show_banner != 0) {
         splitter_ = new CUsefulSplitterWnd(Qt::Vertical);
         bannerView_ = new CBannerView;
@@ -155,6 +149,7 @@ void CMainFrame::BuildClientArea() {
     actions_.insert(kPageNext, pagingBar_->actionPageNext());
     connect(pagingBar_->actionPagePrev(), &QAction::triggered, this, &CMainFrame::OnPagePrev);
     connect(pagingBar_->actionPageNext(), &QAction::triggered, this, &CMainFrame::OnPageNext);
+    connect(listView_, &CKargolekView::PageInfoChanged, pagingBar_, &PagingBar::SetPageInfo);
 }
 
 void CMainFrame::RunCommand(int commandId) {
@@ -272,26 +267,53 @@ void CMainFrame::OnTrayMessages() {
     OnInbox();
 }
 
+void CMainFrame::OnViewNewVehicles() {
+    listView_->ShowMode(ViewMode::NewVehicles);
+}
+
+void CMainFrame::OnViewNewCargo() {
+    listView_->ShowMode(ViewMode::NewCargo);
+}
+
+void CMainFrame::OnViewNewAll() {
+    listView_->ShowMode(ViewMode::NewAds);
+}
+
+void CMainFrame::OnViewAllVehicles() {
+    listView_->ShowMode(ViewMode::AllVehicles);
+}
+
+void CMainFrame::OnViewAllCargo() {
+    listView_->ShowMode(ViewMode::AllCargo);
+}
+
+void CMainFrame::OnViewAll() {
+    listView_->ShowMode(ViewMode::AllAds);
+}
+
+void CMainFrame::OnViewMine() {
+    listView_->ShowMode(ViewMode::MyAds);
+}
+
+void CMainFrame::OnPagePrev() {
+    listView_->PreviousPage();
+}
+
+void CMainFrame::OnPageNext() {
+    listView_->NextPage();
+}
+
 // Commands whose windows come with the ad list, the filters, the ad dialog, the messages and
 // the company profile; each is wired here when its window lands.
 void CMainFrame::OnCompanyProfile() {}
-void CMainFrame::OnViewNewVehicles() {}
-void CMainFrame::OnViewNewCargo() {}
-void CMainFrame::OnViewNewAll() {}
-void CMainFrame::OnViewAllVehicles() {}
-void CMainFrame::OnViewAllCargo() {}
-void CMainFrame::OnViewAll() {}
 void CMainFrame::OnViewMatchingFilters() {}
 void CMainFrame::OnViewNewMatchingFilters() {}
 void CMainFrame::OnTempFilter() {}
 void CMainFrame::OnTempFilterNew() {}
-void CMainFrame::OnViewMine() {}
 void CMainFrame::OnManageFilters() {}
 void CMainFrame::OnAddVehicle() {}
 void CMainFrame::OnAddCargo() {}
 void CMainFrame::OnInbox() {}
 void CMainFrame::OnNewMessage() {}
-void CMainFrame::OnPagePrev() {}
-void CMainFrame::OnPageNext() {}
 
 }  // namespace kgl

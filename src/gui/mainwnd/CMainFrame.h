@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "adlist/CKargolekView.h"
 #include "app/AppData.h"
 #include "mainwnd/CInfoDialog.h"
 #include "platform/MessageBoxPrompter.h"
@@ -93,7 +94,7 @@ public:
     CSystemTray& tray() { return *tray_; }
     Prompter& prompter() { return prompter_; }
     CBannerView* bannerView() const { return bannerView_; }
-    QWidget* listView() const { return listView_; }
+    CKargolekView* listView() const { return listView_; }
     const QTimer& pollTimer() const { return pollTimer_; }
     bool trayAvailable() const { return trayAvailable_; }
 
@@ -134,7 +135,6 @@ protected:
 private:
     void BuildMenu();
     void BuildClientArea();
-    QWidget* CreateListView();
     QAction* AddCommand(QMenu* menu, const QString& text, int id, void (CMainFrame::*slot)());
 
     AppData& data_;
@@ -148,8 +148,7 @@ private:
     PagingBar* pagingBar_ = nullptr;
     CUsefulSplitterWnd* splitter_ = nullptr;
     CBannerView* bannerView_ = nullptr;
-    // The ad list pane (CKargolekView once the list lands).
-    QWidget* listView_ = nullptr;
+    CKargolekView* listView_ = nullptr;
     QTimer pollTimer_;
     QHash<int, QAction*> actions_;
     bool trayAvailable_ = false;

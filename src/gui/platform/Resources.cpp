@@ -3,19 +3,16 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-// The resources live in a static library: they must be registered by hand before first use.
-static void RegisterResources() {
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(kargolek);
-        return true;
-    }();
-    (void)registered;
+// The resources live in a static library, whose automatic registration the linker may drop.
+static void RegisterKargolekResources() {
+    Q_INIT_RESOURCE(kargolek);
 }
 
 namespace kgl::res {
 
 QPixmap SvgPixmap(const QString& resource, QSize logicalSize, qreal devicePixelRatio) {
-    RegisterResources();
+    static const bool registered = (RegisterKargolekResources(), true);
+    Q_UNUSED(registered);
     QPixmap pixmap(logicalSize * devicePixelRatio);
     pixmap.fill(Qt::transparent);
     QSvgRenderer renderer(resource);

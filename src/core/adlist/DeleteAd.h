@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace kgl {
+
+struct AppData;
+class Prompter;
+class Transport;
+
+// The script and query that ask the service to delete one of the user's ads; login and password
+// escaped.
+std::string DeleteAdQuery(std::string_view login, std::string_view password, int32_t id);
+
+enum class DeleteAdResult {
+    Cancelled,  // the user answered No
+    NotSent,    // the service could not be reached; the transport has told the user
+    Refused,    // the service's reply held no "OK"; the user has been told
+    Deleted,    // gone from the service and from the store; the user has been told
+};
+
+// "Usuń" on a row: asks the user, sends the request and removes the ad at `index` from the store
+// when the reply contains "OK" anywhere. `afterRemoval` rebuilds the list before the user is told,
+// so the deleted ad is no longer on screen when the confirmation appears.
+DeleteAdResult DeleteAd(AppData& app, int index, Prompter& prompter, Transport& transport,
+                        const std::string& baseUrl, const std::function<void()>& afterRemoval);
+
+}  // namespace kgl

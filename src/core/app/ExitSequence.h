@@ -1,0 +1,13 @@
+#pragma once
+
+namespace kgl {
+
+struct AppData;
+class Clock;
+class SecretStore;
+
+// The end of a run that loaded the stored data: deletes the per-ad files of expired ads, then
+// saves the settings and the ad store (which drops those ads).
+void RunExitSequence(AppData& app, SecretStore& secrets, const Clock& clock);
+
+}  // namespace kgl

@@ -1,0 +1,148 @@
+#include "app/Settings.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <iterator>
+#include <string>
+
+#include "adlist/Sorting.h"
+#include "app/AppData.h"
+#include "platform/Autostart.h"
+#include "platform/SecretStore.h"
+#include "store/AtomicFile.h"
+#include "store/KeyValue.h"
+#include "store/LineReader.h"
+#include "store/MessageRecord.h"
+#include "store/StoreFile.h"
+
+namespace kgl {
+
+namespace {
+
+constexpr std::size_t kSettingsRead = 1024;
+
+enum Key { kId, kLogin, kPass, kRemember, kStartup, kLastUpdate, kUpdateBefore };
+const char* const kNames[] = {"id",      "login",      "pass",        "remember",
+                              "startup", "lastupdate", "updatebefore"};
+static_assert(std::size(kNames) == kUpdateBefore + 1);
+
+// The first kSettingsRead bytes of conf.kgl; false when it cannot be opened.
+bool ReadSettingsBytes(const std::filesystem::path& file, std::string& bytes) {
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    if (in == nullptr)
+        return false;
+    struct stat info {};
+    if (fstat(fileno(in), &info) != 0 || S_ISDIR(info.st_mode)) {
+        std::fclose(in);
+        return false;
+    }
+    bytes.resize(kSettingsRead);
+    bytes.resize(std::fread(bytes.data(), 1, kSettingsRead, in));
+    std::fclose(in);
+    return true;
+}
+
+// Applies every line that ends with a line feed; returns whether a "pass" line was among them.
+bool ApplySettings(const std::string& bytes, AppData& app) {
+    bool passRead = false;
+    char line[kLineBuffer];
+    char key[kLineBuffer];
+    char value[kLineBuffer];
+    for (std::size_t pos = 0;;) {
+        const int next = GetToken(bytes.c_str() + pos, '\n', line);
+        if (next < 0)
+            break;
+        pos += static_cast<std::size_t>(next);
+        SplitKeyValue(line, key, value, '=');
+        switch (MatchRecordKey(key, kNames)) {
+            case kId:
+                app.client_id = ToInt(value);
+                break;
+            case kLogin:
+                app.login = value;
+                break;
+            case kPass:
+                app.password = value;
+                passRead = true;
+                break;
+            case kRemember:
+                app.remember = ToInt(value);
+                break;
+            case kStartup:
+                app.startup = ToInt(value);
+                break;
+            case kLastUpdate:
+                app.lastupdate = value;
+                break;
+            case kUpdateBefore:
+                app.updatebefore = value;
+                break;
+            default:
+                break;
+        }
+    }
+    return passRead;
+}
+
+void AppendLine(std::string& out, const char* key, const std::string& value) {
+    out += key;
+    out += '=';
+    out += value;
+    out += '\n';
+}
+
+std::string FormatSettings(const AppData& app) {
+    std::string out;
+    AppendLine(out, "id", std::to_string(app.client_id));
+    AppendLine(out, "startup", std::to_string(app.startup));
+    AppendLine(out, "remember", std::to_string(app.remember));
+    if (app.remember)
+        AppendLine(out, "login", app.login);
+    AppendLine(out, "lastupdate", app.lastupdate);
+    AppendLine(out, "updatebefore", app.updatebefore);
+    return out;
+}
+
+}  // namespace
+
+int LoadData(AppData& app, SecretStore& secrets, Prompter& prompter) {
+    std::string bytes;
+    if (!ReadSettingsBytes(app.data_dir / "conf.kgl", bytes))
+        return 0;
+    const bool passRead = ApplySettings(bytes, app);
+    if (app.remember && !passRead) {
+        if (std::optional<std::string> password = secrets.Load(app.login)) {
+            app.password = std::move(*password);
+        }
+    }
+
+    LineReader ads(app.data_dir / "advs.kgl", LineReader::Mode::Text);
+    if (ads.IsOpen())
+        ReadStoreFile(ads, app.ads, app.msgs, prompter);
+    SortAds(app, 0);
+    LoadMessageDirectory(app.data_dir, app.msgs);
+    return 1;
+}
+
+int SaveData(AppData& app, SecretStore& secrets, const Clock& clock) {
+    if (!WriteFileAtomically(app.data_dir / "conf.kgl", FormatSettings(app)))
+        return 0;
+    if (app.remember) {
+        secrets.Store(app.login, app.password);
+    } else {
+        secrets.Remove(app.login);
+    }
+    SaveStoreFile(app.data_dir, app.ads, clock);
+    return 0;
+}
+
+void ApplyAutostart(const AppData& app, Autostart& autostart) {
+    if (app.startup) {
+        autostart.Register(app.data_dir);
+    } else {
+        autostart.Unregister();
+    }
+}
+
+}  // namespace kgl

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+namespace kgl {
+
+// The main frame's answer when the ads matching the saved filters are asked for and no filter
+// is active (UTF-8).
+inline constexpr const char* kNoActiveFiltersMessage =
+    "Nie można pokazać ogłoszeń pasujących do filtrów, ponieważ nie ma aktywnych filtrów.\r\n"
+    "Utwórz i uaktywnij filtry korzystając z polecenia \"Zarządzaj filtrami\" w menu "
+    "\"Ogłoszenia\".";
+
+// The filter manager's answer to "Zastosuj do widoku i zamknij" when no filter is active.
+inline constexpr const char* kNoActiveFiltersToApplyMessage =
+    "Nie można pokazać ogłoszeń pasujących do filtrów, ponieważ nie ma aktywnych filtrów.";
+
+// The filter manager's result codes.
+enum FiltersManagerResult {
+    kFiltersManagerClosed = 0,
+    kFiltersManagerApplied = 1,
+    kFiltersManagerCancelled = 2
+};
+
+// A rebuild of the list; mode and page -1 keep the current ones.
+struct ShowAdsRequest {
+    int mode;
+    int page;
+    bool operator==(const ShowAdsRequest&) const = default;
+};
+
+// How the list follows the filter manager: a list that shows the saved filters' ads is rebuilt
+// where it stands whatever the ending; otherwise only "apply" switches it to those ads.
+std::optional<ShowAdsRequest> ShowAdsAfterFiltersManager(int currentMode, int result);
+
+}  // namespace kgl

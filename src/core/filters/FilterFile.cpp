@@ -1,0 +1,162 @@
+#include "filters/FilterFile.h"
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <string_view>
+
+#include "store/AtomicFile.h"
+
+namespace kgl {
+
+namespace {
+
+constexpr std::string_view kMagic = "KFLT";
+
+// Reads the file's fields and knows how many bytes are left, so that no length
+// a file claims can make it allocate more than the file holds.
+class FieldReader {
+public:
+    explicit FieldReader(std::istream& in) : in_(in) {
+        std::streampos start = in_.tellg();
+        in_.seekg(0, std::ios::end);
+        std::streampos end = in_.tellg();
+        in_.seekg(start);
+        remaining_ = (start >= 0 && end >= start) ? static_cast<std::uint64_t>(end - start) : 0;
+    }
+
+    bool Bytes(char* dst, std::size_t count) {
+        if (count > remaining_)
+            return false;
+        if (!in_.read(dst, static_cast<std::streamsize>(count)))
+            return false;
+        remaining_ -= count;
+        return true;
+    }
+
+    std::optional<int32_t> Int() {
+        std::array<unsigned char, 4> b{};
+        if (!Bytes(reinterpret_cast<char*>(b.data()), b.size()))
+            return std::nullopt;
+        uint32_t value = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24);
+        return static_cast<int32_t>(value);
+    }
+
+    bool Flag(bool& flag) {
+        char byte = 0;
+        if (!Bytes(&byte, 1))
+            return false;
+        flag = byte != 0;
+        return true;
+    }
+
+    bool Text(std::string& text) {
+        std::optional<int32_t> length = Int();
+        if (!length)
+            return false;
+        if (*length <= 0) {
+            text.clear();
+            return true;
+        }
+        auto size = static_cast<std::size_t>(*length);
+        if (size > remaining_)
+            return false;
+        text.resize(size);
+        return Bytes(text.data(), size);
+    }
+
+    bool Bound(int32_t& bound) {
+        std::optional<int32_t> value = Int();
+        if (value)
+            bound = *value;
+        return value.has_value();
+    }
+
+private:
+    std::istream& in_;
+    std::uint64_t remaining_ = 0;
+};
+
+bool ReadRecord(FieldReader& r, FILTER& f) {
+    return r.Text(f.name) && r.Text(f.country_from) && r.Text(f.country_to) &&
+           r.Text(f.state_from) && r.Text(f.state_to) && r.Text(f.city_from) && r.Text(f.city_to) &&
+           r.Bound(f.capacity_min) && r.Bound(f.capacity_max) && r.Bound(f.tons_min) &&
+           r.Bound(f.tons_max) && r.Bound(f.length_min) && r.Bound(f.length_max) &&
+           r.Flag(f.vehicles) && r.Flag(f.cargo) && r.Text(f.type) && r.Text(f.body) &&
+           r.Text(f.adr) && r.Flag(f.active);
+}
+
+void PutInt(std::string& out, int32_t value) {
+    auto bits = static_cast<uint32_t>(value);
+    for (int shift = 0; shift < 32; shift += 8)
+        out.push_back(static_cast<char>(bits >> shift));
+}
+
+void PutText(std::string& out, const std::string& text) {
+    PutInt(out, static_cast<int32_t>(text.size()));
+    out += text;
+}
+
+void PutFlag(std::string& out, bool flag) {
+    out.push_back(flag ? 1 : 0);
+}
+
+}  // namespace
+
+bool ReadFilters(std::istream& in, std::vector<FILTER>& filters) {
+    FieldReader reader(in);
+    std::array<char, 4> magic{};
+    if (!reader.Bytes(magic.data(), magic.size()) ||
+        std::string_view(magic.data(), magic.size()) != kMagic) {
+        return false;
+    }
+    filters.clear();
+    std::optional<int32_t> count = reader.Int();
+    if (!count)
+        return true;
+    // A record cut short by the end of the file is dropped with everything after
+    // it.
+    for (int32_t i = 0; i < *count; ++i) {
+        FILTER filter;
+        if (!ReadRecord(reader, filter))
+            break;
+        filters.push_back(std::move(filter));
+    }
+    return true;
+}
+
+std::string EncodeFilters(const std::vector<FILTER>& filters) {
+    std::string out(kMagic);
+    PutInt(out, static_cast<int32_t>(filters.size()));
+    for (const FILTER& f : filters) {
+        for (const std::string* text : {&f.name, &f.country_from, &f.country_to, &f.state_from,
+                                        &f.state_to, &f.city_from, &f.city_to}) {
+            PutText(out, *text);
+        }
+        for (int32_t bound :
+             {f.capacity_min, f.capacity_max, f.tons_min, f.tons_max, f.length_min, f.length_max}) {
+            PutInt(out, bound);
+        }
+        PutFlag(out, f.vehicles);
+        PutFlag(out, f.cargo);
+        PutText(out, f.type);
+        PutText(out, f.body);
+        PutText(out, f.adr);
+        PutFlag(out, f.active);
+    }
+    return out;
+}
+
+bool LoadFilters(const std::filesystem::path& dataDir, std::vector<FILTER>& filters) {
+    std::ifstream in(dataDir / kFiltersFileName, std::ios::binary);
+    if (!in)
+        return false;
+    return ReadFilters(in, filters);
+}
+
+bool SaveFilters(const std::filesystem::path& dataDir, const std::vector<FILTER>& filters) {
+    return WriteFileAtomically(dataDir / kFiltersFileName, EncodeFilters(filters));
+}
+
+}  // namespace kgl

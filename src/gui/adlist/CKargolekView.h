@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QIcon>
+#include <QTableWidget>
+#include <functional>
+
+#include "adlist/ListViewState.h"
+#include "adlist/ViewModes.h"
+#include "platform/Platform.h"
+#include "store/Adv.h"
+
+namespace kgl {
+
+struct AppData;
+
+// The list pane: one page of at most 25 ads of the current view mode, in store order. Every
+// change of mode, page, order or store contents rebuilds the page through ShowAds.
+class CKargolekView : public QTableWidget {
+    Q_OBJECT
+public:
+    // Item data of a row's first cell: the ad's index in the store at the latest rebuild.
+    static constexpr int kStoreIndexRole = Qt::UserRole;
+    // The row's image: 0 the page symbol of an unread ad, 1 the blank image of a read one.
+    static constexpr int kRowImageRole = Qt::UserRole + 1;
+
+    // Opens an ad in the ad dialog, modally; `editable` for the user's own ad.
+    using AdOpener = std::function<void(const ADV& ad, bool editable)>;
+
+    // The platform's prompter is the one whose boxes the list's owner window carries.
+    CKargolekView(AppData& app, const Platform& platform, QWidget* parent = nullptr);
+
+    // Rebuilds the page; -1 keeps the stored mode or page. Always 0.
+    int ShowAds(int mode, int page);
+    void RefreshList();
+    // A mode command of the main menu: the mode from its first page.
+    void ShowMode(ViewMode mode) { ShowAds(static_cast<int>(mode), 0); }
+    // The paging bar's commands; a click that cannot move does nothing.
+    void PreviousPage();
+    void NextPage();
+
+    const ListViewState& state() const { return state_; }
+    void SetAdOpener(AdOpener opener) { openAd_ = std::move(opener); }
+
+    // The row actions, as the mouse and the keyboard reach them.
+    void OpenSelectedAd();
+    void DeleteSelectedAd();
+
+Q_SIGNALS:
+    // The paging bar's label after a rebuild: the mode's title, the number of ads, the page.
+    void PageInfoChanged(const QString& label);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void SetUpColumns();
+    void AppendRow(int storeIndex);
+    void SetRowImage(int row, int image);
+    void OnColumnClick(int column);
+    // Rows selected, lowest first.
+    QList<int> SelectedRows() const;
+    // -1 when the store no longer holds the index (it is rebuilt after every change).
+    int StoreIndexOfRow(int row) const;
+
+    AppData& app_;
+    Platform platform_;
+    ListViewState state_;
+    QIcon rowImages_[2];
+    AdOpener openAd_;
+};
+
+}  // namespace kgl

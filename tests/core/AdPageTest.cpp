@@ -1,0 +1,114 @@
+#include "adlist/AdPage.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "adlist/ViewModes.h"
+#include "app/AppData.h"
+#include "support/AdSpec.h"
+
+namespace kgl {
+namespace {
+
+using test::AddAd;
+
+constexpr const char* kToday = "20261216000000";
+const int kAllAds = static_cast<int>(ViewMode::AllAds);
+
+std::vector<int> Range(int first, int count) {
+    std::vector<int> v(static_cast<std::size_t>(count));
+    std::iota(v.begin(), v.end(), first);
+    return v;
+}
+
+AppData StoreOf(int count) {
+    AppData app;
+    for (int id = 1; id <= count; ++id)
+        AddAd(app.ads, {.id = id});
+    return app;
+}
+
+TEST(AdPage, SixtyAdsMakeThreePages) {
+    AppData app = StoreOf(60);
+    AdPage first = SelectAdPage(app, kAllAds, 0, kToday);
+    EXPECT_EQ(first.rows, Range(0, 25));
+    EXPECT_EQ(first.count, 60);
+    EXPECT_EQ(first.page, 0);
+    EXPECT_EQ(first.page_count, 3);
+    EXPECT_EQ(first.label, "Wszystkie ogłoszenia (60 ogłoszeń, strona 1/3)");
+
+    AdPage last = SelectAdPage(app, kAllAds, 2, kToday);
+    EXPECT_EQ(last.rows, Range(50, 10));
+    EXPECT_EQ(last.page, 2);
+    EXPECT_EQ(last.label, "Wszystkie ogłoszenia (60 ogłoszeń, strona 3/3)");
+}
+
+TEST(AdPage, EmptyPageFallsBackToTheFirst) {
+    AdPage page = SelectAdPage(StoreOf(25), kAllAds, 1, kToday);
+    EXPECT_EQ(page.page, 0);
+    EXPECT_EQ(page.rows, Range(0, 25));
+    EXPECT_EQ(page.page_count, 1);
+
+    page = SelectAdPage(StoreOf(26), kAllAds, 1, kToday);
+    EXPECT_EQ(page.page, 1);
+    EXPECT_EQ(page.rows, std::vector<int>{25});
+    EXPECT_EQ(page.page_count, 2);
+
+    page = SelectAdPage(StoreOf(60), kAllAds, 7, kToday);
+    EXPECT_EQ(page.page, 0);
+    EXPECT_EQ(page.rows, Range(0, 25));
+}
+
+TEST(AdPage, NothingListedIsPageOneOfOne) {
+    AppData app;
+    AdPage page = SelectAdPage(app, kAllAds, 0, kToday);
+    EXPECT_TRUE(page.rows.empty());
+    EXPECT_EQ(page.count, 0);
+    EXPECT_EQ(page.page_count, 0);
+    EXPECT_EQ(page.label, "Wszystkie ogłoszenia (0 ogłoszeń, strona 1/1)");
+
+    page = SelectAdPage(StoreOf(3), static_cast<int>(ViewMode::MatchingMyFilters), 2, kToday);
+    EXPECT_TRUE(page.rows.empty());
+    EXPECT_EQ(page.page, 0);
+    EXPECT_EQ(page.label, "Pasujące do \"Moich filtrów\" (0 ogłoszeń, strona 1/1)");
+}
+
+TEST(AdPage, ExpiredAdsAreListedInNoMode) {
+    AppData app;
+    app.login = "kowal";
+    app.lastupdate = "20261216093000";
+    app.temp_filter = FILTER{};
+    FILTER all;
+    all.active = true;
+    app.filters = {all};
+    // All new and matching, so only expiry can keep them out.
+    AddAd(app.ads, {.id = 1, .pl = 'X', .date_to = "20261216235959", .login = "kowal"});
+    AddAd(app.ads, {.id = 2, .pl = 'X', .date_to = "20261216000000", .login = "kowal"});
+    AddAd(app.ads, {.id = 3, .pl = 'X', .date_to = "20261215235959", .login = "kowal"});
+    AddAd(app.ads, {.id = 4, .pl = 'X', .date_to = "20261216", .login = "kowal"});
+    AddAd(app.ads, {.id = 5, .pl = 'X', .date_to = "", .login = "kowal"});
+    AddAd(app.ads, {.id = 6, .pl = 'X', .date_to = "20380101000000", .login = "kowal"});
+    for (int mode = kFirstViewMode; mode <= kLastViewMode; ++mode) {
+        AdPage page = SelectAdPage(app, mode, 0, kToday);
+        EXPECT_EQ(page.rows, (std::vector<int>{0, 1, 5})) << "mode " << mode;
+        EXPECT_EQ(page.count, 3);
+    }
+}
+
+TEST(AdPage, RowsAreStoreIndicesOfThePage) {
+    AppData app;
+    for (int id = 1; id <= 40; ++id) {
+        AddAd(app.ads, {.id = id, .pl = id % 2 == 0 ? 'P' : 'L'});
+    }
+    AdPage page = SelectAdPage(app, static_cast<int>(ViewMode::AllVehicles), 0, kToday);
+    EXPECT_EQ(page.count, 20);
+    EXPECT_EQ(page.page_count, 1);
+    ASSERT_EQ(page.rows.size(), 20u);
+    for (std::size_t i = 0; i < page.rows.size(); ++i) {
+        EXPECT_EQ(page.rows[i], static_cast<int>(2 * i + 1));
+    }
+}
+
+}  // namespace
+}  // namespace kgl

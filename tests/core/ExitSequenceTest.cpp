@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/AppData.h"
+#include "app/ExitSequence.h"
+#include "store/KeyValue.h"
+#include "support/Fakes.h"
+#include "support/TempDir.h"
+
+namespace kgl {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(RunExitSequenceTest, DeletesFilesOfExpiredAdsThenSaves) {
+    test::TempDir dir;
+    AppData app;
+    app.data_dir = dir.path();
+    app.client_id = 8;
+    test::FakeSecretStore secrets;
+    test::RecordingPrompter prompter;
+    fs::create_directory(dir / "advs");
+    const std::pair<int32_t, const char*> ads[] = {
+        {1, "20261216"}, {2, "20261216000000"}, {3, ""}, {4, "20270101000000"}};
+    for (const auto& [id, dateTo] : ads) {
+        ADV ad{};
+        ad.id = id;
+        CopyField(ad.date_to, dateTo);
+        app.ads.Merge(ad, prompter);
+        test::WriteBytes(dir / "advs" / (std::to_string(id) + ".kav"), "");
+    }
+
+    RunExitSequence(app, secrets, test::FixedClock(2026, 12, 16, 23, 59));
+
+    EXPECT_FALSE(fs::exists(dir / "advs" / "1.kav"));
+    EXPECT_TRUE(fs::exists(dir / "advs" / "2.kav"));
+    EXPECT_FALSE(fs::exists(dir / "advs" / "3.kav"));
+    EXPECT_TRUE(fs::exists(dir / "advs" / "4.kav"));
+    ASSERT_EQ(app.ads.ads_count(), 2);
+    EXPECT_EQ(test::ReadBytes(dir / "conf.kgl").rfind("id=8\n", 0), 0u);
+    EXPECT_EQ(test::ReadBytes(dir / "advs.kgl").rfind("advs=2\nid=2\n", 0), 0u);
+}
+
+}  // namespace
+}  // namespace kgl

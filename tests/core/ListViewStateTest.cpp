@@ -1,0 +1,85 @@
+#include "adlist/ListViewState.h"
+
+#include <gtest/gtest.h>
+
+#include "app/AppData.h"
+#include "support/AdSpec.h"
+
+namespace kgl {
+namespace {
+
+using test::AddAd;
+
+constexpr const char* kToday = "20261216000000";
+
+class ListViewStateTest : public testing::Test {
+protected:
+    void Fill(int count) {
+        for (int id = 1; id <= count; ++id)
+            AddAd(app.ads, {.id = id, .pl = 'P'});
+    }
+    AdPage Refresh() { return ShowAds(view, app, -1, -1, kToday); }
+
+    AppData app;
+    ListViewState view;
+};
+
+TEST_F(ListViewStateTest, StartsInModeThreeOnTheFirstPage) {
+    Fill(3);
+    AdPage page = Refresh();
+    EXPECT_EQ(view.mode, 3);
+    EXPECT_EQ(page.page, 0);
+    EXPECT_EQ(view.page_count, 1);
+}
+
+TEST_F(ListViewStateTest, MinusOneKeepsModeAndPage) {
+    Fill(60);
+    ShowAds(view, app, 1, 2, kToday);
+    AdPage page = Refresh();
+    EXPECT_EQ(view.mode, 1);
+    EXPECT_EQ(view.page, 2);
+    EXPECT_EQ(page.rows.size(), 10u);
+
+    page = ShowAds(view, app, 2, -1,
+                   kToday);  // no cargo in the store: back to page 0
+    EXPECT_EQ(view.mode, 2);
+    EXPECT_EQ(view.page, 0);
+    EXPECT_EQ(view.page_count, 0);
+    EXPECT_EQ(page.label, "Wszystkie ładunki (0 ogłoszeń, strona 1/1)");
+}
+
+TEST_F(ListViewStateTest, PagingThroughSixtyAds) {
+    Fill(60);
+    ShowAds(view, app, 3, 0, kToday);
+    EXPECT_FALSE(PreviousPage(view));
+    ASSERT_TRUE(NextPage(view));
+    Refresh();
+    ASSERT_TRUE(NextPage(view));
+    AdPage page = Refresh();
+    EXPECT_EQ(page.label, "Wszystkie ogłoszenia (60 ogłoszeń, strona 3/3)");
+    EXPECT_FALSE(NextPage(view));
+    EXPECT_EQ(view.page, 2);
+    ASSERT_TRUE(PreviousPage(view));
+    EXPECT_EQ(Refresh().label, "Wszystkie ogłoszenia (60 ogłoszeń, strona 2/3)");
+}
+
+TEST_F(ListViewStateTest, NoAdsNoPaging) {
+    AdPage page = Refresh();
+    EXPECT_FALSE(NextPage(view));
+    EXPECT_FALSE(PreviousPage(view));
+    EXPECT_EQ(page.label, "Wszystkie ogłoszenia (0 ogłoszeń, strona 1/1)");
+}
+
+TEST_F(ListViewStateTest, EmptiedLastPageReturnsToTheFirst) {
+    Fill(26);
+    ShowAds(view, app, 3, 1, kToday);
+    EXPECT_EQ(view.page, 1);
+    app.ads.RemoveAt(25);
+    AdPage page = Refresh();
+    EXPECT_EQ(view.page, 0);
+    EXPECT_EQ(view.page_count, 1);
+    EXPECT_EQ(page.label, "Wszystkie ogłoszenia (25 ogłoszeń, strona 1/1)");
+}
+
+}  // namespace
+}  // namespace kgl

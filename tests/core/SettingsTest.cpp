@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/AppData.h"
+#include "app/Settings.h"
+#include "store/KeyValue.h"
+#include "support/Fakes.h"
+#include "support/FileSizeLimit.h"
+#include "support/TempDir.h"
+
+namespace kgl {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Fixture {
+    test::TempDir dir;
+    AppData app;
+    test::FakeSecretStore secrets;
+    test::RecordingPrompter prompter;
+    test::FixedClock clock{2026, 12, 16};
+
+    Fixture() { app.data_dir = dir.path(); }
+    int Load() { return LoadData(app, secrets, prompter); }
+    void Save() { EXPECT_EQ(SaveData(app, secrets, clock), 0); }
+};
+
+TEST(LoadDataTest, ReadsTheSettingsFileAsAOneBufferRead) {
+    struct Case {
+        const char* name;
+        std::string conf;
+        int32_t clientId;
+        int32_t remember;
+        std::string login;
+        std::string lastupdate;
+    };
+    const std::string filler = "x=" + std::string(1000, 'x') + "\n";  // 1003 bytes
+    const Case cases[] = {
+        {"all keys", "id=7\nremember=0\nlogin=jan\nlastupdate=20261201\n", 7, 0, "jan", "20261201"},
+        {"no remember line gives 1", "id=7\n", 7, 1, "", ""},
+        {"the last line without LF is lost", "id=7\nlogin=jan", 7, 1, "", ""},
+        {"a line cut at byte 1024 is lost", filler + "id=" + std::string(30, '1') + "\n", 0, 1, "",
+         ""},
+        {"a line ending at byte 1024 is used", filler + "id=1234567\n" + "login=lat\n" + "id=9\n",
+         1234567, 1, "lat", ""},
+        {"line without = matches with an empty value", "remember\nid=3\n", 3, 0, "", ""},
+        {"empty key names id", "=9\n", 9, 1, "", ""},
+        {"a NUL byte ends the settings", std::string("id=5\nlogin=a\0\nid=6\n", 19), 5, 1, "", ""},
+        {"value keeps its =", "login=a=b\n", 0, 1, "a=b", ""},
+        {"empty file", "", 0, 1, "", ""},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        test::WriteBytes(f.dir / "conf.kgl", c.conf);
+        EXPECT_EQ(f.Load(), 1) << c.name;
+        EXPECT_EQ(f.app.client_id, c.clientId) << c.name;
+        EXPECT_EQ(f.app.remember, c.remember) << c.name;
+        EXPECT_EQ(f.app.login, c.login) << c.name;
+        EXPECT_EQ(f.app.lastupdate, c.lastupdate) << c.name;
+    }
+}
+
+TEST(LoadDataTest, LegacyPasswordLineWinsOverTheSecretStore) {
+    Fixture f;
+    fs::copy_file(fs::path(KARGOLEK_TEST_DATA) / "conf_legacy.kgl", f.dir / "conf.kgl");
+    f.secrets.entries["trans_pol"] = "stare";
+    ASSERT_EQ(f.Load(), 1);
+    EXPECT_EQ(f.app.client_id, 4711);
+    EXPECT_EQ(f.app.startup, 1);
+    EXPECT_EQ(f.app.login, "trans_pol");
+    EXPECT_EQ(f.app.password, "tajne\xb9");
+    EXPECT_EQ(f.app.lastupdate, "20261215120000");
+    EXPECT_EQ(f.app.updatebefore, "20261214120000");
+}
+
+TEST(LoadDataTest, RememberedPasswordComesFromTheSecretStore) {
+    Fixture f;
+    f.secrets.entries["jan"] = "haslo";
+    test::WriteBytes(f.dir / "conf.kgl", "remember=1\nlogin=jan\n");
+    f.Load();
+    EXPECT_EQ(f.app.password, "haslo");
+
+    Fixture notRemembered;
+    notRemembered.secrets.entries["jan"] = "haslo";
+    test::WriteBytes(notRemembered.dir / "conf.kgl", "remember=0\nlogin=jan\n");
+    notRemembered.Load();
+    EXPECT_EQ(notRemembered.app.password, "");
+}
+
+const std::string kStoredAds =
+    "advs=3\nid=1\ndate_to=20270101000000\nkoniec=1\nid=2\ndate_to=20270301000000\nkoniec=1\n"
+    "id=3\ndate_to=20270201000000\nkoniec=1\n";
+
+TEST(LoadDataTest, LoadsAdsSortedByValidityThenMessages) {
+    Fixture f;
+    test::WriteBytes(f.dir / "conf.kgl", "id=1\n");
+    test::WriteBytes(f.dir / "advs.kgl", kStoredAds + "msgs=1\nid=70\nkoniec=1\n");
+    fs::create_directory(f.dir / "msgs");
+    test::WriteBytes(f.dir / "msgs" / "71.kgl", "id=71\ntitle=Witaj\n");
+    ASSERT_EQ(f.Load(), 1);
+    ASSERT_EQ(f.app.ads.ads_count(), 3);
+    EXPECT_EQ(f.app.ads[0].id, 2);  // latest date_to first
+    EXPECT_EQ(f.app.ads[1].id, 3);
+    EXPECT_EQ(f.app.ads[2].id, 1);
+    ASSERT_EQ(f.app.msgs.msgs_count(), 2);
+    EXPECT_EQ(f.app.msgs[0].id, 70);
+    EXPECT_STREQ(f.app.msgs[1].title, "Witaj");
+}
+
+TEST(LoadDataTest, MissingSettingsFileLoadsNothing) {
+    Fixture f;
+    test::WriteBytes(f.dir / "advs.kgl", kStoredAds);
+    fs::create_directory(f.dir / "msgs");
+    test::WriteBytes(f.dir / "msgs" / "71.kgl", "id=71\n");
+    EXPECT_EQ(f.Load(), 0);
+    EXPECT_EQ(f.app.ads.ads_count(), 0);
+    EXPECT_EQ(f.app.msgs.msgs_count(), 0);
+    EXPECT_EQ(f.app.remember, 1);
+
+    fs::create_directory(f.dir / "conf.kgl");  // a directory is no settings file
+    EXPECT_EQ(f.Load(), 0);
+}
+
+TEST(SaveDataTest, WritesTheSettingsInOrderAndThePasswordOnlyToTheSecretStore) {
+    Fixture f;
+    f.app.client_id = 4711;
+    f.app.startup = 1;
+    f.app.login = "jan";
+    f.app.password = "haslo";
+    f.app.lastupdate = "20261216120000";
+    f.app.updatebefore = "20261215120000";
+    f.Save();
+    EXPECT_EQ(test::ReadBytes(f.dir / "conf.kgl"),
+              "id=4711\nstartup=1\nremember=1\nlogin=jan\nlastupdate=20261216120000\n"
+              "updatebefore=20261215120000\n");
+    EXPECT_EQ(f.secrets.entries.at("jan"), "haslo");
+
+    f.app.remember = 0;
+    f.Save();
+    EXPECT_EQ(test::ReadBytes(f.dir / "conf.kgl"),
+              "id=4711\nstartup=1\nremember=0\nlastupdate=20261216120000\n"
+              "updatebefore=20261215120000\n");
+    EXPECT_TRUE(f.secrets.entries.empty());
+}
+
+TEST(SaveDataTest, MovesTheLegacyPasswordIntoTheSecretStore) {
+    Fixture f;
+    fs::copy_file(fs::path(KARGOLEK_TEST_DATA) / "conf_legacy.kgl", f.dir / "conf.kgl");
+    ASSERT_EQ(f.Load(), 1);
+    f.Save();
+    EXPECT_EQ(f.secrets.entries.at("trans_pol"), "tajne\xb9");
+    EXPECT_EQ(test::ReadBytes(f.dir / "conf.kgl").find("pass"), std::string::npos);
+
+    AppData reloaded;
+    reloaded.data_dir = f.dir.path();
+    ASSERT_EQ(LoadData(reloaded, f.secrets, f.prompter), 1);
+    EXPECT_EQ(reloaded.password, "tajne\xb9");
+    EXPECT_EQ(reloaded.client_id, 4711);
+    EXPECT_EQ(reloaded.updatebefore, "20261214120000");
+}
+
+TEST(SaveDataTest, PurgesAndWritesTheAdsButLeavesTheFileWhenNoneAreLeft) {
+    Fixture f;
+    test::WriteBytes(f.dir / "conf.kgl", "id=1\n");
+    test::WriteBytes(f.dir / "advs.kgl", kStoredAds);
+    ASSERT_EQ(f.Load(), 1);
+    f.clock = test::FixedClock(2027, 2, 1);  // ad 1 has expired
+    f.Save();
+    EXPECT_EQ(f.app.ads.ads_count(), 2);
+    EXPECT_EQ(test::ReadBytes(f.dir / "advs.kgl").rfind("advs=2\nid=2\n", 0), 0u);
+
+    f.clock = test::FixedClock(2028, 1, 1);  // every ad has expired
+    f.Save();
+    EXPECT_TRUE(f.app.ads.empty());
+    EXPECT_EQ(test::ReadBytes(f.dir / "advs.kgl").rfind("advs=2\n", 0), 0u);
+    EXPECT_TRUE(fs::exists(f.dir / "conf.kgl"));
+}
+
+TEST(SaveDataTest, UnwritableSettingsFileSkipsTheWholeSave) {
+    Fixture f;
+    test::WriteBytes(f.dir / "advs.kgl", kStoredAds);
+    fs::create_directory(f.dir / "conf.kgl");
+    test::WriteBytes(f.dir / "conf.kgl" / "keep", "");  // cannot be replaced by a file
+    ADV expired{};
+    expired.id = 5;
+    f.app.ads.Merge(expired, f.prompter);
+    f.app.login = "jan";
+    f.Save();
+    EXPECT_EQ(f.app.ads.ads_count(), 1);  // nothing purged
+    EXPECT_EQ(test::ReadBytes(f.dir / "advs.kgl"), kStoredAds);
+    EXPECT_TRUE(f.secrets.entries.empty());
+}
+
+TEST(SaveDataTest, FailingAdsWriteKeepsTheOldStoreFileWhole) {
+    Fixture f;
+    test::WriteBytes(f.dir / "conf.kgl", "id=1\n");
+    test::WriteBytes(f.dir / "advs.kgl", kStoredAds);
+    ASSERT_EQ(f.Load(), 1);
+    for (int id = 100; id < 200; ++id) {
+        ADV ad{};
+        ad.id = id;
+        CopyField(ad.date_to, "20301231000000");
+        f.app.ads.Merge(ad, f.prompter);
+    }
+    f.app.client_id = 2;
+    {
+        test::FileSizeLimit diskFull(4096);  // room for the settings, not for the ads
+        f.Save();
+    }
+    EXPECT_EQ(test::ReadBytes(f.dir / "advs.kgl"), kStoredAds);
+    EXPECT_EQ(test::ReadBytes(f.dir / "conf.kgl").rfind("id=2\n", 0), 0u);
+}
+
+TEST(ApplyAutostartTest, RegistersTheDataDirectoryOrRemovesTheEntry) {
+    AppData app;
+    app.data_dir = "/home/jan/Kargolek";
+    test::FakeAutostart autostart;
+    app.startup = 1;
+    ApplyAutostart(app, autostart);
+    EXPECT_EQ(autostart.registered, fs::path("/home/jan/Kargolek"));
+    app.startup = 0;
+    ApplyAutostart(app, autostart);
+    EXPECT_FALSE(autostart.registered.has_value());
+    EXPECT_EQ(autostart.unregisterCalls, 1);
+}
+
+}  // namespace
+}  // namespace kgl
