@@ -1,20 +1,140 @@
 #include "app/CKargolekApp.h"
 
+#include <QDir>
+
+#include "app/CIntroDlg.h"
+#include "app/CSettingsDialog.h"
+#include "app/CheckAccount.h"
+#include "app/ExitSequence.h"
+#include "app/Settings.h"
+#include "mainwnd/CMainFrame.h"
+#include "platform/DataDirectory.h"
 #include "platform/PolishTranslations.h"
 #include "platform/Resources.h"
+#include "service/ServiceAddress.h"
+#include "service/UpdateCycle.h"
+#include "store/DictionaryFile.h"
 
 namespace kgl {
 
 CKargolekApp::CKargolekApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Kargolek"));
-    setOrganizationName(QStringLiteral("Kargolek"));
     setApplicationVersion(QStringLiteral("2.0"));
     setWindowIcon(res::AppIcon());
+    // Only "Zamknij" ends the run; the main window hides into the tray.
+    setQuitOnLastWindowClosed(false);
     InstallPolishTranslations(*this);
 }
 
+CKargolekApp::~CKargolekApp() = default;
+
 int CKargolekApp::Run() {
-    return 0;
+    StartupSequence startup(data_, *this, *this, prompter_);
+    int exitCode = 0;
+    if (startup.InitInstance())
+        exitCode = exec();
+    frame_.reset();
+    cycle_.reset();
+    // An instance that ended before loading its data changes no file.
+    if (startup.dataLoaded())
+        RunExitSequence(data_, secrets_, clock_);
+    return exitCode;
+}
+
+void CKargolekApp::FrameStatus::SetStatusText(const std::string& text) {
+    if (app_.frame_)
+        app_.frame_->SetStatusText(text);
+}
+
+bool CKargolekApp::AnotherInstanceRunning() {
+    return instance_.AnotherInstanceRunning();
+}
+
+void CKargolekApp::EnterDataDirectory() {
+    const QString found = FindDataDirectory(CurrentDataDirectoryPlaces());
+    if (!found.isEmpty())
+        QDir::setCurrent(found);
+    data_.data_dir = QDir::currentPath().toStdString();
+}
+
+void CKargolekApp::LoadDictionaries() {
+    kgl::LoadDictionaries(data_.data_dir, data_.dictionaries, prompter_);
+}
+
+void CKargolekApp::CreateMessagesDirectory() {
+    QDir(QDir::currentPath()).mkdir("msgs");
+}
+
+int CKargolekApp::LoadData() {
+    return kgl::LoadData(data_, secrets_, prompter_);
+}
+
+// filters.dat is read here once the filter file lands.
+void CKargolekApp::LoadFilters() {}
+
+bool CKargolekApp::ShowIntro() {
+    CIntroDlg intro;
+    intro.exec();
+    return intro.connect();
+}
+
+bool CKargolekApp::ShowSettingsDialog() {
+    return RunSettingsDialog(false, nullptr);
+}
+
+bool CKargolekApp::RunSettingsDialog(bool settingsMode, QWidget* parent) {
+    MessageBoxPrompter dialogPrompter;
+    CSettingsDialog dialog(data_, *this, dialogPrompter, settingsMode, parent);
+    dialogPrompter.SetOwner(&dialog);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool CKargolekApp::CreateMainWindow() {
+    UpdateCycleCallbacks callbacks;
+    callbacks.showNotice = [this](int messages, int ads) {
+        if (frame_)
+            frame_->ShowNotice(messages, ads);
+    };
+    callbacks.showDownloadNotice = [this] {
+        if (frame_)
+            frame_->ShowDownloadNotice();
+    };
+    callbacks.hideDownloadNotice = [this] {
+        if (frame_)
+            frame_->HideDownloadNotice();
+    };
+    callbacks.refreshList = [] {};
+    cycle_ = std::make_unique<UpdateCycle>(data_, platform_, std::move(callbacks));
+
+    FrameHooks hooks;
+    hooks.pollInfo = [this] { cycle_->PollInfo(); };
+    hooks.checkForUpdate = [this] { cycle_->CheckForUpdate(); };
+    hooks.openSettings = [this] { RunSettingsDialog(true, frame_.get()); };
+    frame_ = std::make_unique<CMainFrame>(data_, platform_, std::move(hooks));
+    connect(frame_.get(), &CMainFrame::programEnd, this, &QCoreApplication::quit,
+            Qt::QueuedConnection);
+    // From now on a second start finds this one.
+    instance_.Listen();
+    return true;
+}
+
+void CKargolekApp::ShowMainWindow() {
+    frame_->show();
+    if (data_.show_banner != 0) {
+        frame_->LoadBanner(QString::fromStdString(ServiceBaseUrl() + "/banner.php"));
+    }
+}
+
+int CKargolekApp::CheckAccount(const std::string& login, const std::string& password) {
+    return kgl::CheckAccount(data_, login, password, transport_, prompter_);
+}
+
+void CKargolekApp::SaveData() {
+    kgl::SaveData(data_, secrets_, clock_);
+}
+
+void CKargolekApp::ApplyAutostart() {
+    kgl::ApplyAutostart(data_, autostart_);
 }
 
 }  // namespace kgl

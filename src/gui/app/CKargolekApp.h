@@ -1,24 +1,76 @@
 #pragma once
 
 #include <QApplication>
+#include <memory>
 
+#include "app/AccountServices.h"
 #include "app/AppData.h"
+#include "app/StartupSequence.h"
+#include "platform/KeychainSecretStore.h"
+#include "platform/MessageBoxPrompter.h"
+#include "platform/Platform.h"
+#include "platform/SingleInstance.h"
+#include "platform/SystemClock.h"
+#include "platform/XdgAutostart.h"
+#include "service/CurlTransport.h"
 
 namespace kgl {
 
-// The application object: owns the application's data record for the whole run.
-class CKargolekApp : public QApplication {
+class CMainFrame;
+class UpdateCycle;
+
+// The application object: owns the application's data record and the platform services for the
+// whole run, runs start-up, the message loop and, once the stored data were loaded, the exit
+// sequence.
+class CKargolekApp : public QApplication, private StartupSteps, private AccountServices {
     Q_OBJECT
 public:
     CKargolekApp(int& argc, char** argv);
+    ~CKargolekApp() override;
 
-    // Runs start-up, the message loop and the exit sequence; returns the process's exit code.
+    // Returns the process's exit code.
     int Run();
 
-    AppData& data() { return data_; }
-
 private:
+    // The status bar of the main window once it exists.
+    class FrameStatus : public StatusSink {
+    public:
+        explicit FrameStatus(CKargolekApp& app) : app_(app) {}
+        void SetStatusText(const std::string& text) override;
+
+    private:
+        CKargolekApp& app_;
+    };
+
+    bool AnotherInstanceRunning() override;
+    void EnterDataDirectory() override;
+    void LoadDictionaries() override;
+    void CreateMessagesDirectory() override;
+    int LoadData() override;
+    void LoadFilters() override;
+    bool ShowIntro() override;
+    bool ShowSettingsDialog() override;
+    bool CreateMainWindow() override;
+    void ShowMainWindow() override;
+
+    int CheckAccount(const std::string& login, const std::string& password) override;
+    void SaveData() override;
+    void ApplyAutostart() override;
+
+    // The settings dialog; true when it ended with OK.
+    bool RunSettingsDialog(bool settingsMode, QWidget* parent);
+
     AppData data_;
+    MessageBoxPrompter prompter_;
+    FrameStatus status_{*this};
+    CurlTransport transport_{prompter_, status_};
+    KeychainSecretStore secrets_;
+    XdgAutostart autostart_;
+    SystemClock clock_;
+    Platform platform_{prompter_, status_, transport_, secrets_, autostart_, clock_};
+    SingleInstance instance_;
+    std::unique_ptr<UpdateCycle> cycle_;
+    std::unique_ptr<CMainFrame> frame_;
 };
 
 }  // namespace kgl
