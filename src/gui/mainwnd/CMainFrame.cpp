@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "adeditor/CAddDialog.h"
 #include "filters/CFilterDialog.h"
 #include "filters/CFiltersManager.h"
 #include "filters/FilterCommands.h"
@@ -257,6 +258,21 @@ void CMainFrame::OnAbout() {
     about.exec();
 }
 
+void CMainFrame::OnAddVehicle() {
+    OpenNewAd('P');
+}
+
+void CMainFrame::OnAddCargo() {
+    OpenNewAd('L');
+}
+
+void CMainFrame::OpenNewAd(char pl) {
+    CAddDialog dialog(data_, platform_, this);
+    dialog.SetMode(AdDialogMode::Add);
+    dialog.SetKind(pl);
+    dialog.exec();
+}
+
 void CMainFrame::OnTrayAds() {
     ShowWindowFromTray();
 }
@@ -352,8 +368,6 @@ void CMainFrame::OnManageFilters() {
 // Commands whose windows come with the ad list, the filters, the ad dialog, the messages and
 // the company profile; each is wired here when its window lands.
 void CMainFrame::OnCompanyProfile() {}
-void CMainFrame::OnAddVehicle() {}
-void CMainFrame::OnAddCargo() {}
 void CMainFrame::OnInbox() {}
 void CMainFrame::OnNewMessage() {}
 
