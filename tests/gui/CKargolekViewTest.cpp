@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -9,8 +10,11 @@
 #include <QTimer>
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 #include "Fakes.h"
+#include "ModalDriver.h"
+#include "adeditor/CAddDialog.h"
 #include "adlist/CKargolekView.h"
 #include "app/AppData.h"
 #include "platform/Resources.h"
@@ -333,6 +337,36 @@ private Q_SLOTS:
         QCOMPARE(readWhileOpen, 1);
         QCOMPARE(f.app.ads[1].read, 1);
         QCOMPARE(f.view->item(0, 0)->data(CKargolekView::kRowImageRole).toInt(), 0);
+    }
+
+    void opensTheAdDialogEditableOnlyForOwnAds() {
+        ADV own = MakeAd(1, 'L', "JAN");
+        Put(own.city_from, "Krak\xF3w");
+        ADV foreign = MakeAd(2, 'P', "obcy");
+        Put(foreign.city_from, "Berlin");
+        Fixture f({own, foreign});
+        f.view->ShowAds(3, 0);
+        for (const auto& [row, mode, city] :
+             {std::tuple{0, kgl::AdDialogMode::Edit, QStringLiteral("Kraków")},
+              std::tuple{1, kgl::AdDialogMode::View, QStringLiteral("Berlin")}}) {
+            kgl::AdDialogMode shownMode = kgl::AdDialogMode::Add;
+            QString shownCity;
+            int imageWhileOpen = -1;
+            kgl::test::ModalDriver driver([&](QWidget* modal) {
+                auto* dialog = qobject_cast<kgl::CAddDialog*>(modal);
+                QVERIFY(dialog != nullptr);
+                shownMode = dialog->Mode();
+                shownCity = dialog->Controls().cityFrom->text();
+                imageWhileOpen = f.view->item(row, 0)->data(CKargolekView::kRowImageRole).toInt();
+                dialog->reject();
+            });
+            f.SelectRows({row});
+            f.DoubleClick(row);
+            QVERIFY(driver.Done());
+            QCOMPARE(shownMode, mode);
+            QCOMPARE(shownCity, city);
+            QCOMPARE(imageWhileOpen, 1);
+        }
     }
 
     void ownershipForActionsIgnoresAsciiCaseOnly_data() {

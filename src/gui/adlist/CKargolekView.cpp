@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 
+#include "adeditor/CAddDialog.h"
 #include "adlist/AdPage.h"
 #include "adlist/AdRowMenu.h"
 #include "adlist/Columns.h"
@@ -40,6 +41,7 @@ CKargolekView::CKargolekView(AppData& app, const Platform& platform, QWidget* pa
       rowImages_{RowImage(res::kBitmap154Page), RowImage(res::kBitmap154Blank)} {
     setObjectName(QStringLiteral("listAds"));
     SetUpColumns();
+    openAd_ = [this](const ADV& ad, bool editable) { RunAdDialog(ad, editable); };
 }
 
 void CKargolekView::SetUpColumns() {
@@ -152,6 +154,13 @@ void CKargolekView::OpenSelectedAd() {
     const ADV shown = ad;
     if (openAd_)
         openAd_(shown, IsOwnAdForActions(shown, app_.login));
+}
+
+void CKargolekView::RunAdDialog(const ADV& ad, bool editable) {
+    CAddDialog dialog(app_, platform_, this);
+    dialog.LoadAd(ad);
+    dialog.SetMode(editable ? AdDialogMode::Edit : AdDialogMode::View);
+    dialog.exec();
 }
 
 void CKargolekView::DeleteSelectedAd() {

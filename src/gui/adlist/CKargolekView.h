@@ -23,7 +23,7 @@ public:
     // The row's image: 0 the page symbol of an unread ad, 1 the blank image of a read one.
     static constexpr int kRowImageRole = Qt::UserRole + 1;
 
-    // Opens an ad in the ad dialog, modally; `editable` for the user's own ad.
+    // Opens an ad, modally; `editable` for the user's own ad. The ad dialog unless replaced.
     using AdOpener = std::function<void(const ADV& ad, bool editable)>;
 
     // The platform's prompter is the one whose boxes the list's owner window carries.
@@ -59,6 +59,7 @@ private:
     void AppendRow(int storeIndex);
     void SetRowImage(int row, int image);
     void OnColumnClick(int column);
+    void RunAdDialog(const ADV& ad, bool editable);
     // Rows selected, lowest first.
     QList<int> SelectedRows() const;
     // -1 when the store no longer holds the index (it is rebuilt after every change).
