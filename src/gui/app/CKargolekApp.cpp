@@ -2,11 +2,14 @@
 
 #include <QDir>
 
+#include "adlist/CKargolekView.h"
+#include "adlist/ViewModes.h"
 #include "app/CIntroDlg.h"
 #include "app/CSettingsDialog.h"
 #include "app/CheckAccount.h"
 #include "app/ExitSequence.h"
 #include "app/Settings.h"
+#include "filters/FilterFile.h"
 #include "mainwnd/CMainFrame.h"
 #include "platform/DataDirectory.h"
 #include "platform/PolishTranslations.h"
@@ -69,8 +72,9 @@ int CKargolekApp::LoadData() {
     return kgl::LoadData(data_, secrets_, prompter_);
 }
 
-// filters.dat is read here once the filter file lands.
-void CKargolekApp::LoadFilters() {}
+void CKargolekApp::LoadFilters() {
+    kgl::LoadFilters(data_.data_dir, data_.filters);
+}
 
 bool CKargolekApp::ShowIntro() {
     CIntroDlg intro;
@@ -103,7 +107,10 @@ bool CKargolekApp::CreateMainWindow() {
         if (frame_)
             frame_->HideDownloadNotice();
     };
-    callbacks.refreshList = [] {};
+    callbacks.refreshList = [this] {
+        if (frame_ && frame_->listView())
+            frame_->listView()->RefreshList();
+    };
     cycle_ = std::make_unique<UpdateCycle>(data_, platform_, std::move(callbacks));
 
     FrameHooks hooks;
@@ -122,6 +129,9 @@ void CKargolekApp::ShowMainWindow() {
     frame_->show();
     if (data_.show_banner != 0) {
         frame_->LoadBanner(QString::fromStdString(ServiceBaseUrl() + "/banner.php"));
+        // Without the banner the list fills on the first view command, sort or download.
+        if (frame_->listView())
+            frame_->listView()->ShowAds(static_cast<int>(ViewMode::AllAds), -1);
     }
 }
 
