@@ -12,10 +12,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static const kgl::test::TempDir dir;
+    // The store takes room for its whole limit at once; one store emptied between inputs keeps
+    // that cost out of every run.
+    static kgl::AdStore ads;
     const auto file = dir / "advs.kgl";
     kgl::test::WriteBytes(file, std::string_view(reinterpret_cast<const char*>(data), size));
     for (const auto mode : {kgl::LineReader::Mode::Text, kgl::LineReader::Mode::Binary}) {
-        kgl::AdStore ads;
+        ads.Clear();
         kgl::MessageStore msgs;
         kgl::test::RecordingPrompter prompter;
         kgl::LineReader in(file, mode);
