@@ -26,7 +26,7 @@ TEST(DiskFullTest, SavesFailCleanlyAndTheRunGoesOn) {
     app.data_dir = dir.path();
     app.client_id = 1;
     app.ads.Merge(test::MakeAd({.id = 1, .city_from = "Poznan"}), platform.prompter);
-    app.filters.push_back(FILTER{.name = "stary"});
+    app.filters.emplace_back().name = "stary";
     SaveData(app, platform.secrets, platform.clock);
     ASSERT_TRUE(SaveFilters(dir.path(), app.filters));
     const std::vector<std::string> names = {"conf.kgl", "advs.kgl", kFiltersFileName};
@@ -37,7 +37,7 @@ TEST(DiskFullTest, SavesFailCleanlyAndTheRunGoesOn) {
     app.client_id = 2;
     for (int id = 2; id < 50; ++id)
         app.ads.Merge(test::MakeAd({.id = id, .city_from = "Berlin"}), platform.prompter);
-    app.filters.push_back(FILTER{.name = "nowy"});
+    app.filters.emplace_back().name = "nowy";
     {
         test::FileSizeLimit diskFull(16);
         SaveData(app, platform.secrets, platform.clock);

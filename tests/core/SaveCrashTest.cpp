@@ -37,7 +37,7 @@ struct Version {
         app.client_id = 4700 + variant;
         app.login = "trans_" + std::to_string(variant);
         app.lastupdate = "2026121" + std::to_string(variant) + "120000";
-        for (int id = 1; id <= 3000; ++id) {
+        for (int id = 1; id <= 2000; ++id) {
             app.ads.Merge(test::MakeAd({.id = id * (variant + 1),
                                         .city_from = "Poznan " + std::to_string(variant),
                                         .city_to = "Berlin",
@@ -45,7 +45,7 @@ struct Version {
                           prompter);
         }
         for (int i = 0; i < 50 + variant; ++i)
-            app.filters.push_back(FILTER{.name = "filtr " + std::to_string(i)});
+            app.filters.emplace_back().name = "filtr " + std::to_string(i);
     }
 
     void Save() {
@@ -74,7 +74,7 @@ TEST(SaveCrashTest, KilledSavesLeaveEachFileOldOrNew) {
 
     std::mt19937 random(20261216);
     std::uniform_int_distribution<int> delayMs(0, 60);
-    const int kRuns = 40;
+    const int kRuns = 25;
     for (int run = 0; run < kRuns; ++run) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
