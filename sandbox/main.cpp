@@ -64,8 +64,7 @@ int Run(const kgl::sandbox::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto parsed =
-        kgl::sandbox::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    const auto parsed = kgl::sandbox::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.options) {
         std::cerr << parsed.error << "\n\n" << kgl::sandbox::UsageText();
         return 2;

@@ -6,7 +6,8 @@
 namespace kgl::sandbox {
 namespace {
 
-constexpr const char* kAccountColumns = "SELECT id, login, blocked, client_id, card_id FROM accounts ";
+constexpr const char* kAccountColumns =
+    "SELECT id, login, blocked, client_id, card_id FROM accounts ";
 
 Account ReadAccount(const Statement& row) {
     Account account;
@@ -82,8 +83,9 @@ std::vector<Account> ListAccounts(Database& db) {
 }
 
 Authentication Authenticate(Database& db, std::string_view login, std::string_view password) {
-    Statement select(db, "SELECT id, login, blocked, client_id, card_id, salt, hash FROM accounts "
-                         "WHERE login = ?1");
+    Statement select(db,
+                     "SELECT id, login, blocked, client_id, card_id, salt, hash FROM accounts "
+                     "WHERE login = ?1");
     select.Bind(1, login);
     if (!select.Step()) {
         return {};

@@ -87,8 +87,7 @@ void BindEditableFields(Statement& statement, const Ad& ad) {
         .Bind(20, ad.num_of_z);
 }
 
-constexpr const char* kChangedAfter =
-    "WHERE a.date_to >= ?2 AND (?1 = '' OR a.changed > ?1) ";
+constexpr const char* kChangedAfter = "WHERE a.date_to >= ?2 AND (?1 = '' OR a.changed > ?1) ";
 
 }  // namespace
 
@@ -121,7 +120,8 @@ void DeleteAd(Database& db, int64_t id) {
 }
 
 std::optional<Ad> FindAd(Database& db, int64_t id) {
-    Statement select(db, (std::string("SELECT ") + kAdColumns + " FROM ads a WHERE a.id = ?1").c_str());
+    Statement select(db,
+                     (std::string("SELECT ") + kAdColumns + " FROM ads a WHERE a.id = ?1").c_str());
     select.Bind(1, id);
     if (!select.Step()) {
         return std::nullopt;
@@ -138,9 +138,9 @@ int64_t CountAdsChangedAfter(Database& db, const std::string& since, const std::
 
 void ForEachAdChangedAfter(Database& db, const std::string& since, const std::string& today,
                            const std::function<void(const PublishedAd&)>& visit) {
-    Statement select(db, (std::string("SELECT ") + kAdColumns + kAuthorColumns + kChangedAfter +
-                          "ORDER BY a.id")
-                             .c_str());
+    Statement select(
+        db, (std::string("SELECT ") + kAdColumns + kAuthorColumns + kChangedAfter + "ORDER BY a.id")
+                .c_str());
     select.Bind(1, since).Bind(2, today);
     while (select.Step()) {
         visit(ReadPublishedAd(select));

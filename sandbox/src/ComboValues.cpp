@@ -23,13 +23,12 @@ ComboValues BuiltInComboValues() {
     values.countries = ToCp1250({"Polska", "Niemcy", "Czechy", "Słowacja", "Litwa", "Francja",
                                  "Holandia", "Belgia", "Austria", "Włochy"});
     values.states = ToCp1250({"dolnośląskie", "kujawsko-pomorskie", "lubelskie", "lubuskie",
-                              "łódzkie", "małopolskie", "mazowieckie", "opolskie",
-                              "podkarpackie", "podlaskie", "pomorskie", "śląskie",
-                              "świętokrzyskie", "warmińsko-mazurskie", "wielkopolskie",
-                              "zachodniopomorskie"});
+                              "łódzkie", "małopolskie", "mazowieckie", "opolskie", "podkarpackie",
+                              "podlaskie", "pomorskie", "śląskie", "świętokrzyskie",
+                              "warmińsko-mazurskie", "wielkopolskie", "zachodniopomorskie"});
     values.types = ToCp1250({"Bus", "Solówka", "Zestaw", "Naczepa", "Tandem"});
-    values.bodies = ToCp1250({"Plandeka", "Firanka", "Izoterma", "Chłodnia", "Wywrotka",
-                              "Cysterna", "Kontener", "Skrzynia"});
+    values.bodies = ToCp1250({"Plandeka", "Firanka", "Izoterma", "Chłodnia", "Wywrotka", "Cysterna",
+                              "Kontener", "Skrzynia"});
     return values;
 }
 
@@ -69,6 +68,8 @@ ComboValues LoadComboValues(const std::string& path) {
     return values;
 }
 
-std::string DefaultComboPath() { return SANDBOX_DEFAULT_COMBO; }
+std::string DefaultComboPath() {
+    return SANDBOX_DEFAULT_COMBO;
+}
 
 }  // namespace kgl::sandbox

@@ -27,7 +27,9 @@ Database::Database(const std::string& path) {
     Execute("PRAGMA foreign_keys = ON");
 }
 
-Database::~Database() { sqlite3_close(db_); }
+Database::~Database() {
+    sqlite3_close(db_);
+}
 
 void Database::Execute(const char* sql) {
     if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -35,9 +37,13 @@ void Database::Execute(const char* sql) {
     }
 }
 
-int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
+int64_t Database::LastInsertId() const {
+    return sqlite3_last_insert_rowid(db_);
+}
 
-int Database::Changes() const { return sqlite3_changes(db_); }
+int Database::Changes() const {
+    return sqlite3_changes(db_);
+}
 
 Statement::Statement(Database& db, const char* sql) : db_(db.handle()) {
     if (sqlite3_prepare_v2(db_, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
@@ -45,7 +51,9 @@ Statement::Statement(Database& db, const char* sql) : db_(db.handle()) {
     }
 }
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+Statement::~Statement() {
+    sqlite3_finalize(stmt_);
+}
 
 Statement& Statement::Bind(int index, std::string_view text) {
     if (sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_TRANSIENT,
@@ -84,9 +92,13 @@ std::string Statement::Text(int column) const {
     return bytes ? std::string(bytes, static_cast<std::size_t>(size)) : std::string{};
 }
 
-int64_t Statement::Int(int column) const { return sqlite3_column_int64(stmt_, column); }
+int64_t Statement::Int(int column) const {
+    return sqlite3_column_int64(stmt_, column);
+}
 
-Transaction::Transaction(Database& db) : db_(db) { db_.Execute("BEGIN"); }
+Transaction::Transaction(Database& db) : db_(db) {
+    db_.Execute("BEGIN");
+}
 
 Transaction::~Transaction() {
     if (!done_) {

@@ -6,33 +6,61 @@ namespace kgl::sandbox {
 namespace {
 
 constexpr std::array<Town, 40> kPolishTowns = {{
-    {"Warszawa", "mazowieckie"},         {"Kraków", "małopolskie"},
-    {"Łódź", "łódzkie"},                 {"Wrocław", "dolnośląskie"},
-    {"Poznań", "wielkopolskie"},         {"Gdańsk", "pomorskie"},
-    {"Szczecin", "zachodniopomorskie"},  {"Bydgoszcz", "kujawsko-pomorskie"},
-    {"Lublin", "lubelskie"},             {"Białystok", "podlaskie"},
-    {"Katowice", "śląskie"},             {"Gdynia", "pomorskie"},
-    {"Częstochowa", "śląskie"},          {"Radom", "mazowieckie"},
-    {"Toruń", "kujawsko-pomorskie"},     {"Sosnowiec", "śląskie"},
-    {"Kielce", "świętokrzyskie"},        {"Rzeszów", "podkarpackie"},
-    {"Gliwice", "śląskie"},              {"Zabrze", "śląskie"},
-    {"Olsztyn", "warmińsko-mazurskie"},  {"Bielsko-Biała", "śląskie"},
-    {"Bytom", "śląskie"},                {"Zielona Góra", "lubuskie"},
-    {"Rybnik", "śląskie"},               {"Opole", "opolskie"},
-    {"Gorzów Wielkopolski", "lubuskie"}, {"Elbląg", "warmińsko-mazurskie"},
-    {"Płock", "mazowieckie"},            {"Wałbrzych", "dolnośląskie"},
-    {"Włocławek", "kujawsko-pomorskie"}, {"Tarnów", "małopolskie"},
-    {"Koszalin", "zachodniopomorskie"},  {"Kalisz", "wielkopolskie"},
-    {"Legnica", "dolnośląskie"},         {"Grudziądz", "kujawsko-pomorskie"},
-    {"Słupsk", "pomorskie"},             {"Jaworzno", "śląskie"},
-    {"Nowy Sącz", "małopolskie"},        {"Piotrków Trybunalski", "łódzkie"},
+    {"Warszawa", "mazowieckie"},
+    {"Kraków", "małopolskie"},
+    {"Łódź", "łódzkie"},
+    {"Wrocław", "dolnośląskie"},
+    {"Poznań", "wielkopolskie"},
+    {"Gdańsk", "pomorskie"},
+    {"Szczecin", "zachodniopomorskie"},
+    {"Bydgoszcz", "kujawsko-pomorskie"},
+    {"Lublin", "lubelskie"},
+    {"Białystok", "podlaskie"},
+    {"Katowice", "śląskie"},
+    {"Gdynia", "pomorskie"},
+    {"Częstochowa", "śląskie"},
+    {"Radom", "mazowieckie"},
+    {"Toruń", "kujawsko-pomorskie"},
+    {"Sosnowiec", "śląskie"},
+    {"Kielce", "świętokrzyskie"},
+    {"Rzeszów", "podkarpackie"},
+    {"Gliwice", "śląskie"},
+    {"Zabrze", "śląskie"},
+    {"Olsztyn", "warmińsko-mazurskie"},
+    {"Bielsko-Biała", "śląskie"},
+    {"Bytom", "śląskie"},
+    {"Zielona Góra", "lubuskie"},
+    {"Rybnik", "śląskie"},
+    {"Opole", "opolskie"},
+    {"Gorzów Wielkopolski", "lubuskie"},
+    {"Elbląg", "warmińsko-mazurskie"},
+    {"Płock", "mazowieckie"},
+    {"Wałbrzych", "dolnośląskie"},
+    {"Włocławek", "kujawsko-pomorskie"},
+    {"Tarnów", "małopolskie"},
+    {"Koszalin", "zachodniopomorskie"},
+    {"Kalisz", "wielkopolskie"},
+    {"Legnica", "dolnośląskie"},
+    {"Grudziądz", "kujawsko-pomorskie"},
+    {"Słupsk", "pomorskie"},
+    {"Jaworzno", "śląskie"},
+    {"Nowy Sącz", "małopolskie"},
+    {"Piotrków Trybunalski", "łódzkie"},
 }};
 
 constexpr std::array<Town, 12> kTownsAbroad = {{
-    {"Berlin", "Niemcy"},     {"Hamburg", "Niemcy"},     {"Monachium", "Niemcy"},
-    {"Praga", "Czechy"},      {"Brno", "Czechy"},        {"Bratysława", "Słowacja"},
-    {"Wilno", "Litwa"},       {"Rotterdam", "Holandia"}, {"Antwerpia", "Belgia"},
-    {"Wiedeń", "Austria"},    {"Lyon", "Francja"},       {"Mediolan", "Włochy"},
+    {"Berlin", "Niemcy"},
+    {"Hamburg", "Niemcy"},
+    {"Monachium", "Niemcy"},
+    {"Praga", "Czechy"},
+    {"Brno", "Czechy"},
+    {"Bratysława", "Słowacja"},
+    {"Wilno", "Litwa"},
+    {"Rotterdam", "Holandia"},
+    {"Antwerpia", "Belgia"},
+    {"Wiedeń", "Austria"},
+    {"Lyon", "Francja"},
+    {"Mediolan", "Włochy"},
 }};
 
 constexpr std::array<DemoCompany, 6> kCompanies = {{
@@ -43,9 +71,8 @@ constexpr std::array<DemoCompany, 6> kCompanies = {{
      "ul. Kwiatkowskiego 18", "81-157", "Gdynia", "pomorskie", "58 620 41 00", "502 118 903"},
     {"slaskexpres", "Śląsk-Expres Transport Ciężarowy", "Śląsk-Expres", "Grzegorz Nowak",
      "ul. Konnej Straży 7", "40-861", "Katowice", "śląskie", "32 255 73 19", "698 440 211"},
-    {"mazurtrans", "Mazur-Trans Jan Zieliński", "Mazur-Trans", "Jan Zieliński",
-     "ul. Lubelska 43", "10-409", "Olsztyn", "warmińsko-mazurskie", "89 533 90 12",
-     "511 707 334"},
+    {"mazurtrans", "Mazur-Trans Jan Zieliński", "Mazur-Trans", "Jan Zieliński", "ul. Lubelska 43",
+     "10-409", "Olsztyn", "warmińsko-mazurskie", "89 533 90 12", "511 707 334"},
     {"wielkopolskalog", "Wielkopolska Logistyka Sp. j.", "WLP Logistyka", "Katarzyna Lewandowska",
      "ul. Głogowska 255", "60-104", "Poznań", "wielkopolskie", "61 865 22 70", "607 982 145"},
     {"podkarpacietir", "Podkarpacie-TIR Sp. z o.o.", "Podkarpacie-TIR", "Piotr Dąbrowski",
@@ -66,8 +93,8 @@ constexpr std::array<const char*, 10> kComments = {
 };
 
 constexpr std::array<const char*, 8> kPrizes = {
-    "1800 zł", "2 400 PLN + VAT", "do uzgodnienia", "0,95 EUR/km",
-    "3100 zł netto", "950 EUR", "4,20 zł/km", "wg stawki giełdowej",
+    "1800 zł",       "2 400 PLN + VAT", "do uzgodnienia", "0,95 EUR/km",
+    "3100 zł netto", "950 EUR",         "4,20 zł/km",     "wg stawki giełdowej",
 };
 
 constexpr std::array<DemoMessage, 6> kMessages = {{
@@ -81,11 +108,23 @@ constexpr std::array<DemoMessage, 6> kMessages = {{
 
 }  // namespace
 
-std::span<const Town> PolishTowns() { return kPolishTowns; }
-std::span<const Town> TownsAbroad() { return kTownsAbroad; }
-std::span<const DemoCompany> DemoCompanies() { return kCompanies; }
-std::span<const char* const> DemoComments() { return kComments; }
-std::span<const char* const> DemoPrizes() { return kPrizes; }
-std::span<const DemoMessage> DemoMessages() { return kMessages; }
+std::span<const Town> PolishTowns() {
+    return kPolishTowns;
+}
+std::span<const Town> TownsAbroad() {
+    return kTownsAbroad;
+}
+std::span<const DemoCompany> DemoCompanies() {
+    return kCompanies;
+}
+std::span<const char* const> DemoComments() {
+    return kComments;
+}
+std::span<const char* const> DemoPrizes() {
+    return kPrizes;
+}
+std::span<const DemoMessage> DemoMessages() {
+    return kMessages;
+}
 
 }  // namespace kgl::sandbox

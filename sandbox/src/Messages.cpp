@@ -31,8 +31,8 @@ void ForEachMessageAfter(Database& db, int64_t toId, const std::string& since,
                      "WHERE m.to_id = ?1 AND (?2 = '' OR m.write_date > ?2) ORDER BY m.id");
     select.Bind(1, toId).Bind(2, since);
     while (select.Step()) {
-        visit(Message{select.Int(0), select.Text(1), select.Text(2), select.Text(3),
-                      select.Text(4), select.Text(5)});
+        visit(Message{select.Int(0), select.Text(1), select.Text(2), select.Text(3), select.Text(4),
+                      select.Text(5)});
     }
 }
 

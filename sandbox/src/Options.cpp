@@ -40,9 +40,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             continue;
         }
         if (i + 1 >= args.size()) {
-            return {std::nullopt, name.rfind("--", 0) == 0
-                                      ? "Brak wartości opcji " + name
-                                      : "Nieznana opcja: " + name};
+            return {std::nullopt, name.rfind("--", 0) == 0 ? "Brak wartości opcji " + name
+                                                           : "Nieznana opcja: " + name};
         }
         const std::string& value = args[++i];
         int banner = 1;

@@ -35,8 +35,8 @@ struct Account {
 
 // The company profile, in the order of its keys on the wire.
 constexpr std::array<const char*, 14> kCompanyKeys = {
-    "fullname", "shortname", "contact", "phone", "country", "state",  "mobile",
-    "zipcode",  "fax",       "city",    "email", "street",  "www",    "nip"};
+    "fullname", "shortname", "contact", "phone", "country", "state", "mobile",
+    "zipcode",  "fax",       "city",    "email", "street",  "www",   "nip"};
 
 struct Company {
     std::array<std::string, kCompanyKeys.size()> fields;

@@ -20,13 +20,16 @@ struct DemoLogin {
 };
 
 const DemoLogin kDemoLogins[] = {
-    {"demo", false,
+    {"demo",
+     false,
      {"demo", "Demo-Trans Przewozy Sp. z o.o.", "Demo-Trans", "Tomasz Kamiński",
       "ul. Grochowska 306", "03-840", "Warszawa", "mazowieckie", "22 810 45 67", "600 100 200"}},
-    {"spedytor", false,
-     {"spedytor", "Spedytor Polska Sp. z o.o.", "Spedytor", "Agnieszka Wójcik",
-      "ul. Półłanki 64", "30-740", "Kraków", "małopolskie", "12 653 11 80", "604 555 210"}},
-    {"blokada", true,
+    {"spedytor",
+     false,
+     {"spedytor", "Spedytor Polska Sp. z o.o.", "Spedytor", "Agnieszka Wójcik", "ul. Półłanki 64",
+      "30-740", "Kraków", "małopolskie", "12 653 11 80", "604 555 210"}},
+    {"blokada",
+     true,
      {"blokada", "Zablokowane Konto Testowe", "Blokada", "Adam Zając", "ul. Długa 1", "00-238",
       "Warszawa", "mazowieckie", "22 111 22 33", "500 000 001"}},
 };
@@ -101,18 +104,18 @@ void SeedDemoData(Exchange& exchange, int adCount, AdFactory& factory) {
     const int64_t now = StampClock::LocalCivilNow();
     for (int i = 0; i < adCount; ++i) {
         // Every eighth ad is the demo account's own, so the client has some to show as "Moje".
-        const int64_t author =
-            i % 8 == 0 ? demoId
-                       : others[static_cast<std::size_t>(
-                                    factory.Uniform(0, static_cast<int64_t>(others.size()) - 1))]
-                             .id;
+        const int64_t author = i % 8 == 0 ? demoId
+                                          : others[static_cast<std::size_t>(factory.Uniform(
+                                                       0, static_cast<int64_t>(others.size()) - 1))]
+                                                .id;
         Ad ad = factory.MakeAd(author, now);
         ad.changed = stamp;
         InsertAd(db, ad);
     }
-    const std::pair<int64_t, int64_t> letters[] = {
-        {spedytorId, demoId}, {demoId, spedytorId}, {others.back().id, demoId},
-        {spedytorId, demoId}};
+    const std::pair<int64_t, int64_t> letters[] = {{spedytorId, demoId},
+                                                   {demoId, spedytorId},
+                                                   {others.back().id, demoId},
+                                                   {spedytorId, demoId}};
     for (const auto& [from, to] : letters) {
         const auto [title, text] = factory.MakeMessage();
         InsertMessage(db, from, to, title, text, stamp);

@@ -21,10 +21,10 @@ using Script = std::string (*)(Exchange&, const Query&);
 
 const std::map<std::string, Script>& Scripts() {
     static const std::map<std::string, Script> scripts = {
-        {"passchk.php", PassChkScript},  {"info.php", InfoScript},
-        {"getdata.php", GetDataScript},  {"add.php", AddScript},
-        {"delete.php", DeleteScript},    {"msg.php", MsgScript},
-        {"company.php", CompanyScript},  {"edit.company.php", EditCompanyScript},
+        {"passchk.php", PassChkScript}, {"info.php", InfoScript},
+        {"getdata.php", GetDataScript}, {"add.php", AddScript},
+        {"delete.php", DeleteScript},   {"msg.php", MsgScript},
+        {"company.php", CompanyScript}, {"edit.company.php", EditCompanyScript},
     };
     return scripts;
 }
@@ -41,10 +41,9 @@ struct Server::Impl {
     httplib::Server http;
 
     explicit Impl(Exchange& ex) : exchange(ex) {
-        http.Get(R"(/kargolek/+([A-Za-z.]+))",
-                 [this](const httplib::Request& req, httplib::Response& res) {
-                     ServeScript(req, res);
-                 });
+        http.Get(
+            R"(/kargolek/+([A-Za-z.]+))",
+            [this](const httplib::Request& req, httplib::Response& res) { ServeScript(req, res); });
         http.Get(R"(/(ladunki|pojazdy)/(\d+)\.php)",
                  [this](const httplib::Request& req, httplib::Response& res) {
                      const char pl = req.matches[1] == "ladunki" ? 'L' : 'P';
@@ -96,8 +95,12 @@ int Server::Bind(int port) {
     return impl_->http.bind_to_port(kHost, port) ? port : -1;
 }
 
-bool Server::Listen() { return impl_->http.listen_after_bind(); }
+bool Server::Listen() {
+    return impl_->http.listen_after_bind();
+}
 
-void Server::Stop() { impl_->http.stop(); }
+void Server::Stop() {
+    impl_->http.stop();
+}
 
 }  // namespace kgl::sandbox

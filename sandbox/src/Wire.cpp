@@ -115,7 +115,7 @@ int32_t ParseInt(std::string_view text) {
     }
     value = negative ? -value : value;
     return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                     std::numeric_limits<int32_t>::max()));
+                                                    std::numeric_limits<int32_t>::max()));
 }
 
 bool IsDigits(std::string_view text) {
