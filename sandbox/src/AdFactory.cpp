@@ -1,9 +1,9 @@
 #include "AdFactory.h"
 
-#include "Cp1250.h"
 #include "DemoData.h"
 #include "StampClock.h"
 #include "Wire.h"
+#include "store/Cp1250.h"
 
 namespace kgl::sandbox {
 namespace {

@@ -3,9 +3,9 @@
 #include "Accounts.h"
 #include "Ads.h"
 #include "Companies.h"
-#include "Cp1250.h"
 #include "Exchange.h"
 #include "Html.h"
+#include "store/Cp1250.h"
 
 namespace kgl::sandbox {
 namespace {

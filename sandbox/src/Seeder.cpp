@@ -4,11 +4,11 @@
 #include "AdFactory.h"
 #include "Ads.h"
 #include "Companies.h"
-#include "Cp1250.h"
 #include "DemoData.h"
 #include "Exchange.h"
 #include "Messages.h"
 #include "PasswordHash.h"
+#include "store/Cp1250.h"
 
 namespace kgl::sandbox {
 namespace {

@@ -1,6 +1,6 @@
 #include "SandboxFixture.h"
 
-#include "Cp1250.h"
+#include "store/Cp1250.h"
 
 namespace kgl::sandbox::test {
 namespace {

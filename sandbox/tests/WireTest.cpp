@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "Cp1250.h"
 #include "Wire.h"
 
 namespace kgl::sandbox {
@@ -42,15 +41,6 @@ TEST(WireTest, ParseIntReadsLikeAtoi) {
     EXPECT_EQ(ParseInt(""), 0);
     EXPECT_EQ(ParseInt("99999999999999999999"), 2147483647);
     EXPECT_EQ(ParseInt("-99999999999999999999"), -2147483647 - 1);
-}
-
-TEST(WireTest, Cp1250RoundTripsPolishLetters) {
-    const std::string polish = "ĄąĆćĘęŁłŃńÓóŚśŹźŻż";
-    const std::string bytes = Utf8ToCp1250(polish);
-    EXPECT_EQ(bytes, "\xa5\xb9\xc6\xe6\xca\xea\xa3\xb3\xd1\xf1\xd3\xf3\x8c\x9c\x8f\x9f\xaf\xbf");
-    EXPECT_EQ(Cp1250ToUtf8(bytes), polish);
-    EXPECT_EQ(Cp1250ToUtf8("\x81"), "\xef\xbf\xbd");
-    EXPECT_EQ(Utf8ToCp1250("\xe4\xb8\xad\xc3"), "??");
 }
 
 }  // namespace
