@@ -84,12 +84,17 @@ kill -0 "$APP" 2>/dev/null || fail "closing the window ended the program"
 xdotool mousemove --window "$TRAY_ICON" 10 10 click --repeat 2 --delay 80 1
 wait_for 100 xdotool search --onlyvisible --name '^ Kargolek $' >/dev/null ||
   fail "a double-click on the tray icon did not bring the window back"
-xdotool windowfocus --sync "$MAIN" 2>/dev/null
-sleep 0.5
-xdotool key alt+p
-sleep 0.3
-xdotool key Up Return
-for _ in $(seq 1 200); do kill -0 "$APP" 2>/dev/null || break; sleep 0.1; done
+# Key presses can be lost while a loaded machine is still mapping the window: try a few times.
+for _ in 1 2 3; do
+  xdotool windowfocus --sync "$MAIN" 2>/dev/null
+  sleep 0.5
+  xdotool key alt+p
+  sleep 0.5
+  xdotool key Up Return
+  for _ in $(seq 1 100); do kill -0 "$APP" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$APP" 2>/dev/null || break
+  xdotool key Escape Escape
+done
 kill -0 "$APP" 2>/dev/null && fail "\"Zamknij\" did not end the program"
 wait "$APP"; STATUS=$?
 [ "$STATUS" -eq 0 ] || fail "the program ended with $STATUS"
