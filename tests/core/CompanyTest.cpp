@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "Fakes.h"
-#include "TempDir.h"
 #include "company/CompanyFile.h"
+#include "company/CompanyLists.h"
 #include "company/CompanyService.h"
 #include "service/RequestSize.h"
+#include "support/Fakes.h"
+#include "support/TempDir.h"
 
 namespace kgl {
 namespace {
@@ -145,6 +146,26 @@ TEST(SaveCompanyProfileTest, SendsOnceOrRefusesWhatIsTooLong) {
     EXPECT_TRUE(refused.transport.requests.empty());
     ASSERT_EQ(refused.prompter.shown.size(), 1u);
     EXPECT_EQ(refused.prompter.shown[0].text, kCompanyTooLongText);
+}
+
+}  // namespace
+}  // namespace kgl
+
+namespace kgl {
+namespace {
+
+TEST(FindProfileListEntryTest, StoredTextRuleButAnEmptyValueSelectsNothing) {
+    const std::vector<std::string> states{"---", "Lubelskie", "Mazowieckie",
+                                          "\xa3\xf3"
+                                          "dzkie"};
+    EXPECT_EQ(FindProfileListEntry(states, ""), -1);
+    EXPECT_EQ(FindProfileListEntry(states, "maz"), 2);
+    EXPECT_EQ(FindProfileListEntry(states,
+                                   "\xa3\xf3"
+                                   "d"),
+              3);
+    EXPECT_EQ(FindProfileListEntry(states, "-"), 0);
+    EXPECT_EQ(FindProfileListEntry(states, "Opolskie"), -1);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Fakes.h"
 #include "messages/MessageForm.h"
 #include "messages/MessageSend.h"
 #include "service/RequestSize.h"
+#include "support/Fakes.h"
 
 namespace kgl {
 namespace {

@@ -8,12 +8,15 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "company/CCompanyDlg.h"
 #include "mainwnd/CAboutDlg.h"
 #include "mainwnd/CBannerView.h"
 #include "mainwnd/CDownloadingDlg.h"
 #include "mainwnd/CSystemTray.h"
 #include "mainwnd/CUsefulSplitterWnd.h"
 #include "mainwnd/PagingBar.h"
+#include "messages/CInboxDialog.h"
+#include "messages/CNewMessageDialog.h"
 #include "platform/Resources.h"
 
 namespace kgl {
@@ -253,6 +256,21 @@ void CMainFrame::OnAbout() {
     about.exec();
 }
 
+void CMainFrame::OnCompanyProfile() {
+    CCompanyDlg company(data_, platform_, data_.login, this);
+    company.exec();
+}
+
+void CMainFrame::OnInbox() {
+    CInboxDialog inbox(data_, platform_, this);
+    inbox.exec();
+}
+
+void CMainFrame::OnNewMessage() {
+    CNewMessageDialog message(data_, platform_, MessageFields{}, this);
+    message.exec();
+}
+
 void CMainFrame::OnTrayAds() {
     ShowWindowFromTray();
 }
@@ -305,7 +323,6 @@ void CMainFrame::OnPageNext() {
 
 // Commands whose windows come with the ad list, the filters, the ad dialog, the messages and
 // the company profile; each is wired here when its window lands.
-void CMainFrame::OnCompanyProfile() {}
 void CMainFrame::OnViewMatchingFilters() {}
 void CMainFrame::OnViewNewMatchingFilters() {}
 void CMainFrame::OnTempFilter() {}
@@ -313,7 +330,5 @@ void CMainFrame::OnTempFilterNew() {}
 void CMainFrame::OnManageFilters() {}
 void CMainFrame::OnAddVehicle() {}
 void CMainFrame::OnAddCargo() {}
-void CMainFrame::OnInbox() {}
-void CMainFrame::OnNewMessage() {}
 
 }  // namespace kgl

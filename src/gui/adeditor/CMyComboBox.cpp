@@ -1,0 +1,85 @@
+#include "adeditor/CMyComboBox.h"
+
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "platform/BlackOnWhite.h"
+#include "platform/PolishSort.h"
+#include "platform/TextCodec.h"
+
+namespace kgl {
+
+CMyComboBox::CMyComboBox(QWidget* parent) : QComboBox(parent) {
+    setEditable(false);
+    SetBlackOnWhite(*this);
+}
+
+void CMyComboBox::SetEntries(std::span<const std::string> entries) {
+    struct Shown {
+        QString text;
+        std::string bytes;
+    };
+    std::vector<Shown> shown;
+    shown.reserve(entries.size());
+    for (const std::string& entry : entries)
+        shown.push_back({FromCp1250(entry), entry});
+    const PolishOrder order;
+    std::stable_sort(shown.begin(), shown.end(),
+                     [&order](const Shown& a, const Shown& b) { return order(a.text, b.text); });
+
+    clear();
+    entries_.clear();
+    for (Shown& entry : shown) {
+        addItem(entry.text);
+        entries_.push_back(std::move(entry.bytes));
+    }
+    setCurrentIndex(-1);
+}
+
+const std::string* CMyComboBox::SelectedEntry() const {
+    const int index = currentIndex();
+    if (index < 0 || index >= static_cast<int>(entries_.size()))
+        return nullptr;
+    return &entries_[static_cast<std::size_t>(index)];
+}
+
+void CMyComboBox::showPopup() {
+    // Keys such as Alt+Down and F4 open the list too; a locked list only moves step by step.
+    if (!locked_)
+        QComboBox::showPopup();
+}
+
+void CMyComboBox::mousePressEvent(QMouseEvent* event) {
+    if (locked_) {
+        event->accept();
+        return;
+    }
+    QComboBox::mousePressEvent(event);
+}
+
+void CMyComboBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (locked_) {
+        event->accept();
+        return;
+    }
+    QComboBox::mouseReleaseEvent(event);
+}
+
+void CMyComboBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (locked_) {
+        event->accept();
+        return;
+    }
+    QComboBox::mouseDoubleClickEvent(event);
+}
+
+void CMyComboBox::wheelEvent(QWheelEvent* event) {
+    if (locked_) {
+        event->accept();
+        return;
+    }
+    QComboBox::wheelEvent(event);
+}
+
+}  // namespace kgl
