@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstring>
 #include <iterator>
+#include <string_view>
+#include <unordered_map>
 
 #include "store/KeyValue.h"
 #include "store/LineReader.h"
@@ -176,6 +178,20 @@ void Store(ADV& ad, int key, const char* value) {
     }
 }
 
+// The record rule for this list. The keys the writers produce are whole names; each is looked up
+// at once and given the field the rule picks for it, so only other keys pay for the scan.
+int MatchAdKey(const char* key) {
+    static const auto exact = [] {
+        std::unordered_map<std::string_view, int> names;
+        for (const char* name : kNames)
+            names.emplace(name, MatchRecordKey(name, kNames));
+        return names;
+    }();
+    if (const auto it = exact.find(key); it != exact.end())
+        return it->second;
+    return MatchRecordKey(key, kNames);
+}
+
 void AppendInt(std::string& out, const char* key, int32_t value) {
     out += key;
     out += '=';
@@ -205,7 +221,7 @@ bool ReadAd(LineReader& in, ADV& ad) {
     while (in.ReadLine(line)) {
         readAny = true;
         SplitKeyValue(line.c_str(), key, value, '=');
-        const int match = MatchRecordKey(key, kNames);
+        const int match = MatchAdKey(key);
         if (match == kKoniec)
             break;
         if (match >= 0)

@@ -37,9 +37,10 @@ CInfoDialog::CInfoDialog(QWidget* parent, int hideAfterMs)
     m_labelNewMessages = AddLabel(grid, QStringLiteral("0"), 0, 1, QStringLiteral("label1029"));
     AddLabel(grid, QStringLiteral("Liczba nowych ogłoszeń:"), 1, 0);
     m_labelNewAds = AddLabel(grid, QStringLiteral("0"), 1, 1, QStringLiteral("label1030"));
-    grid->setColumnStretch(1, 1);
-    // 130 x 26 dialog units.
-    setFixedSize(QSize(195, 42).expandedTo(sizeHint()));
+    grid->setHorizontalSpacing(12);
+    // At least 130 x 26 dialog units, more when the font needs it.
+    setMinimumSize(195, 42);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
 
     m_hideTimer.setObjectName(QStringLiteral("hideTimer"));
     m_hideTimer.setSingleShot(true);
@@ -52,6 +53,7 @@ void CInfoDialog::ShowNotice(int newMessages, int newAds, const QRect& workArea)
     m_nNewAds = newAds;
     m_labelNewMessages->setText(QString::number(newMessages));
     m_labelNewAds->setText(QString::number(newAds));
+    adjustSize();
     move(workArea.x() + workArea.width() - width(), workArea.y() + workArea.height() - height());
     show();
     raise();

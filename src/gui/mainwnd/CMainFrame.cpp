@@ -9,6 +9,10 @@
 #include <QVBoxLayout>
 
 #include "company/CCompanyDlg.h"
+#include "filters/CFilterDialog.h"
+#include "filters/CFiltersManager.h"
+#include "filters/FilterCommands.h"
+#include "filters/FilterList.h"
 #include "mainwnd/CAboutDlg.h"
 #include "mainwnd/CBannerView.h"
 #include "mainwnd/CDownloadingDlg.h"
@@ -321,13 +325,49 @@ void CMainFrame::OnPageNext() {
     listView_->NextPage();
 }
 
-// Commands whose windows come with the ad list, the filters, the ad dialog, the messages and
-// the company profile; each is wired here when its window lands.
-void CMainFrame::OnViewMatchingFilters() {}
-void CMainFrame::OnViewNewMatchingFilters() {}
-void CMainFrame::OnTempFilter() {}
-void CMainFrame::OnTempFilterNew() {}
-void CMainFrame::OnManageFilters() {}
+void CMainFrame::OnViewMatchingFilters() {
+    ShowSavedFiltersMode(ViewMode::MatchingMyFilters);
+}
+
+void CMainFrame::OnViewNewMatchingFilters() {
+    ShowSavedFiltersMode(ViewMode::NewMatchingMyFilters);
+}
+
+void CMainFrame::ShowSavedFiltersMode(ViewMode mode) {
+    if (CountActiveFilters(data_.filters) == 0) {
+        prompter_.ShowMessage(kNoActiveFiltersMessage, "", MessageIcon::Information);
+        return;
+    }
+    listView_->ShowMode(mode);
+}
+
+void CMainFrame::OnTempFilter() {
+    EditTempFilter(ViewMode::TempFilter);
+}
+
+void CMainFrame::OnTempFilterNew() {
+    EditTempFilter(ViewMode::TempFilterNew);
+}
+
+void CMainFrame::EditTempFilter(ViewMode mode) {
+    CFilterDialog dialog(data_, prompter_, data_.temp_filter, true, this);
+    if (dialog.exec() == QDialog::Accepted)
+        listView_->ShowMode(mode);
+}
+
+void CMainFrame::OnManageFilters() {
+    int result = 0;
+    {
+        // Gone, and its changes saved, before the list is rebuilt.
+        CFiltersManager manager(data_, prompter_, this);
+        result = manager.exec();
+    }
+    if (auto request = ShowAdsAfterFiltersManager(listView_->state().mode, result)) {
+        listView_->ShowAds(request->mode, request->page);
+    }
+}
+
+// Commands whose window comes with the ad dialog; each is wired here when its window lands.
 void CMainFrame::OnAddVehicle() {}
 void CMainFrame::OnAddCargo() {}
 

@@ -136,6 +136,10 @@ private:
     void BuildMenu();
     void BuildClientArea();
     QAction* AddCommand(QMenu* menu, const QString& text, int id, void (CMainFrame::*slot)());
+    // Modes 7 and 11 need an active saved filter.
+    void ShowSavedFiltersMode(ViewMode mode);
+    // The temporary filter's editor; the list shows `mode` only when it ends with "Ok".
+    void EditTempFilter(ViewMode mode);
 
     AppData& data_;
     Platform& platform_;

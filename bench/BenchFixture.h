@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "BenchData.h"
+#include "app/AppData.h"
+#include "platform/Clock.h"
+#include "platform/Prompter.h"
+#include "platform/SecretStore.h"
+
+namespace kgl::bench {
+
+// The generated data directory, made once per run and removed at exit.
+struct BenchFiles {
+    std::filesystem::path dir;      // advs.kgl, dwd.kgl, filters.dat, conf.kgl
+    std::filesystem::path scratch;  // where the saving benchmarks write
+    BenchData data;
+};
+const BenchFiles& Files();
+
+// advs.kgl read into `ads`, in file order.
+void ReadStoredAds(AdStore& ads);
+
+// The program's start-up over the generated directory: settings, the store sorted by the first
+// column, and the filters.
+void LoadApp(AppData& app);
+
+// The "Przekroczono limit ogłoszeń." boxes of a merge into a full store cost nothing here.
+class SilentPrompter : public Prompter {
+public:
+    void ShowMessage(const std::string&, const std::string&, MessageIcon) override {}
+    bool AskYesNo(const std::string&, const std::string&, MessageIcon) override { return false; }
+};
+
+class NoSecrets : public SecretStore {
+public:
+    std::optional<std::string> Load(const std::string&) override { return std::nullopt; }
+    bool Store(const std::string&, const std::string&) override { return false; }
+    void Remove(const std::string&) override {}
+};
+
+class TodayClock : public Clock {
+public:
+    std::tm LocalNow() const override { return LocalToday(); }
+};
+
+// Writes the bytes with a single write and makes them durable, as every save of the program
+// does: the floor of any save.
+bool WriteOnce(const std::filesystem::path& file, const std::string& bytes);
+
+}  // namespace kgl::bench

@@ -1,0 +1,81 @@
+// The list at the store's full size: a rebuild in the busiest view modes and a sort by every
+// column, each beside its floor.
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+
+#include "BenchFixture.h"
+#include "adlist/ListViewState.h"
+#include "adlist/Sorting.h"
+
+namespace kgl::bench {
+namespace {
+
+const AppData& LoadedApp() {
+    static const std::unique_ptr<AppData> app = [] {
+        auto loaded = std::make_unique<AppData>();
+        LoadApp(*loaded);
+        return loaded;
+    }();
+    return *app;
+}
+
+// Modes 3 (all), 6 (new) and 7 (matching the ten active filters), first page.
+void BM_ShowAds(benchmark::State& state) {
+    const AppData& app = LoadedApp();
+    const std::string& today = Files().data.today;
+    ListViewState view;
+    for (auto _ : state) {
+        const AdPage page = ShowAds(view, app, static_cast<int>(state.range(0)), 0, today);
+        benchmark::DoNotOptimize(page.count);
+    }
+}
+BENCHMARK(BM_ShowAds)->Arg(3)->Arg(6)->Arg(7)->Unit(benchmark::kMillisecond);
+
+// Floor: a bare loop that compares every ad's date_to with today.
+void BM_ShowAdsFloor(benchmark::State& state) {
+    const AppData& app = LoadedApp();
+    const char* today = Files().data.today.c_str();
+    for (auto _ : state) {
+        int listed = 0;
+        for (const ADV& ad : app.ads.records())
+            listed += std::memcmp(ad.date_to, today, 14) >= 0;
+        benchmark::DoNotOptimize(listed);
+    }
+}
+BENCHMARK(BM_ShowAdsFloor)->Unit(benchmark::kMillisecond);
+
+// A click on column N while the store is in its start-up order (by validity, latest first).
+void BM_SortAds(benchmark::State& state) {
+    const int column = static_cast<int>(state.range(0));
+    AppData app;
+    LoadApp(app);
+    const AdStore startup = app.ads;
+    for (auto _ : state) {
+        state.PauseTiming();
+        app.ads = startup;
+        app.sort = SortState{};
+        app.sort.last_column = column == 0 ? 1 : 0;
+        state.ResumeTiming();
+        SortAds(app, column);
+    }
+}
+BENCHMARK(BM_SortAds)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Floor: every record of the store moved once, the least any reordering of it costs.
+void BM_SortAdsFloor(benchmark::State& state) {
+    const AppData& app = LoadedApp();
+    const auto records = app.ads.records();
+    const auto copy = std::make_unique<ADV[]>(records.size());
+    for (auto _ : state) {
+        std::memcpy(copy.get(), records.data(), records.size_bytes());
+        benchmark::DoNotOptimize(copy.get());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_SortAdsFloor)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kgl::bench

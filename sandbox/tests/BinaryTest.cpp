@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// The real exchange-sandbox program, started on a free port and stopped at the end.
+class SandboxProcess {
+public:
+    explicit SandboxProcess(std::vector<std::string> args) {
+        args.insert(args.begin(), SANDBOX_BINARY);
+        int out[2];
+        if (pipe(out) != 0) {
+            return;
+        }
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(out[1], STDOUT_FILENO);
+            close(out[0]);
+            close(out[1]);
+            std::vector<char*> argv;
+            for (std::string& arg : args) {
+                argv.push_back(arg.data());
+            }
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        close(out[1]);
+        stdout_ = out[0];
+    }
+
+    ~SandboxProcess() {
+        if (pid_ > 0 && !exited_) {
+            kill(pid_, SIGTERM);
+            Wait();
+        }
+        if (stdout_ >= 0) {
+            close(stdout_);
+        }
+    }
+
+    // The first line of its output, or "" after `timeoutMs`.
+    std::string FirstLine(int timeoutMs = 10000) {
+        std::string line;
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (std::chrono::steady_clock::now() < deadline) {
+            pollfd fd{stdout_, POLLIN, 0};
+            if (poll(&fd, 1, 100) <= 0) {
+                continue;
+            }
+            char c = 0;
+            if (read(stdout_, &c, 1) != 1) {
+                break;
+            }
+            if (c == '\n') {
+                return line;
+            }
+            line += c;
+        }
+        return "";
+    }
+
+    int Wait() {
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        exited_ = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int stdout_ = -1;
+    bool exited_ = false;
+};
+
+int PortOf(const std::string& line) {
+    const std::string prefix = "listening on 127.0.0.1:";
+    return line.rfind(prefix, 0) == 0 ? std::stoi(line.substr(prefix.size())) : 0;
+}
+
+TEST(BinaryTest, StartsOnAFreePortWithTheGivenSettings) {
+    SandboxProcess sandbox({"--port", "0", "--seed", "3", "--poll-ms", "5000", "--banner", "0"});
+    const int port = PortOf(sandbox.FirstLine());
+    ASSERT_GT(port, 0);
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(10);
+    const auto reply = client.Get("/kargolek/passchk.php?login=demo&password=demo&version=104");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->body.rfind("LOGIN_OK\n", 0), 0u);
+    EXPECT_NE(reply->body.find("\n5000\n0\n"), std::string::npos);
+}
+
+TEST(BinaryTest, NewsArriveByThemselves) {
+    SandboxProcess sandbox({"--port", "0", "--seed", "0", "--new-ads-every", "1"});
+    const int port = PortOf(sandbox.FirstLine());
+    ASSERT_GT(port, 0);
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(10);
+    std::string info = "0\n0\n";
+    for (int i = 0; i < 100 && info.rfind("0\n", 0) == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const auto reply = client.Get("/kargolek/info.php?cid=0&lt=");
+        ASSERT_TRUE(reply);
+        info = reply->body;
+    }
+    EXPECT_NE(info.rfind("0\n", 0), 0u) << info;
+}
+
+TEST(BinaryTest, HelpAndBadOptions) {
+    SandboxProcess help({"--help"});
+    EXPECT_EQ(help.FirstLine().rfind("Użycie: exchange-sandbox", 0), 0u);
+    EXPECT_EQ(help.Wait(), 0);
+    SandboxProcess bad({"--port", "x"});
+    EXPECT_EQ(bad.Wait(), 2);
+    SandboxProcess unknown({"--nie-ma"});
+    EXPECT_EQ(unknown.Wait(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,248 @@
+#include "filters/CFilterDialog.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+#include <span>
+
+#include "filters/SortedChoiceBox.h"
+#include "platform/TextCodec.h"
+
+namespace kgl {
+
+namespace {
+
+const std::string kNoCondition = "---";
+
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QLineEdit* DigitsEdit(const char* name) {
+    auto* edit = Named(new QLineEdit, name);
+    edit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    edit->setFixedWidth(80);
+    return edit;
+}
+
+std::vector<std::string> WithPlaceholder(std::span<const std::string> entries) {
+    std::vector<std::string> items{kNoCondition};
+    items.insert(items.end(), entries.begin(), entries.end());
+    return items;
+}
+
+}  // namespace
+
+CFilterDialog::CFilterDialog(AppData& app, Prompter& prompter, FILTER& filter, bool temporary,
+                             QWidget* parent)
+    : QDialog(parent),
+      app_(app),
+      prompter_(prompter),
+      m_pFilter(&filter),
+      m_bTemporary(temporary),
+      editName_(Named(new QLineEdit, "editName")),
+      comboCountryFrom_(Named(new SortedChoiceBox, "comboCountryFrom")),
+      comboCountryTo_(Named(new SortedChoiceBox, "comboCountryTo")),
+      comboStateFrom_(Named(new SortedChoiceBox, "comboStateFrom")),
+      comboStateTo_(Named(new SortedChoiceBox, "comboStateTo")),
+      editCityFrom_(Named(new QLineEdit, "editCityFrom")),
+      editCityTo_(Named(new QLineEdit, "editCityTo")),
+      checkVehicles_(Named(new QCheckBox(QStringLiteral("Pojazdy")), "checkVehicles")),
+      checkCargo_(Named(new QCheckBox(QStringLiteral("Ładunki")), "checkCargo")),
+      comboType_(Named(new SortedChoiceBox, "comboType")),
+      comboBody_(Named(new SortedChoiceBox, "comboBody")),
+      comboAdr_(Named(new SortedChoiceBox, "comboAdr")),
+      editTonsMin_(DigitsEdit("editTonsMin")),
+      editTonsMax_(DigitsEdit("editTonsMax")),
+      editLengthMin_(DigitsEdit("editLengthMin")),
+      editLengthMax_(DigitsEdit("editLengthMax")),
+      editCapacityMin_(DigitsEdit("editCapacityMin")),
+      editCapacityMax_(DigitsEdit("editCapacityMax")) {
+    setObjectName(QStringLiteral("filterDialog"));
+    setWindowTitle(QStringLiteral("Filtr"));
+    BuildLayout();
+    FillChoices();
+    editName_->setEnabled(!m_bTemporary);
+    ShowForm(FilterToForm(*m_pFilter, m_bTemporary));
+}
+
+void CFilterDialog::BuildLayout() {
+    auto* nameGroup = new QGroupBox(QStringLiteral("Nazwa filtru"));
+    auto* nameLayout = new QVBoxLayout(nameGroup);
+    nameLayout->addWidget(editName_);
+
+    // Route: "Od" and "Do" columns over the country, voivodeship and city rows.
+    auto* routeGroup = new QGroupBox(QStringLiteral("Trasa przejazdu"));
+    auto* route = new QGridLayout(routeGroup);
+    route->addWidget(new QLabel(QStringLiteral("Od")), 0, 1);
+    route->addWidget(new QLabel(QStringLiteral("Do")), 0, 2);
+    route->addWidget(new QLabel(QStringLiteral("Kraj")), 1, 0);
+    route->addWidget(comboCountryFrom_, 1, 1);
+    route->addWidget(comboCountryTo_, 1, 2);
+    route->addWidget(new QLabel(QStringLiteral("Województwo")), 2, 0);
+    route->addWidget(comboStateFrom_, 2, 1);
+    route->addWidget(comboStateTo_, 2, 2);
+    route->addWidget(new QLabel(QStringLiteral("Miasto")), 3, 0);
+    route->addWidget(editCityFrom_, 3, 1);
+    route->addWidget(editCityTo_, 3, 2);
+    route->setColumnStretch(1, 1);
+    route->setColumnStretch(2, 1);
+    for (QWidget* field :
+         std::initializer_list<QWidget*>{comboCountryFrom_, comboCountryTo_, comboStateFrom_,
+                                         comboStateTo_, editCityFrom_, editCityTo_}) {
+        field->setMinimumWidth(130);
+    }
+
+    auto* kindsGroup = new QGroupBox(QStringLiteral("Rodzaj ogłoszeń"));
+    auto* kinds = new QVBoxLayout(kindsGroup);
+    kinds->addWidget(checkVehicles_);
+    kinds->addWidget(checkCargo_);
+    kinds->addStretch();
+
+    auto* upper = new QHBoxLayout;
+    upper->addWidget(routeGroup, 1);
+    upper->addWidget(kindsGroup);
+
+    // Features: the three lists on the left, the three ranges on the right.
+    auto* featuresGroup = new QGroupBox(QStringLiteral("Cechy pojazdu"));
+    auto* features = new QGridLayout(featuresGroup);
+    features->addWidget(new QLabel(QStringLiteral("Od")), 0, 4, Qt::AlignLeft);
+    features->addWidget(new QLabel(QStringLiteral("Do")), 0, 6, Qt::AlignLeft);
+    const std::initializer_list<std::pair<const char*, SortedChoiceBox*>> lists = {
+        {"Typ", comboType_}, {"Nadwozie", comboBody_}, {"ADR", comboAdr_}};
+    const std::initializer_list<std::tuple<const char*, QLineEdit*, QLineEdit*>> ranges = {
+        {"Tony", editTonsMin_, editTonsMax_},
+        {"Długość", editLengthMin_, editLengthMax_},
+        {"Objętość", editCapacityMin_, editCapacityMax_}};
+    int row = 1;
+    for (const auto& [label, combo] : lists) {
+        features->addWidget(new QLabel(QString::fromUtf8(label)), row, 0);
+        features->addWidget(combo, row, 1);
+        combo->setMinimumWidth(105);
+        ++row;
+    }
+    row = 1;
+    for (const auto& [label, from, to] : ranges) {
+        features->addWidget(new QLabel(QString::fromUtf8(label)), row, 3);
+        features->addWidget(from, row, 4);
+        features->addWidget(new QLabel(QStringLiteral("-")), row, 5);
+        features->addWidget(to, row, 6);
+        ++row;
+    }
+    features->setColumnMinimumWidth(2, 18);
+    features->setColumnStretch(7, 1);
+
+    auto* okButton = Named(new QPushButton(QStringLiteral("Ok")), "buttonOk");
+    auto* cancelButton = Named(new QPushButton(QStringLiteral("Anuluj")), "buttonCancel");
+    okButton->setDefault(true);
+    okButton->setMinimumWidth(99);
+    cancelButton->setMinimumWidth(90);
+    connect(okButton, &QPushButton::clicked, this, &CFilterDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &CFilterDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(nameGroup);
+    layout->addLayout(upper);
+    layout->addWidget(featuresGroup);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    // Reading order, as the dialog is laid out.
+    QWidget* order[] = {editName_,        comboCountryFrom_, comboCountryTo_, comboStateFrom_,
+                        comboStateTo_,    editCityFrom_,     editCityTo_,     checkVehicles_,
+                        checkCargo_,      comboType_,        editTonsMin_,    editTonsMax_,
+                        comboBody_,       editLengthMin_,    editLengthMax_,  comboAdr_,
+                        editCapacityMin_, editCapacityMax_,  okButton,        cancelButton};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    resize(500, 390);
+}
+
+void CFilterDialog::FillChoices() {
+    const Dictionaries& dictionaries = app_.dictionaries;
+    for (SortedChoiceBox* country : {comboCountryFrom_, comboCountryTo_}) {
+        country->SetEntries(WithPlaceholder(dictionaries.countries()));
+    }
+    // The state lists have no "---": their first item stands for no condition.
+    for (SortedChoiceBox* state : {comboStateFrom_, comboStateTo_}) {
+        const auto states = dictionaries.states();
+        state->SetEntries(std::vector<std::string>(states.begin(), states.end()));
+    }
+    comboType_->SetEntries(WithPlaceholder(dictionaries.types()));
+    comboBody_->SetEntries(WithPlaceholder(dictionaries.bodies()));
+    comboAdr_->SetEntries({kNoCondition, "TAK", "NIE"});
+    for (SortedChoiceBox* combo : {comboCountryFrom_, comboCountryTo_, comboStateFrom_,
+                                   comboStateTo_, comboType_, comboBody_, comboAdr_}) {
+        combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+    }
+}
+
+void CFilterDialog::ShowForm(const FilterForm& form) {
+    editName_->setText(FromCp1250(form.name));
+    comboCountryFrom_->SelectStored(form.country_from);
+    comboCountryTo_->SelectStored(form.country_to);
+    comboStateFrom_->SelectStored(form.state_from);
+    comboStateTo_->SelectStored(form.state_to);
+    editCityFrom_->setText(FromCp1250(form.city_from));
+    editCityTo_->setText(FromCp1250(form.city_to));
+    checkVehicles_->setChecked(form.vehicles);
+    checkCargo_->setChecked(form.cargo);
+    comboType_->SelectStored(form.type);
+    comboBody_->SelectStored(form.body);
+    comboAdr_->SelectStored(form.adr);
+    editTonsMin_->setText(QString::fromStdString(form.tons_min));
+    editTonsMax_->setText(QString::fromStdString(form.tons_max));
+    editLengthMin_->setText(QString::fromStdString(form.length_min));
+    editLengthMax_->setText(QString::fromStdString(form.length_max));
+    editCapacityMin_->setText(QString::fromStdString(form.capacity_min));
+    editCapacityMax_->setText(QString::fromStdString(form.capacity_max));
+}
+
+FilterForm CFilterDialog::ReadForm() const {
+    FilterForm form;
+    form.name = ToCp1250(editName_->text());
+    form.country_from = comboCountryFrom_->Chosen();
+    form.country_to = comboCountryTo_->Chosen();
+    form.state_from = comboStateFrom_->Chosen();
+    form.state_to = comboStateTo_->Chosen();
+    form.city_from = ToCp1250(editCityFrom_->text());
+    form.city_to = ToCp1250(editCityTo_->text());
+    form.capacity_min = editCapacityMin_->text().toStdString();
+    form.capacity_max = editCapacityMax_->text().toStdString();
+    form.tons_min = editTonsMin_->text().toStdString();
+    form.tons_max = editTonsMax_->text().toStdString();
+    form.length_min = editLengthMin_->text().toStdString();
+    form.length_max = editLengthMax_->text().toStdString();
+    form.vehicles = checkVehicles_->isChecked();
+    form.cargo = checkCargo_->isChecked();
+    form.type = comboType_->Chosen();
+    form.body = comboBody_->Chosen();
+    form.adr = comboAdr_->Chosen();
+    return form;
+}
+
+void CFilterDialog::accept() {
+    const FilterForm form = ReadForm();
+    const FilterFormError error = CheckFilterForm(form, *m_pFilter, app_.filters, m_bTemporary);
+    if (error != FilterFormError::None) {
+        prompter_.ShowMessage(FilterFormMessage(error), "", MessageIcon::Information);
+        return;
+    }
+    StoreFilterForm(form, m_bTemporary, *m_pFilter);
+    QDialog::accept();
+}
+
+}  // namespace kgl

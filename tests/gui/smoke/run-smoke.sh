@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Smoke run of the real program under Xvfb with a tray host, against exchange-sandbox:
+# the window " Kargolek " appears, closing it keeps the program running in the tray, and
+# "Zamknij" ends it with conf.kgl and advs.kgl written. Exit 77 (skip) when Xvfb cannot start.
+set -u
+KARGOLEK="$1"
+SANDBOX="$2"
+COMBO="$3"
+HERE="$(cd "$(dirname "$0")" && pwd)"
+
+WORK="$(mktemp -d)"
+PIDS=()
+cleanup() {
+  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null; done
+  for pid in "${PIDS[@]}"; do wait "$pid" 2>/dev/null; done
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+fail() { echo "SMOKE FAIL: $*" >&2; cat "$WORK"/*.log >&2 2>/dev/null; exit 1; }
+
+# Polls a command for up to $1 tenths of a second until it succeeds; prints its output.
+wait_for() {
+  local tenths="$1"; shift
+  for _ in $(seq 1 "$tenths"); do
+    if out="$("$@" 2>/dev/null)" && [ -n "$out" ]; then echo "$out"; return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+PIDS+=($!)
+wait_for 100 cat "$WORK/display" >/dev/null || { echo "Xvfb did not start"; exit 77; }
+export DISPLAY=":$(cat "$WORK/display")"
+
+trayer --edge bottom --align right --widthtype pixel --width 100 --heighttype pixel \
+  --height 24 --SetDockType true --transparent false >"$WORK/trayer.log" 2>&1 &
+PIDS+=($!)
+wait_for 100 xdotool search --class trayer >/dev/null || fail "trayer did not start"
+
+"$SANDBOX" --port 0 --seed 40 --poll-ms 2000 --banner 0 --combo "$COMBO" >"$WORK/sandbox.log" 2>&1 &
+PIDS+=($!)
+PORT="$(wait_for 100 sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$WORK/sandbox.log")" ||
+  fail "exchange-sandbox did not start"
+
+DATA="$WORK/data"
+mkdir -p "$DATA" "$WORK/xdg"
+cp "$COMBO" "$DATA/"
+printf 'id=0\nstartup=0\nremember=1\nlogin=demo\npass=demo\n' >"$DATA/conf.kgl"
+printf '[General]\ndir=%s\n' "$DATA" >"$WORK/xdg/Kargolek.conf"
+
+# No session bus: the secret store fails at once instead of waiting.
+env XDG_CONFIG_DIRS="$WORK/xdg" KARGOLEK_SERVICE_URL="http://127.0.0.1:$PORT/kargolek/" \
+  QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/no-bus" \
+  XDG_CONFIG_HOME="$WORK/config" "$KARGOLEK" >"$WORK/kargolek.log" 2>&1 &
+APP=$!
+PIDS+=($APP)
+
+INTRO="$(wait_for 300 xdotool search --onlyvisible --pid "$APP")" || fail "intro did not appear"
+INTRO="$(echo "$INTRO" | head -1)"
+xdotool windowfocus --sync "$INTRO" 2>/dev/null
+xdotool key Return
+
+MAIN="$(wait_for 300 xdotool search --onlyvisible --name '^ Kargolek $')" ||
+  fail "the window \" Kargolek \" did not appear"
+MAIN="$(echo "$MAIN" | head -1)"
+# The tray icon: the program's small window inside the tray host.
+TRAY_ICON=""
+for w in $(xdotool search --pid "$APP" --name '^Kargolek$'); do
+  width="$(xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')"
+  [ -n "$width" ] && [ "$width" -le 64 ] && TRAY_ICON="$w"
+done
+[ -n "$TRAY_ICON" ] || fail "no tray icon"
+[ -n "${KARGOLEK_SMOKE_SCREENSHOT:-}" ] && import -window root "$KARGOLEK_SMOKE_SCREENSHOT"
+
+"$HERE/close-window.py" "$MAIN"
+wait_for 100 sh -c "xdotool search --onlyvisible --name '^ Kargolek \$' || echo gone" | grep -q gone ||
+  fail "closing did not hide the window"
+sleep 1
+kill -0 "$APP" 2>/dev/null || fail "closing the window ended the program"
+
+# Back from the tray by a double-click on the icon, then "Zamknij" of the main menu
+# (Alt+P, last item).
+xdotool mousemove --window "$TRAY_ICON" 10 10 click --repeat 2 --delay 80 1
+wait_for 100 xdotool search --onlyvisible --name '^ Kargolek $' >/dev/null ||
+  fail "a double-click on the tray icon did not bring the window back"
+xdotool windowfocus --sync "$MAIN" 2>/dev/null
+sleep 0.5
+xdotool key alt+p
+sleep 0.3
+xdotool key Up Return
+for _ in $(seq 1 200); do kill -0 "$APP" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$APP" 2>/dev/null && fail "\"Zamknij\" did not end the program"
+wait "$APP"; STATUS=$?
+[ "$STATUS" -eq 0 ] || fail "the program ended with $STATUS"
+
+[ -s "$DATA/advs.kgl" ] || fail "advs.kgl was not written"
+grep -q '^login=demo$' "$DATA/conf.kgl" || fail "conf.kgl was not written"
+grep -q '^pass=' "$DATA/conf.kgl" && fail "conf.kgl still holds the password"
+grep -q '^lastupdate=[0-9]' "$DATA/conf.kgl" || fail "no download was applied"
+echo "SMOKE OK"
