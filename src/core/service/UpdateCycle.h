@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "platform/Platform.h"
+
+namespace kgl {
+
+struct AppData;
+
+// What the main window does for the cycle.
+struct UpdateCycleCallbacks {
+    // The new-items notice, with the new messages and the new ads to announce.
+    std::function<void(int messages, int ads)> showNotice;
+    std::function<void()> showDownloadNotice;
+    std::function<void()> hideDownloadNotice;
+    // Rebuilds the list in its current view mode and page.
+    std::function<void()> refreshList;
+};
+
+// The poll, download and merge cycle: a poll that reports new items marks a download as
+// pending, and the next activation change of the main window downloads dwd.kgl into the data
+// directory, merges it into the stores and saves them.
+class UpdateCycle {
+public:
+    UpdateCycle(AppData& app, const Platform& platform, UpdateCycleCallbacks callbacks);
+
+    // Asks the service how many new ads and messages there are since the last download.
+    void PollInfo();
+    // Downloads and applies a pending update; called on every activation change.
+    void CheckForUpdate();
+    // True when the whole update arrived in dwd.kgl.
+    bool DownloadUpdate();
+    // Applies dwd.kgl: the new stamp, the ads merged by id, the messages appended and kept in
+    // msgs/, then everything saved. 1 when dwd.kgl was opened, else 0.
+    int ProcessDownload();
+
+    std::filesystem::path DownloadFile() const;
+
+private:
+    AppData& app_;
+    Platform platform_;
+    UpdateCycleCallbacks callbacks_;
+    // A modal box during a download can deliver another activation; it must not start a second.
+    bool downloading_ = false;
+};
+
+}  // namespace kgl

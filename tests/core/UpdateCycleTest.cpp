@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/AppData.h"
+#include "service/ServiceAddress.h"
+#include "service/UpdateCycle.h"
+#include "store/KeyValue.h"
+#include "support/Fakes.h"
+
+namespace kgl {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kOldStamp = "20261215080000";
+constexpr const char* kNewStamp = "20261216120000";
+
+std::string AdLines(int id, const char* city, const char* stamp) {
+    std::ostringstream out;
+    out << "id=" << id << "\npl=L\ndate_from=20261216000000\ndate_to=20271231000000\n"
+        << "country_from=Polska\ncity_from=" << city << "\ndate_download=" << stamp
+        << "\nlogin=spedytor\ncomment=Pilne|BR|ADR\nkoniec=1\n";
+    return out.str();
+}
+
+std::string MessageLines(int id, const char* title) {
+    return "id=" + std::to_string(id) + "\ntitle=" + title +
+           "\ntext=Dzie\xf1 dobry\nfrom=spedytor\nto=demo\nkoniec=1\n";
+}
+
+ADV StoredAd(int id, const char* city) {
+    ADV ad{};
+    ad.id = id;
+    ad.read = 1;
+    ad.pl = 'P';
+    CopyField(ad.date_to, "20271231000000");
+    CopyField(ad.city_from, city);
+    return ad;
+}
+
+class UpdateCycleTest : public ::testing::Test {
+protected:
+    UpdateCycleTest() {
+        app.data_dir = fs::temp_directory_path() /
+                       ("kgl-cycle-" + std::to_string(::getpid()) + "-" +
+                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(app.data_dir);
+        fs::create_directories(app.data_dir);
+        app.client_id = 7;
+        app.lastupdate = kOldStamp;
+        app.updatebefore = "20261214080000";
+        app.login = "demo";
+        app.password = "demo";
+    }
+    ~UpdateCycleTest() override { fs::remove_all(app.data_dir); }
+
+    UpdateCycleCallbacks Recording() {
+        return {
+            [this](int messages, int ads) {
+                notices.push_back({messages, ads});
+            },
+            [this] { events.push_back("show download notice"); },
+            [this] { events.push_back("hide download notice"); },
+            [this] { events.push_back("refresh"); },
+        };
+    }
+
+    static std::string ReadFile(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    AppData app;
+    test::FakePlatform fake;
+    std::vector<std::pair<int, int>> notices;  // (messages, ads)
+    std::vector<std::string> events;
+};
+
+TEST_F(UpdateCycleTest, PollSendsClientIdAndEscapedStamp) {
+    app.lastupdate = "2026 12";
+    UpdateCycle cycle(app, fake.platform(), Recording());
+    fake.transport.replies.push_back("0\n0\n");
+    cycle.PollInfo();
+    ASSERT_EQ(fake.transport.requests.size(), 1u);
+    EXPECT_EQ(fake.transport.requests[0], ServiceBaseUrl() + "info.php?cid=7&lt=2026%2012");
+}
+
+TEST_F(UpdateCycleTest, PollRepliesDecidePendingAndNotice) {
+    struct Case {
+        std::optional<std::string> reply;  // nullopt: the service cannot be reached
+        bool pending;
+        std::vector<std::pair<int, int>> notices;
+    };
+    const Case cases[] = {
+        {"0\n0\n", false, {}},
+        {"0\n0", false, {}},
+        {"0\n2\n", true, {{2, 0}}},
+        {"4\n1\n", true, {{1, 4}}},
+        {"5\n0\n1\n", true, {{0, 1}}},   // the third line rules the notice
+        {"5\n0\n1", true, {{0, 5}}},     // only when ended by a line feed
+        {"0\n0\n3\n", false, {{0, 3}}},  // announced, nothing to download
+        {"5\n0\n0\n", true, {}},
+        {"3", true, {{0, 3}}},
+        {"", false, {}},
+        {"<html>500 Internal Server Error</html>", false, {}},
+        {"2147483647\n2147483647\n", true, {{2147483647, 2147483647}}},
+        {std::nullopt, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply.value_or("(unreachable)"));
+        app.update_pending = 0;
+        notices.clear();
+        fake.transport.replies.clear();
+        if (c.reply)
+            fake.transport.replies.push_back(*c.reply);
+        UpdateCycle cycle(app, fake.platform(), Recording());
+        cycle.PollInfo();
+        EXPECT_EQ(app.update_pending, c.pending ? 1 : 0);
+        EXPECT_EQ(notices, c.notices);
+    }
+}
+
+TEST_F(UpdateCycleTest, NothingPendingDownloadsNothing) {
+    UpdateCycle cycle(app, fake.platform(), Recording());
+    cycle.CheckForUpdate();
+    EXPECT_TRUE(fake.transport.downloadUrls.empty());
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(UpdateCycleTest, DownloadMergesSavesAndRefreshes) {
+    app.ads.Merge(StoredAd(1, "Kraków"), fake.prompter);
+    app.ads.Merge(StoredAd(2, "Gdańsk"), fake.prompter);
+    app.update_pending = 1;
+    fake.transport.downloads.push_back(std::string("lastupdate=") + kNewStamp + "\nadvs=2\n" +
+                                       AdLines(2, "Pozna\xf1", kNewStamp) +
+                                       AdLines(3,
+                                               "\xa3\xf3"
+                                               "d\x9f",
+                                               kNewStamp) +
+                                       "msgs=1\n" + MessageLines(40, "Zlecenie"));
+    UpdateCycle cycle(app, fake.platform(), Recording());
+    cycle.CheckForUpdate();
+
+    ASSERT_EQ(fake.transport.downloadUrls.size(), 1u);
+    EXPECT_EQ(fake.transport.downloadUrls[0],
+              ServiceBaseUrl() + "/getdata.php?cid=7&lt=" + kOldStamp);
+    EXPECT_EQ(app.update_pending, 0);
+    EXPECT_EQ(app.lastupdate, kNewStamp);
+    EXPECT_EQ(app.updatebefore, kOldStamp);
+
+    // Replaced in place and unread again; the new one follows at the end.
+    ASSERT_EQ(app.ads.ads_count(), 3);
+    EXPECT_STREQ(app.ads[0].city_from, "Kraków");
+    EXPECT_EQ(app.ads[1].id, 2);
+    EXPECT_STREQ(app.ads[1].city_from, "Pozna\xf1");
+    EXPECT_EQ(app.ads[1].read, 0);
+    EXPECT_EQ(app.ads[2].id, 3);
+    EXPECT_STREQ(app.ads[2].date_download, kNewStamp);
+    ASSERT_EQ(app.msgs.msgs_count(), 1);
+    EXPECT_STREQ(app.msgs[0].title, "Zlecenie");
+
+    EXPECT_NE(ReadFile(app.data_dir / "conf.kgl").find(std::string("lastupdate=") + kNewStamp),
+              std::string::npos);
+    EXPECT_NE(ReadFile(app.data_dir / "advs.kgl").find("advs=3\n"), std::string::npos);
+    ASSERT_TRUE(fs::is_directory(app.data_dir / "msgs"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(app.data_dir / "msgs"), {}), 1);
+
+    EXPECT_EQ(events, (std::vector<std::string>{"show download notice", "refresh",
+                                                "hide download notice"}));
+    EXPECT_EQ(fake.status.texts,
+              (std::vector<std::string>{"Trwa pobieranie danych z serwera", ""}));
+}
+
+TEST_F(UpdateCycleTest, TwoActivationsStartOneDownload) {
+    app.update_pending = 1;
+    fake.transport.downloads.push_back(std::string("lastupdate=") + kNewStamp + "\nadvs=0\n");
+    fake.transport.downloads.push_back(std::string("lastupdate=20300101000000\nadvs=0\n"));
+    UpdateCycle cycle(app, fake.platform(), Recording());
+    cycle.CheckForUpdate();
+    cycle.CheckForUpdate();
+    EXPECT_EQ(fake.transport.downloadUrls.size(), 1u);
+    EXPECT_EQ(app.lastupdate, kNewStamp);
+}
+
+TEST_F(UpdateCycleTest, ActivationDuringADownloadWaitsForTheNextOne) {
+    app.update_pending = 1;
+    fake.transport.downloads.push_back(std::string("lastupdate=") + kNewStamp + "\nadvs=0\n");
+    fake.transport.downloads.push_back(std::string("lastupdate=20300101000000\nadvs=0\n"));
+    UpdateCycleCallbacks callbacks = Recording();
+    UpdateCycle* running = nullptr;
+    // The download notice opens while a poll reports news and the window changes activation.
+    callbacks.showDownloadNotice = [&] {
+        fake.transport.replies.push_back("1\n0\n");
+        running->PollInfo();
+        running->CheckForUpdate();
+    };
+    UpdateCycle cycle(app, fake.platform(), callbacks);
+    running = &cycle;
+
+    cycle.CheckForUpdate();
+    EXPECT_EQ(fake.transport.downloadUrls.size(), 1u);
+    EXPECT_EQ(app.lastupdate, kNewStamp);
+    EXPECT_EQ(app.update_pending, 1);
+
+    cycle.CheckForUpdate();  // the next activation after it
+    EXPECT_EQ(fake.transport.downloadUrls.size(), 2u);
+    EXPECT_EQ(app.lastupdate, "20300101000000");
+}
+
+TEST_F(UpdateCycleTest, FailedDownloadAppliesNothing) {
+    // A dwd.kgl left from an earlier download must not be merged a second time.
+    std::ofstream(app.data_dir / "dwd.kgl") << "lastupdate=20300101000000\nadvs=1\n"
+                                            << AdLines(9, "Opole", "20300101000000");
+    app.update_pending = 1;
+    fake.transport.downloads.push_back(std::nullopt);
+    UpdateCycle cycle(app, fake.platform(), Recording());
+    cycle.CheckForUpdate();
+
+    EXPECT_EQ(fake.transport.downloadUrls.size(), 1u);
+    EXPECT_EQ(app.update_pending, 0);
+    EXPECT_EQ(app.lastupdate, kOldStamp);
+    EXPECT_EQ(app.ads.ads_count(), 0);
+    EXPECT_FALSE(fs::exists(app.data_dir / "conf.kgl"));
+    EXPECT_EQ(events, (std::vector<std::string>{"show download notice", "refresh",
+                                                "hide download notice"}));
+    EXPECT_TRUE(fake.prompter.shown.empty());
+}
+
+TEST_F(UpdateCycleTest, DownloadWithoutStampMergesTheRestAndKeepsTheStamp) {
+    std::ofstream(app.data_dir / "dwd.kgl") << "stamp=x\nadvs=1\n"
+                                            << AdLines(9, "Opole", kNewStamp) << "msgs=1\n"
+                                            << MessageLines(41, "Pytanie");
+    UpdateCycle cycle(app, fake.platform(), Recording());
+    EXPECT_EQ(cycle.ProcessDownload(), 1);
+    EXPECT_EQ(app.lastupdate, kOldStamp);
+    EXPECT_EQ(app.updatebefore, "20261214080000");
+    EXPECT_EQ(app.ads.ads_count(), 1);
+    EXPECT_EQ(app.msgs.msgs_count(), 1);
+}
+
+TEST_F(UpdateCycleTest, ErrorPageAsDownloadChangesNoStore) {
+    std::ofstream(app.data_dir / "dwd.kgl") << "<html><body>500</body></html>\n";
+    UpdateCycle cycle(app, fake.platform(), Recording());
+    EXPECT_EQ(cycle.ProcessDownload(), 1);
+    EXPECT_EQ(app.lastupdate, kOldStamp);
+    EXPECT_EQ(app.ads.ads_count(), 0);
+    EXPECT_EQ(app.msgs.msgs_count(), 0);
+}
+
+TEST_F(UpdateCycleTest, MissingDownloadFileIsNotProcessed) {
+    UpdateCycle cycle(app, fake.platform(), Recording());
+    EXPECT_EQ(cycle.ProcessDownload(), 0);
+    EXPECT_FALSE(fs::exists(app.data_dir / "conf.kgl"));
+}
+
+}  // namespace
+}  // namespace kgl
