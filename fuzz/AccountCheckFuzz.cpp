@@ -1,0 +1,17 @@
+// The service's reply to the account check (passchk.php).
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "app/AppData.h"
+#include "app/CheckAccount.h"
+#include "support/Fakes.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    kgl::test::FakeTransport transport;
+    transport.replies.emplace_back(reinterpret_cast<const char*>(data), size);
+    kgl::test::RecordingPrompter prompter;
+    kgl::AppData app;
+    kgl::CheckAccount(app, "login", "password", transport, prompter);
+    return 0;
+}

@@ -1,0 +1,30 @@
+// dwd.kgl, the update the service sends (getdata.php), applied to the stores and saved.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+#include "app/AppData.h"
+#include "service/UpdateCycle.h"
+#include "support/Fakes.h"
+#include "support/TempDir.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    static const kgl::test::TempDir dir;
+    // The store takes room for its whole limit at once; one record emptied between inputs keeps
+    // that cost out of every run.
+    static kgl::AppData app;
+    app.ads.Clear();
+    app.msgs = kgl::MessageStore();
+    app.lastupdate.clear();
+    app.updatebefore.clear();
+    app.data_dir = dir.path();
+    std::filesystem::remove_all(dir / "msgs");
+
+    kgl::test::FakePlatform platform;
+    kgl::UpdateCycle cycle(app, platform.platform(), {});
+    kgl::test::WriteBytes(cycle.DownloadFile(),
+                          std::string_view(reinterpret_cast<const char*>(data), size));
+    cycle.ProcessDownload();
+    return 0;
+}

@@ -1,0 +1,19 @@
+// The service's reply to the poll (info.php): counts of new ads and messages.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "app/AppData.h"
+#include "service/UpdateCycle.h"
+#include "support/Fakes.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    kgl::test::FakePlatform platform;
+    platform.transport.replies.emplace_back(reinterpret_cast<const char*>(data), size);
+    kgl::AppData app;
+    kgl::UpdateCycleCallbacks callbacks;
+    callbacks.showNotice = [](int, int) {};
+    kgl::UpdateCycle cycle(app, platform.platform(), callbacks);
+    cycle.PollInfo();
+    return 0;
+}

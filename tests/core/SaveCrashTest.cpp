@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/AppData.h"
+#include "app/Settings.h"
+#include "filters/FilterFile.h"
+#include "store/AtomicFile.h"
+#include "support/AdSpec.h"
+#include "support/Fakes.h"
+#include "support/TempDir.h"
+
+namespace kgl {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kSavedFiles[] = {"conf.kgl", "advs.kgl", kFiltersFileName};
+
+// One version of everything the program saves, with a large store so that a save takes a while.
+struct Version {
+    AppData app;
+    test::FakeSecretStore secrets;
+    test::RecordingPrompter prompter;
+    test::FixedClock clock{2026, 12, 16};
+
+    Version(const fs::path& dataDir, int variant) {
+        app.data_dir = dataDir;
+        app.client_id = 4700 + variant;
+        app.login = "trans_" + std::to_string(variant);
+        app.lastupdate = "2026121" + std::to_string(variant) + "120000";
+        for (int id = 1; id <= 2000; ++id) {
+            app.ads.Merge(test::MakeAd({.id = id * (variant + 1),
+                                        .city_from = "Poznan " + std::to_string(variant),
+                                        .city_to = "Berlin",
+                                        .type = "Zestaw"}),
+                          prompter);
+        }
+        for (int i = 0; i < 50 + variant; ++i)
+            app.filters.emplace_back().name = "filtr " + std::to_string(i);
+    }
+
+    void Save() {
+        SaveData(app, secrets, clock);
+        SaveFilters(app.data_dir, app.filters);
+    }
+};
+
+// Every saved file as it stands after the whole save of one version.
+std::vector<std::string> SavedBytes(int variant) {
+    test::TempDir dir;
+    Version(dir.path(), variant).Save();
+    std::vector<std::string> bytes;
+    for (const char* name : kSavedFiles)
+        bytes.push_back(test::ReadBytes(dir / name));
+    return bytes;
+}
+
+// A process saving the two versions in turn is killed at random moments; every file it leaves
+// must be one version or the other, never a mix, a part or nothing.
+TEST(SaveCrashTest, KilledSavesLeaveEachFileOldOrNew) {
+    const std::vector<std::string> versions[] = {SavedBytes(0), SavedBytes(1)};
+    test::TempDir dir;
+    Version saves[] = {{dir.path(), 0}, {dir.path(), 1}};
+    saves[0].Save();
+
+    std::mt19937 random(20261216);
+    std::uniform_int_distribution<int> delayMs(0, 60);
+    const int kRuns = 25;
+    for (int run = 0; run < kRuns; ++run) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int turn = run;; ++turn)
+                saves[turn % 2].Save();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        for (std::size_t i = 0; i < std::size(kSavedFiles); ++i) {
+            const std::string bytes = test::ReadBytes(dir / kSavedFiles[i]);
+            EXPECT_TRUE(bytes == versions[0][i] || bytes == versions[1][i])
+                << kSavedFiles[i] << " after run " << run << " holds " << bytes.size()
+                << " bytes of neither version";
+        }
+        // A crash may leave a temporary file behind; nothing else is there.
+        for (const auto& entry : fs::directory_iterator(dir.path())) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(IsAtomicTempFile(entry.path()) || name == "conf.kgl" ||
+                        name == "advs.kgl" || name == kFiltersFileName)
+                << name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kgl
