@@ -48,8 +48,4 @@ std::string BuildAddQuery(const AdForm& form, std::string_view login, std::strin
     return "add.php?" + query;
 }
 
-bool FitsRequestUrl(std::string_view baseAddress, std::string_view scriptAndQuery) {
-    return baseAddress.size() + EscapeUrlText(scriptAndQuery).size() <= kMaxRequestUrl;
-}
-
 }  // namespace kgl

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "adeditor/CAddDialog.h"
+#include "company/CCompanyDlg.h"
 #include "filters/CFilterDialog.h"
 #include "filters/CFiltersManager.h"
 #include "filters/FilterCommands.h"
@@ -19,6 +20,8 @@
 #include "mainwnd/CSystemTray.h"
 #include "mainwnd/CUsefulSplitterWnd.h"
 #include "mainwnd/PagingBar.h"
+#include "messages/CInboxDialog.h"
+#include "messages/CNewMessageDialog.h"
 #include "platform/Resources.h"
 
 namespace kgl {
@@ -273,6 +276,21 @@ void CMainFrame::OpenNewAd(char pl) {
     dialog.exec();
 }
 
+void CMainFrame::OnCompanyProfile() {
+    CCompanyDlg company(data_, platform_, data_.login, this);
+    company.exec();
+}
+
+void CMainFrame::OnInbox() {
+    CInboxDialog inbox(data_, platform_, this);
+    inbox.exec();
+}
+
+void CMainFrame::OnNewMessage() {
+    CNewMessageDialog message(data_, platform_, MessageFields{}, this);
+    message.exec();
+}
+
 void CMainFrame::OnTrayAds() {
     ShowWindowFromTray();
 }
@@ -364,11 +382,5 @@ void CMainFrame::OnManageFilters() {
         listView_->ShowAds(request->mode, request->page);
     }
 }
-
-// Commands whose windows come with the ad list, the filters, the ad dialog, the messages and
-// the company profile; each is wired here when its window lands.
-void CMainFrame::OnCompanyProfile() {}
-void CMainFrame::OnInbox() {}
-void CMainFrame::OnNewMessage() {}
 
 }  // namespace kgl

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "company/CompanyProfile.h"
+
+namespace kgl {
+
+class Prompter;
+class Transport;
+
+// The temporary copy of a downloaded profile, in the data directory.
+inline constexpr const char* kCompanyFile = "company.kgl";
+
+inline constexpr const char* kCompanyErrorCaption = "Błąd";
+inline constexpr const char* kNoCompanyText = "Niestety nie znaleziono klienta w bazie.";
+inline constexpr const char* kCompanyDownloadFailedText =
+    "Nie udało się pobrać danych firmy z serwera.\r\nSprawdź połączenie z internetem i spróbuj "
+    "ponownie.";
+inline constexpr const char* kCompanyTooLongText =
+    "Dane firmy są zbyt długie, aby je zapisać.\r\nSkróć niektóre pola i spróbuj ponownie.";
+
+// Downloads the profile of `login` from "company.php" into company.kgl in `dataDir` and reads it.
+// Nothing when the account has no profile or the download failed; the user has been told which.
+// A copy left from an earlier opening is never read: it is deleted before the download, and a
+// profile read in full is deleted after it.
+std::optional<CompanyProfile> LoadCompanyProfile(const std::string& login,
+                                                 const std::string& baseAddress,
+                                                 const std::filesystem::path& dataDir,
+                                                 Transport& transport, Prompter& prompter);
+
+// "edit.company.php?login=..&password=..&fullname=..&...&nip=.." with every value escaped.
+std::string BuildCompanyQuery(std::string_view login, std::string_view password,
+                              const CompanyProfile& profile);
+
+enum class CompanySaveResult {
+    Refused,  // too long for one request: the user has been told, nothing was sent
+    Sent,     // the request went out (the service's answer is not examined)
+};
+
+// Sends the profile to "edit.company.php" under `baseAddress`. A profile too long for one request
+// is refused whole rather than cut, which would lose its trailing fields.
+CompanySaveResult SaveCompanyProfile(const CompanyProfile& profile, const std::string& login,
+                                     const std::string& password, const std::string& baseAddress,
+                                     Transport& transport, Prompter& prompter);
+
+}  // namespace kgl

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kgl {
+
+class Prompter;
+class Transport;
+
+// The three texts of a message, as Windows-1250 bytes; line breaks of the body are CR LF.
+struct MessageFields {
+    std::string topic;
+    std::string text;
+    std::string recipient;
+};
+
+enum class MessageSendResult {
+    Refused,  // too long for one request: the user has been told, nothing was sent
+    Sent,     // the request went out (the service's answer is not examined)
+};
+
+inline constexpr const char* kMessageTooLongText =
+    "Wiadomość jest zbyt długa, aby ją wysłać.\r\nSkróć treść lub temat i spróbuj ponownie.";
+
+// "msg.php?login=..&password=..&topic=..&text=..&reciver=.." with every value escaped; the
+// service spells the recipient's key "reciver".
+std::string BuildMessageQuery(std::string_view login, std::string_view password,
+                              const MessageFields& message);
+
+// Sends the message under `baseAddress` as the user `login`. A message too long for one request
+// is refused whole rather than cut, which would lose its end and the recipient.
+MessageSendResult SubmitMessage(const MessageFields& message, const std::string& login,
+                                const std::string& password, const std::string& baseAddress,
+                                Transport& transport, Prompter& prompter);
+
+}  // namespace kgl

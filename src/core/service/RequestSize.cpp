@@ -1,0 +1,11 @@
+#include "service/RequestSize.h"
+
+#include "service/QueryEscape.h"
+
+namespace kgl {
+
+bool FitsRequestUrl(std::string_view baseAddress, std::string_view scriptAndQuery) {
+    return baseAddress.size() + EscapeUrlText(scriptAndQuery).size() <= kMaxRequestUrl;
+}
+
+}  // namespace kgl

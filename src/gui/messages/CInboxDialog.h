@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+
+#include "app/AppData.h"
+#include "platform/Platform.h"
+
+class QPushButton;
+class QTableWidget;
+
+namespace kgl {
+
+// "Wiadomości": every stored message in store order, each row knowing its record's index.
+// "Odpisz" (also Enter) answers the first selected message; a double-click opens it read-only.
+class CInboxDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Each row carries its record's index under this role.
+    static constexpr int kIndexRole = Qt::UserRole;
+
+    CInboxDialog(AppData& app, const Platform& platform, QWidget* parent = nullptr);
+
+public Q_SLOTS:
+    void OnReply();
+    void OnOpen();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FillList();
+    // The store index of the first selected row in list order; -1 when nothing is selected.
+    int FirstSelectedIndex() const;
+
+    AppData& app_;
+    Platform platform_;
+    QTableWidget* list_;
+    QPushButton* buttonReply_;
+};
+
+}  // namespace kgl

@@ -1,0 +1,108 @@
+#include "messages/CNewMessageDialog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/BlackOnWhite.h"
+#include "platform/TextCodec.h"
+#include "service/ServiceAddress.h"
+#include "store/LineBreaks.h"
+
+namespace kgl {
+
+namespace {
+
+template <typename T>
+T* Named(T* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+}  // namespace
+
+CNewMessageDialog::CNewMessageDialog(AppData& app, const Platform& platform,
+                                     const MessageFields& fields, QWidget* parent)
+    : QDialog(parent),
+      app_(app),
+      platform_(platform),
+      form_(ChooseMessageForm(fields.recipient, fields.topic, fields.text)) {
+    setObjectName(QStringLiteral("newMessageDialog"));
+    setWindowTitle(QStringLiteral("Napisz wiadomość"));
+
+    labelParty_ = Named(new QLabel(QStringLiteral("Adresat")), "labelParty");
+    editRecipient_ = Named(new QLineEdit, "editRecipient");
+    editTopic_ = Named(new QLineEdit, "editTopic");
+    editText_ = Named(new QPlainTextEdit, "editText");
+    editText_->setTabChangesFocus(true);
+    editText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    for (QWidget* field : {static_cast<QWidget*>(editRecipient_), static_cast<QWidget*>(editTopic_),
+                           static_cast<QWidget*>(editText_)})
+        SetBlackOnWhite(*field);
+
+    buttonSend_ = Named(new QPushButton(QStringLiteral("Wyślij")), "buttonSend");
+    buttonCancel_ = Named(new QPushButton(QStringLiteral("Anuluj")), "buttonCancel");
+    buttonSend_->setDefault(true);
+    connect(buttonSend_, &QPushButton::clicked, this, &CNewMessageDialog::accept);
+    connect(buttonCancel_, &QPushButton::clicked, this, &CNewMessageDialog::reject);
+
+    auto* fieldsGrid = new QGridLayout;
+    fieldsGrid->setColumnMinimumWidth(0, 70);
+    fieldsGrid->addWidget(labelParty_, 0, 0);
+    fieldsGrid->addWidget(editRecipient_, 0, 1);
+    fieldsGrid->addWidget(new QLabel(QStringLiteral("Temat")), 1, 0);
+    fieldsGrid->addWidget(editTopic_, 1, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(buttonSend_);
+    buttons->addStretch(1);
+    buttons->addWidget(buttonCancel_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fieldsGrid);
+    layout->addWidget(new QLabel(QStringLiteral("Treść")));
+    layout->addWidget(editText_, 1);
+    layout->addLayout(buttons);
+    resize(338, 300);
+
+    if (form_ == MessageForm::View) {
+        editText_->setReadOnly(true);
+        editTopic_->setReadOnly(true);
+        buttonSend_->hide();
+        labelParty_->setText(QStringLiteral("Nadawca"));
+        setWindowTitle(FromCp1250(fields.topic));
+    }
+    editRecipient_->setReadOnly(!fields.recipient.empty() || form_ == MessageForm::View);
+
+    editRecipient_->setText(FromCp1250(fields.recipient));
+    editTopic_->setText(FromCp1250(fields.topic));
+    editText_->setPlainText(FromCp1250(CrLfToLineFeeds(fields.text)));
+
+    // Typing starts where there is something to write.
+    if (form_ == MessageForm::New)
+        editRecipient_->setFocus();
+    else if (form_ == MessageForm::Addressed)
+        editTopic_->setFocus();
+    else
+        buttonCancel_->setFocus();
+}
+
+MessageFields CNewMessageDialog::Fields() const {
+    return MessageFields{ToCp1250(editTopic_->text()),
+                         LineFeedsToCrLf(ToCp1250(editText_->toPlainText())),
+                         ToCp1250(editRecipient_->text())};
+}
+
+void CNewMessageDialog::accept() {
+    if (form_ != MessageForm::View &&
+        SubmitMessage(Fields(), app_.login, app_.password, ServiceBaseUrl(), platform_.transport,
+                      platform_.prompter) == MessageSendResult::Refused)
+        return;  // too long: the text stays for the user to shorten
+    QDialog::accept();
+}
+
+}  // namespace kgl

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+
+#include "app/AppData.h"
+#include "messages/MessageForm.h"
+#include "messages/MessageSend.h"
+#include "platform/Platform.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace kgl {
+
+// "Napisz wiadomość": writes a new message, writes to a fixed recipient (a reply, or to the
+// author of an ad), or shows a received message read-only. The form follows from the texts the
+// caller hands in:
+//   CNewMessageDialog(app, platform, {})                           new message
+//   CNewMessageDialog(app, platform, {.recipient = login})          addressed
+//   CNewMessageDialog(app, platform, {title, body, sender})         a received message
+// "Wyślij" sends one "msg.php" request and closes, whatever the service answers.
+class CNewMessageDialog : public QDialog {
+    Q_OBJECT
+public:
+    CNewMessageDialog(AppData& app, const Platform& platform, const MessageFields& fields,
+                      QWidget* parent = nullptr);
+
+    MessageForm Form() const { return form_; }
+    // The texts as the fields hold them now, Windows-1250, the body's line breaks as CR LF.
+    MessageFields Fields() const;
+
+public Q_SLOTS:
+    void accept() override;
+
+private:
+    AppData& app_;
+    Platform platform_;
+    MessageForm form_;
+    QLabel* labelParty_;
+    QLineEdit* editRecipient_;
+    QLineEdit* editTopic_;
+    QPlainTextEdit* editText_;
+    QPushButton* buttonSend_;
+    QPushButton* buttonCancel_;
+};
+
+}  // namespace kgl

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "messages/MessageForm.h"
+#include "messages/MessageSend.h"
+#include "service/RequestSize.h"
+#include "support/Fakes.h"
+
+namespace kgl {
+namespace {
+
+constexpr const char* kBase = "http://127.0.0.1:8080/kargolek/";
+
+TEST(ChooseMessageFormTest, TextAndTopicTogetherMeanViewElseTheRecipientDecides) {
+    EXPECT_EQ(ChooseMessageForm("", "", ""), MessageForm::New);
+    EXPECT_EQ(ChooseMessageForm("", "temat", ""), MessageForm::New);
+    EXPECT_EQ(ChooseMessageForm("jan", "", ""), MessageForm::Addressed);
+    EXPECT_EQ(ChooseMessageForm("jan", "", "tekst"), MessageForm::Addressed);
+    EXPECT_EQ(ChooseMessageForm("jan", "temat", ""), MessageForm::Addressed);
+    EXPECT_EQ(ChooseMessageForm("jan", "temat", "tekst"), MessageForm::View);
+    EXPECT_EQ(ChooseMessageForm("", "temat", "tekst"), MessageForm::View);
+}
+
+TEST(BuildMessageQueryTest, EscapesEveryValueAndKeepsTheBodysCrLf) {
+    const MessageFields message{"Oferta & cena", "Dzie\xf1 dobry\r\nZ=1", "firma ab"};
+    EXPECT_EQ(BuildMessageQuery("jan", "p&w d", message),
+              "msg.php?login=jan&password=p%26w%20d&topic=Oferta%20%26%20cena"
+              "&text=Dzie%f1%20dobry%0d%0aZ%3d1&reciver=firma%20ab");
+}
+
+TEST(SubmitMessageTest, SendsOneRequestAndIgnoresTheOutcome) {
+    for (bool reachable : {true, false}) {
+        test::FakePlatform fake;
+        if (reachable)
+            fake.transport.replies.push_back("refused by the service");
+        EXPECT_EQ(SubmitMessage({"t", "a\r\nb", "ola"}, "jan", "pw", kBase, fake.transport,
+                                fake.prompter),
+                  MessageSendResult::Sent);
+        ASSERT_EQ(fake.transport.requests.size(), 1u);
+        EXPECT_EQ(
+            fake.transport.requests[0],
+            std::string(kBase) + "msg.php?login=jan&password=pw&topic=t&text=a%0d%0ab&reciver=ola");
+        EXPECT_TRUE(fake.prompter.shown.empty());
+    }
+}
+
+TEST(SubmitMessageTest, RefusesAMessageLongerThanOneRequestInsteadOfCuttingIt) {
+    const std::string fixed = std::string(kBase) + BuildMessageQuery("jan", "pw", {"t", "", "ola"});
+    MessageFields fits{"t", std::string(kMaxRequestUrl - fixed.size(), 'x'), "ola"};
+    test::FakePlatform fake;
+    EXPECT_EQ(SubmitMessage(fits, "jan", "pw", kBase, fake.transport, fake.prompter),
+              MessageSendResult::Sent);
+    EXPECT_EQ(fake.transport.requests.at(0).size(), kMaxRequestUrl);
+
+    // One byte more, or a Polish letter that escaping makes three bytes long, is too much.
+    for (const char* extra : {"x", "\xb3"}) {
+        MessageFields tooLong{"t", std::string(kMaxRequestUrl - fixed.size() - 1, 'x') + "yy",
+                              "ola"};
+        tooLong.text.back() = extra[0];
+        test::FakePlatform refused;
+        EXPECT_EQ(SubmitMessage(tooLong, "jan", "pw", kBase, refused.transport, refused.prompter),
+                  MessageSendResult::Refused);
+        EXPECT_TRUE(refused.transport.requests.empty());
+        ASSERT_EQ(refused.prompter.shown.size(), 1u);
+        EXPECT_EQ(refused.prompter.shown[0].text, kMessageTooLongText);
+    }
+}
+
+}  // namespace
+}  // namespace kgl

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "SandboxProcess.h"
+#include "app/AppData.h"
+#include "app/CheckAccount.h"
+#include "app/Settings.h"
+#include "company/CompanyService.h"
+#include "messages/MessageSend.h"
+#include "service/CurlTransport.h"
+#include "service/ServiceAddress.h"
+#include "service/UpdateCycle.h"
+#include "store/Cp1250.h"
+#include "store/LineBreaks.h"
+#include "support/Fakes.h"
+
+namespace kgl {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+class LocalClock : public Clock {
+public:
+    std::tm LocalNow() const override {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        return local;
+    }
+};
+
+// One demo account's program: its own data directory, stores and update cycle, on the real
+// transport.
+struct Client {
+    Client(const std::string& login, const fs::path& dir) {
+        app.data_dir = dir;
+        fs::remove_all(dir);
+        fs::create_directories(dir / "msgs");
+        app.login = login;
+        app.password = login;  // the demo accounts' passwords are their logins
+        EXPECT_EQ(CheckAccount(app, login, login, transport, prompter), kAccountLoggedIn) << login;
+        cycle = std::make_unique<UpdateCycle>(app, platform(), UpdateCycleCallbacks{});
+    }
+    Platform platform() { return Platform{prompter, status, transport, secrets, autostart, clock}; }
+
+    // Polls until the service reports news, then downloads them; false when none came in time.
+    bool DownloadNews() {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            cycle->PollInfo();
+            if (app.update_pending != 0) {
+                cycle->CheckForUpdate();
+                return true;
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+        return false;
+    }
+    void Send(const std::string& to, const std::string& topic, const std::string& text) {
+        EXPECT_EQ(SubmitMessage({topic, text, to}, app.login, app.password, ServiceBaseUrl(),
+                                transport, prompter),
+                  MessageSendResult::Sent);
+    }
+    const KGL_MSG& Last() const { return app.msgs[app.msgs.msgs_count() - 1]; }
+
+    AppData app;
+    test::RecordingPrompter prompter;
+    test::RecordingStatus status;
+    CurlTransport transport{prompter, status, 5000ms, 10000ms};
+    test::FakeSecretStore secrets;
+    test::FakeAutostart autostart;
+    LocalClock clock;
+    std::unique_ptr<UpdateCycle> cycle;
+};
+
+class MessagesE2ETest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sandbox = std::make_unique<test::SandboxProcess>(
+            KARGOLEK_SANDBOX_PROGRAM,
+            std::vector<std::string>{"--seed", "5", "--poll-ms", "1000", "--banner", "0"});
+        ASSERT_GT(sandbox->port(), 0) << "exchange-sandbox did not start";
+        setenv("KARGOLEK_SERVICE_URL", sandbox->base().c_str(), 1);
+        setenv("NO_PROXY", "127.0.0.1", 1);
+        setenv("no_proxy", "127.0.0.1", 1);
+        root = fs::temp_directory_path() /
+               ("kgl-e2e-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+    void TearDown() override {
+        sandbox.reset();
+        unsetenv("KARGOLEK_SERVICE_URL");
+        fs::remove_all(root);
+    }
+
+    std::unique_ptr<test::SandboxProcess> sandbox;
+    fs::path root;
+};
+
+TEST_F(MessagesE2ETest, AMessageArrivesIsAnsweredTheAnswerArrivesAndAllSurviveARestart) {
+    Client demo("demo", root / "demo");
+    Client forwarder("spedytor", root / "spedytor");
+    // Whatever the accounts held before: the first download of a fresh client brings it all.
+    demo.DownloadNews();
+    forwarder.DownloadNews();
+    const int forwarderBefore = forwarder.app.msgs.msgs_count();
+
+    const std::string topic = Utf8ToCp1250("Ładunek do Łodzi");
+    const std::string body = Utf8ToCp1250("Dzień dobry,\r\nczy ładunek jest aktualny?");
+    demo.Send("spedytor", topic, body);
+
+    ASSERT_TRUE(forwarder.DownloadNews());
+    ASSERT_EQ(forwarder.app.msgs.msgs_count(), forwarderBefore + 1);
+    const KGL_MSG& received = forwarder.Last();
+    EXPECT_STREQ(received.from, "demo");
+    EXPECT_EQ(received.title, topic);
+    EXPECT_EQ(ServiceBreaksToCrLf(received.text), body);
+
+    // "Odpisz": to the sender.
+    const int demoBefore = demo.app.msgs.msgs_count();
+    forwarder.Send(received.from, "Re", Utf8ToCp1250("Tak, aktualny."));
+    ASSERT_TRUE(demo.DownloadNews());
+    ASSERT_EQ(demo.app.msgs.msgs_count(), demoBefore + 1);
+    EXPECT_STREQ(demo.Last().from, "spedytor");
+    EXPECT_STREQ(demo.Last().title, "Re");
+    EXPECT_EQ(std::string(demo.Last().text), Utf8ToCp1250("Tak, aktualny."));
+    EXPECT_TRUE(demo.prompter.shown.empty());
+    EXPECT_TRUE(forwarder.prompter.shown.empty());
+
+    // A restart of the forwarder's program finds every message it had received.
+    AppData restarted;
+    restarted.data_dir = forwarder.app.data_dir;
+    test::RecordingPrompter prompter;
+    ASSERT_EQ(LoadData(restarted, forwarder.secrets, prompter), 1);
+    ASSERT_EQ(restarted.msgs.msgs_count(), forwarder.app.msgs.msgs_count());
+    bool found = false;
+    for (const KGL_MSG& msg : restarted.msgs.records()) {
+        if (std::string(msg.from) == "demo" && msg.title == topic) {
+            found = true;
+            EXPECT_EQ(ServiceBreaksToCrLf(msg.text), body);
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(MessagesE2ETest, ASavedProfileIsWhatTheNextOpeningShows) {
+    Client demo("demo", root / "demo");
+    test::RecordingPrompter prompter;
+    auto profile =
+        LoadCompanyProfile("demo", ServiceBaseUrl(), demo.app.data_dir, demo.transport, prompter);
+    ASSERT_TRUE(profile);
+    EXPECT_FALSE(profile->fullname.empty());
+
+    profile->fullname = Utf8ToCp1250("Żółw & Syn Sp. z o.o.");
+    profile->contact = Utf8ToCp1250("Zdzisław Łęcki");
+    profile->state = Utf8ToCp1250("łódzkie");
+    profile->www = "";
+    profile->nip = "526-000-12-34";
+    EXPECT_EQ(
+        SaveCompanyProfile(*profile, "demo", "demo", ServiceBaseUrl(), demo.transport, prompter),
+        CompanySaveResult::Sent);
+
+    const auto reopened =
+        LoadCompanyProfile("demo", ServiceBaseUrl(), demo.app.data_dir, demo.transport, prompter);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->fullname, profile->fullname);
+    EXPECT_EQ(reopened->contact, profile->contact);
+    EXPECT_EQ(reopened->state, profile->state);
+    EXPECT_EQ(reopened->www, "");
+    EXPECT_EQ(reopened->nip, profile->nip);
+    EXPECT_EQ(reopened->street, profile->street);
+    EXPECT_FALSE(fs::exists(demo.app.data_dir / kCompanyFile));
+
+    // Another account's opening shows its own profile, and an unknown one none.
+    const auto other = LoadCompanyProfile("spedytor", ServiceBaseUrl(), demo.app.data_dir,
+                                          demo.transport, prompter);
+    ASSERT_TRUE(other);
+    EXPECT_NE(other->fullname, profile->fullname);
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_FALSE(
+        LoadCompanyProfile("nikt", ServiceBaseUrl(), demo.app.data_dir, demo.transport, prompter));
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].text, kNoCompanyText);
+}
+
+}  // namespace
+}  // namespace kgl

@@ -1,0 +1,187 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "Fakes.h"
+#include "ModalDriver.h"
+#include "TempDir.h"
+#include "company/CCompanyDlg.h"
+#include "company/CompanyService.h"
+#include "service/RequestSize.h"
+
+using namespace kgl;
+
+namespace {
+
+const char* const kBase = "http://service.test/kargolek/";
+
+struct Fixture {
+    test::TempDir dir;
+    AppData data;
+    test::FakePlatform fakes;
+    Platform platform = fakes.platform();
+
+    Fixture() {
+        data.login = "jan";
+        data.password = "pw";
+        data.data_dir = dir.path();
+        // countries, then states ("\xa3\xf3" "dzkie" is "Łódzkie")
+        data.dictionaries.entries = {"Polska",
+                                     "Niemcy",
+                                     "Czechy",
+                                     "---",
+                                     "Mazowieckie",
+                                     "\xa3\xf3"
+                                     "dzkie",
+                                     "Lubelskie"};
+        data.dictionaries.end = {3, 7, 7, 7};
+    }
+};
+
+QString Text(QDialog* dialog, const char* name) {
+    return dialog->findChild<QLineEdit*>(name)->text();
+}
+
+QString Selected(QDialog* dialog, const char* name) {
+    return dialog->findChild<QComboBox*>(name)->currentText();
+}
+
+}  // namespace
+
+class CompanyDlgTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { qputenv("KARGOLEK_SERVICE_URL", kBase); }
+
+    void showsTheDownloadedProfileAndSavesItBack() {
+        Fixture f;
+        f.fakes.transport.downloads.push_back(
+            "card=5\nnip=5260001\nwww=www.ab.pl\nstreet=D\xb3uga 1\nemail=biuro@ab.pl\n"
+            "city=\xa3\xf3"
+            "d\x9f\nfax=42 1\nzipcode=90-001\nmobile=600 100\nstate=\xa3\xf3"
+            "d\n"
+            "country=pol\nphone=42 2\ncontact=Jan Kos\nshortname=AB\nfullname=AB & Syn\n");
+        f.fakes.transport.replies.push_back("");
+        CCompanyDlg dialog(f.data, f.platform, "jan");
+        QStringList shown;
+        QStringList countries;
+        bool messageHidden = false, cardHidden = false;
+        test::ModalDriver driver([&](QWidget* modal) {
+            auto* d = qobject_cast<QDialog*>(modal);
+            for (const char* name : {"editFullname", "editShortname", "editContact", "editPhone",
+                                     "editMobile", "editFax", "editEmail", "editWww", "editZipcode",
+                                     "editCity", "editStreet", "editNip"})
+                shown << Text(d, name);
+            shown << Selected(d, "comboCountry") << Selected(d, "comboState");
+            auto* country = d->findChild<QComboBox*>("comboCountry");
+            for (int i = 0; i < country->count(); ++i)
+                countries << country->itemText(i);
+            messageHidden = d->findChild<QPushButton*>("buttonMessage")->isHidden();
+            cardHidden = d->findChild<QPushButton*>("buttonCard")->isHidden();
+            QTest::keyClick(d->findChild<QLineEdit*>("editNip"), Qt::Key_Return);
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(driver.Done());
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Dane firmy"));
+        QCOMPARE(shown, (QStringList{"AB & Syn", "AB", "Jan Kos", "42 2", "600 100", "42 1",
+                                     "biuro@ab.pl", "www.ab.pl", "90-001", "Łódź", "Długa 1",
+                                     "5260001", "Polska", "Łódzkie"}));
+        QCOMPARE(countries, (QStringList{"Czechy", "Niemcy", "Polska"}));
+        QVERIFY(messageHidden && cardHidden);
+        QCOMPARE(f.fakes.transport.downloadUrls,
+                 std::vector<std::string>{std::string(kBase) + "company.php?login=jan"});
+        QVERIFY(!std::filesystem::exists(f.dir / "company.kgl"));
+        QCOMPARE(f.fakes.transport.requests,
+                 std::vector<std::string>{
+                     std::string(kBase) +
+                     "edit.company.php?login=jan&password=pw&fullname=AB%20%26%20Syn&shortname=AB"
+                     "&contact=Jan%20Kos&phone=42%202&country=Polska&state=%a3%f3dzkie"
+                     "&mobile=600%20100&zipcode=90-001&fax=42%201&city=%a3%f3d%9f"
+                     "&email=biuro%40ab.pl&street=D%b3uga%201&www=www.ab.pl&nip=5260001"});
+        QVERIFY(f.fakes.prompter.shown.empty());
+    }
+
+    void anUnknownCountryLeavesNoSelectionAndSendsAnEmptyOne() {
+        Fixture f;
+        f.fakes.transport.downloads.push_back(
+            "name=Firma\ncountry=Francja\nstate=\nphone=1\nphone=2\n");
+        CCompanyDlg dialog(f.data, f.platform, "jan");
+        QString fullname, shortname, phone;
+        int countryIndex = 0;
+        test::ModalDriver driver([&](QWidget* modal) {
+            auto* d = qobject_cast<QDialog*>(modal);
+            fullname = Text(d, "editFullname");
+            shortname = Text(d, "editShortname");
+            phone = Text(d, "editPhone");
+            countryIndex = d->findChild<QComboBox*>("comboCountry")->currentIndex();
+            d->findChild<QPushButton*>("buttonSave")->click();
+        });
+        dialog.exec();
+        QVERIFY(driver.Done());
+        QCOMPARE(fullname, QStringLiteral("Firma"));
+        QCOMPARE(shortname, QStringLiteral("Firma"));
+        QCOMPARE(phone, QStringLiteral("2"));
+        QCOMPARE(countryIndex, -1);
+        QCOMPARE(f.fakes.transport.requests.size(), size_t(1));
+        QVERIFY(f.fakes.transport.requests[0].find("&phone=2&country=&state=&") !=
+                std::string::npos);
+    }
+
+    // The dialog closes unshown: no modal window ever opens.
+    void noProfileOrNoDownloadClosesUnshown_data() {
+        QTest::addColumn<bool>("downloaded");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("error first")
+            << true << QByteArray("error=1\nfullname=X\n") << QString(kNoCompanyText) << "Błąd";
+        QTest::newRow("empty key")
+            << true << QByteArray("fullname=X\n=\n") << QString(kNoCompanyText) << "Błąd";
+        QTest::newRow("unreachable")
+            << false << QByteArray() << QString(kCompanyDownloadFailedText) << "";
+    }
+    void noProfileOrNoDownloadClosesUnshown() {
+        QFETCH(bool, downloaded);
+        QFETCH(QByteArray, reply);
+        Fixture f;
+        if (downloaded)
+            f.fakes.transport.downloads.push_back(reply.toStdString());
+        else
+            f.fakes.transport.downloads.push_back(std::nullopt);
+        CCompanyDlg dialog(f.data, f.platform, "jan");
+        test::ModalDriver never([](QWidget* modal) { test::RejectModal(modal); }, 300);
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QVERIFY(!never.Done());
+        QCOMPARE(f.fakes.prompter.shown.size(), size_t(1));
+        QTEST(QString::fromStdString(f.fakes.prompter.shown[0].text), "message");
+        QTEST(QString::fromStdString(f.fakes.prompter.shown[0].caption), "caption");
+        QVERIFY(f.fakes.transport.requests.empty());
+    }
+
+    void zamknijSendsNothingAndTooLongIsRefusedKeepingTheDialog() {
+        Fixture f;
+        f.fakes.transport.downloads.push_back("fullname=Firma\n");
+        CCompanyDlg dialog(f.data, f.platform, "jan");
+        bool stillOpen = false;
+        QString kept;
+        test::ModalDriver driver([&](QWidget* modal) {
+            auto* d = qobject_cast<QDialog*>(modal);
+            d->findChild<QLineEdit*>("editStreet")->setText(QString(int(kMaxRequestUrl), 'x'));
+            d->findChild<QPushButton*>("buttonSave")->click();
+            stillOpen = d->isVisible();
+            kept = Text(d, "editStreet");
+            d->findChild<QPushButton*>("buttonClose")->click();
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QVERIFY(driver.Done());
+        QVERIFY(stillOpen);
+        QCOMPARE(kept.size(), int(kMaxRequestUrl));
+        QVERIFY(f.fakes.transport.requests.empty());
+        QCOMPARE(f.fakes.prompter.shown.size(), size_t(1));
+        QCOMPARE(f.fakes.prompter.shown[0].text, std::string(kCompanyTooLongText));
+    }
+};
+
+QTEST_MAIN(CompanyDlgTest)
+#include "CompanyDlgTest.moc"

@@ -1,0 +1,339 @@
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <cstring>
+
+#include "Fakes.h"
+#include "ModalDriver.h"
+#include "messages/CInboxDialog.h"
+#include "messages/CNewMessageDialog.h"
+#include "service/RequestSize.h"
+
+using namespace kgl;
+
+Q_DECLARE_METATYPE(kgl::MessageForm)
+
+namespace {
+
+const char* const kBase = "http://service.test/kargolek/";
+
+KGL_MSG Msg(const char* title, const char* text, const char* from, const char* date) {
+    KGL_MSG msg{};
+    std::strcpy(msg.title, title);
+    std::strcpy(msg.text, text);
+    std::strcpy(msg.from, from);
+    std::strcpy(msg.write_date, date);
+    return msg;
+}
+
+struct Fixture {
+    AppData data;
+    test::FakePlatform fakes;
+    Platform platform = fakes.platform();
+
+    Fixture() {
+        data.login = "jan";
+        data.password = "p w";
+    }
+};
+
+// What a message dialog showed when it opened.
+struct Seen {
+    MessageForm form{};
+    QString title, label, recipient, topic, text;
+    bool recipientReadOnly = false, topicReadOnly = false, textReadOnly = false;
+    bool sendVisible = false;
+
+    static Seen Of(QWidget* modal) {
+        auto* dialog = qobject_cast<CNewMessageDialog*>(modal);
+        Seen seen;
+        if (dialog == nullptr)
+            return seen;
+        seen.form = dialog->Form();
+        seen.title = dialog->windowTitle();
+        seen.label = dialog->findChild<QLabel*>("labelParty")->text();
+        auto* recipient = dialog->findChild<QLineEdit*>("editRecipient");
+        auto* topic = dialog->findChild<QLineEdit*>("editTopic");
+        auto* text = dialog->findChild<QPlainTextEdit*>("editText");
+        seen.recipient = recipient->text();
+        seen.topic = topic->text();
+        seen.text = text->toPlainText();
+        seen.recipientReadOnly = recipient->isReadOnly();
+        seen.topicReadOnly = topic->isReadOnly();
+        seen.textReadOnly = text->isReadOnly();
+        seen.sendVisible = dialog->findChild<QPushButton*>("buttonSend")->isVisible();
+        return seen;
+    }
+};
+
+void SelectRows(QTableWidget* list, std::initializer_list<int> rows) {
+    list->clearSelection();
+    for (int row : rows)
+        list->selectionModel()->select(list->model()->index(row, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+}  // namespace
+
+class MessageDialogsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { qputenv("KARGOLEK_SERVICE_URL", kBase); }
+
+    void messageFormsFollowWhatTheCallerFilledIn_data() {
+        QTest::addColumn<QString>("recipient");
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<MessageForm>("form");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("recipientReadOnly");
+        QTest::addColumn<bool>("bodyReadOnly");
+
+        QTest::newRow("nothing") << ""
+                                 << ""
+                                 << "" << MessageForm::New << "Napisz wiadomość"
+                                 << "Adresat" << false << false;
+        QTest::newRow("recipient") << "ola"
+                                   << ""
+                                   << "" << MessageForm::Addressed << "Napisz wiadomość"
+                                   << "Adresat" << true << false;
+        QTest::newRow("text, no topic") << "ola"
+                                        << ""
+                                        << "a\r\nb" << MessageForm::Addressed << "Napisz wiadomość"
+                                        << "Adresat" << true << false;
+        QTest::newRow("text and topic") << "ola"
+                                        << "Oferta"
+                                        << "a" << MessageForm::View << "Oferta"
+                                        << "Nadawca" << true << true;
+        QTest::newRow("no sender") << ""
+                                   << "Oferta"
+                                   << "a" << MessageForm::View << "Oferta"
+                                   << "Nadawca" << true << true;
+    }
+    void messageFormsFollowWhatTheCallerFilledIn() {
+        QFETCH(QString, recipient);
+        QFETCH(QString, topic);
+        QFETCH(QString, text);
+        QFETCH(MessageForm, form);
+        Fixture f;
+        CNewMessageDialog dialog(
+            f.data, f.platform, {topic.toStdString(), text.toStdString(), recipient.toStdString()});
+        dialog.show();
+        const Seen seen = Seen::Of(&dialog);
+        QCOMPARE(seen.form, form);
+        QTEST(seen.title, "title");
+        QTEST(seen.label, "label");
+        QTEST(seen.recipientReadOnly, "recipientReadOnly");
+        QTEST(seen.topicReadOnly, "bodyReadOnly");
+        QTEST(seen.textReadOnly, "bodyReadOnly");
+        QCOMPARE(seen.sendVisible, form != MessageForm::View);
+        QCOMPARE(seen.recipient, recipient);
+        QCOMPARE(seen.topic, topic);
+        QCOMPARE(seen.text, QString(text).replace("\r\n", "\n"));
+        for (const char* name : {"editRecipient", "editTopic", "editText"}) {
+            const QPalette palette = dialog.findChild<QWidget*>(name)->palette();
+            QCOMPARE(palette.color(QPalette::Base), QColor(Qt::white));
+            QCOMPARE(palette.color(QPalette::Text), QColor(Qt::black));
+        }
+    }
+
+    void sendingATwoLineBodyIsOneExactRequestThenTheDialogCloses() {
+        for (bool reachable : {true, false}) {
+            Fixture f;
+            if (reachable)
+                f.fakes.transport.replies.push_back("ERR");
+            CNewMessageDialog dialog(f.data, f.platform, {});
+            dialog.show();
+            dialog.findChild<QLineEdit*>("editRecipient")->setText("firma łódź");
+            dialog.findChild<QLineEdit*>("editTopic")->setText("Ładunek & cena");
+            dialog.findChild<QPlainTextEdit*>("editText")->setPlainText("Dzień dobry,\nproszę");
+            QTest::keyClick(dialog.findChild<QLineEdit*>("editTopic"), Qt::Key_Return);
+            QCOMPARE(f.fakes.transport.requests,
+                     std::vector<std::string>{
+                         std::string(kBase) +
+                         "msg.php?login=jan&password=p%20w&topic=%a3adunek%20%26%20cena"
+                         "&text=Dzie%f1%20dobry%2c%0d%0aprosz%ea&reciver=firma%20%b3%f3d%9f"});
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QVERIFY(!dialog.isVisible());
+        }
+    }
+
+    void anulujSendsNothing() {
+        Fixture f;
+        CNewMessageDialog dialog(f.data, f.platform, {"", "", "ola"});
+        dialog.show();
+        dialog.findChild<QPlainTextEdit*>("editText")->setPlainText("treść");
+        dialog.findChild<QPushButton*>("buttonCancel")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(f.fakes.transport.requests.empty());
+    }
+
+    void aMessageTooLongForOneRequestIsRefusedAndKept() {
+        Fixture f;
+        CNewMessageDialog dialog(f.data, f.platform, {"", "", "ola"});
+        dialog.show();
+        const QString body(int(kMaxRequestUrl), QChar('x'));
+        dialog.findChild<QPlainTextEdit*>("editText")->setPlainText(body);
+        dialog.findChild<QPushButton*>("buttonSend")->click();
+        QVERIFY(f.fakes.transport.requests.empty());
+        QCOMPARE(f.fakes.prompter.shown.size(), size_t(1));
+        QCOMPARE(f.fakes.prompter.shown[0].text, std::string(kMessageTooLongText));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.findChild<QPlainTextEdit*>("editText")->toPlainText(), body);
+        QCOMPARE(dialog.findChild<QLineEdit*>("editRecipient")->text(), QStringLiteral("ola"));
+    }
+
+    void inboxListsTheStoreInOrderWithItsIndices() {
+        Fixture f;
+        f.data.msgs.Append(
+            Msg("Oferta \xb3"
+                "adunku",
+                "a", "kowal", "2026-12-01 10:00"));
+        f.data.msgs.Append(Msg("Pytanie", "b", "nowak", "2026-12-02 11:00"));
+        f.data.msgs.Append(
+            Msg("Oferta \xb3"
+                "adunku",
+                "a", "kowal", "2026-12-01 10:00"));
+        CInboxDialog inbox(f.data, f.platform);
+        QCOMPARE(inbox.windowTitle(), QStringLiteral("Wiadomości"));
+        auto* list = inbox.findChild<QTableWidget*>("listMessages");
+        QCOMPARE(list->rowCount(), 3);
+        const int widths[] = {230, 110, 120};
+        const char* headers[] = {"Tytuł", "Nadawca", "Data"};
+        for (int c = 0; c < 3; ++c) {
+            QCOMPARE(list->horizontalHeaderItem(c)->text(), QString::fromUtf8(headers[c]));
+            QCOMPARE(list->columnWidth(c), widths[c]);
+        }
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(list->item(row, 0)->data(CInboxDialog::kIndexRole).toInt(), row);
+        QCOMPARE(list->item(0, 0)->text(), QStringLiteral("Oferta ładunku"));
+        QCOMPARE(list->item(1, 1)->text(), QStringLiteral("nowak"));
+        QCOMPARE(list->item(1, 2)->text(), QStringLiteral("2026-12-02 11:00"));
+        QVERIFY(list->horizontalHeader()->sectionsMovable());
+        QCOMPARE(list->selectionMode(), QAbstractItemView::ExtendedSelection);
+
+        // Dragged headers still head their own field.
+        list->horizontalHeader()->moveSection(1, 2);
+        list->horizontalHeader()->moveSection(0, 1);
+        for (int visual = 0; visual < 3; ++visual) {
+            const int logical = list->horizontalHeader()->logicalIndex(visual);
+            const QString header = list->horizontalHeaderItem(logical)->text();
+            const QString cell = list->item(1, logical)->text();
+            if (header == "Nadawca")
+                QCOMPARE(cell, QStringLiteral("nowak"));
+            else if (header == "Data")
+                QCOMPARE(cell, QStringLiteral("2026-12-02 11:00"));
+            else
+                QCOMPARE(cell, QStringLiteral("Pytanie"));
+        }
+    }
+
+    void replyAndOpenActOnTheFirstSelectedRow() {
+        Fixture f;
+        f.data.msgs.Append(Msg("Pierwsza", "x", "kowal", "d1"));
+        f.data.msgs.Append(Msg("Druga", "a|BR|b|BR||BR|c", "nowak", "d2"));
+        f.data.msgs.Append(Msg("Trzecia", "y", "lis", "d3"));
+        CInboxDialog inbox(f.data, f.platform);
+        inbox.show();
+        auto* list = inbox.findChild<QTableWidget*>("listMessages");
+
+        SelectRows(list, {2, 1});
+        Seen reply;
+        test::ModalDriver replyDriver([&](QWidget* modal) {
+            reply = Seen::Of(modal);
+            test::RejectModal(modal);
+        });
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(replyDriver.Done());
+        QCOMPARE(reply.form, MessageForm::Addressed);
+        QCOMPARE(reply.recipient, QStringLiteral("nowak"));
+        QVERIFY(reply.recipientReadOnly);
+        QCOMPARE(reply.topic, QString());
+        QCOMPARE(reply.label, QStringLiteral("Adresat"));
+
+        Seen opened;
+        test::ModalDriver openDriver([&](QWidget* modal) {
+            opened = Seen::Of(modal);
+            test::RejectModal(modal);
+        });
+        // The pointer is on the third row; the selection (rows 1 and 2 remain) decides.
+        SelectRows(list, {1, 2});
+        inbox.OnOpen();
+        QVERIFY(openDriver.Done());
+        QCOMPARE(opened.form, MessageForm::View);
+        QCOMPARE(opened.title, QStringLiteral("Druga"));
+        QCOMPARE(opened.label, QStringLiteral("Nadawca"));
+        QCOMPARE(opened.recipient, QStringLiteral("nowak"));
+        QCOMPARE(opened.text, QStringLiteral("a\nb\n\nc"));
+        QVERIFY(!opened.sendVisible);
+        QVERIFY(f.fakes.transport.requests.empty());
+    }
+
+    void doubleClickOpensTheSelectionAndOnlyIt_data() {
+        QTest::addColumn<QByteArray>("title");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<MessageForm>("form");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("open bar kept")
+            << QByteArray("T") << QByteArray("a|BR") << MessageForm::View << "a|BR";
+        QTest::newRow("no title") << QByteArray("") << QByteArray("a|BR|b")
+                                  << MessageForm::Addressed << "a\nb";
+        QTest::newRow("no text") << QByteArray("T") << QByteArray("") << MessageForm::Addressed
+                                 << "";
+    }
+    void doubleClickOpensTheSelectionAndOnlyIt() {
+        QFETCH(QByteArray, title);
+        QFETCH(QByteArray, text);
+        Fixture f;
+        f.data.msgs.Append(Msg(title.constData(), text.constData(), "kowal", "d"));
+        CInboxDialog inbox(f.data, f.platform);
+        inbox.show();
+        auto* list = inbox.findChild<QTableWidget*>("listMessages");
+        QVERIFY(QTest::qWaitForWindowExposed(&inbox));
+
+        Seen opened;
+        test::ModalDriver driver([&](QWidget* modal) {
+            opened = Seen::Of(modal);
+            test::RejectModal(modal);
+        });
+        const QRect cell = list->visualItemRect(list->item(0, 1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        QVERIFY(driver.Done());
+        QTEST(opened.form, "form");
+        QTEST(opened.text, "shown");
+        QCOMPARE(opened.recipient, QStringLiteral("kowal"));
+        QVERIFY(opened.recipientReadOnly);
+        QCOMPARE(opened.textReadOnly, opened.form == MessageForm::View);
+
+        // Below the rows: the click clears the selection and the double-click opens nothing.
+        const QPoint below(cell.center().x(), list->viewport()->height() - 5);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below);
+        test::ModalDriver nothing([](QWidget* modal) { test::RejectModal(modal); }, 300);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, below);
+        QTest::qWait(400);
+        QVERIFY(!nothing.Done());
+    }
+
+    void anEmptyInboxDoesNothing() {
+        Fixture f;
+        CInboxDialog inbox(f.data, f.platform);
+        inbox.show();
+        test::ModalDriver nothing([](QWidget* modal) { test::RejectModal(modal); }, 300);
+        inbox.findChild<QPushButton*>("buttonReply")->click();
+        QTest::keyClick(inbox.findChild<QTableWidget*>("listMessages"), Qt::Key_Return);
+        inbox.OnOpen();
+        QTest::qWait(400);
+        QVERIFY(!nothing.Done());
+        QVERIFY(inbox.isVisible());
+    }
+};
+
+QTEST_MAIN(MessageDialogsTest)
+#include "MessageDialogsTest.moc"
