@@ -1,0 +1,56 @@
+#include "adeditor/CCalendar.h"
+
+#include <QCalendarWidget>
+#include <QFrame>
+#include <QLocale>
+#include <QVBoxLayout>
+
+namespace kgl {
+
+CCalendar::CCalendar(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), calendar_(new QCalendarWidget(this)) {
+    setObjectName(QStringLiteral("calendarDialog"));
+    auto* frame = new QFrame(this);
+    frame->setFrameShape(QFrame::Box);
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->setContentsMargins(1, 1, 1, 1);
+    calendar_->setObjectName(QStringLiteral("calendar1042"));
+    calendar_->setLocale(QLocale(QLocale::Polish));
+    calendar_->setDateEditEnabled(false);
+    calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar_->setGridVisible(false);
+    frameLayout->addWidget(calendar_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(frame);
+    resize(260, 190);
+
+    // Only a click on a day picks it; Enter closes as OK without reading the calendar.
+    connect(calendar_, &QCalendarWidget::clicked, this, &CCalendar::OnDayPicked);
+    connect(calendar_, &QCalendarWidget::activated, this, &QDialog::accept);
+}
+
+void CCalendar::SetRange(const QDateTime& minimum, const QDateTime& maximum) {
+    minimum_ = minimum;
+    maximum_ = maximum;
+    hasRange_ = true;
+}
+
+void CCalendar::showEvent(QShowEvent* event) {
+    if (hasRange_)
+        calendar_->setDateRange(minimum_.date(), maximum_.date());
+    // A preset outside the range cannot be shown selected; the calendar keeps its nearest day.
+    if (selected_.isValid())
+        calendar_->setSelectedDate(selected_.date());
+    if (QWidget* owner = parentWidget())
+        move(owner->mapToGlobal(QPoint(0, 0)));
+    calendar_->setFocus();
+    QDialog::showEvent(event);
+}
+
+void CCalendar::OnDayPicked(QDate day) {
+    selected_ = QDateTime(day, QTime(0, 0, 0));
+    accept();
+}
+
+}  // namespace kgl

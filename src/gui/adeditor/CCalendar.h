@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDateTime>
+#include <QDialog>
+
+class QCalendarWidget;
+
+namespace kgl {
+
+// The date picker: a borderless month calendar over the top-left corner of its owner. A click on
+// a day picks that day at 00:00:00 and closes; Escape or Enter close and keep the preset as it
+// was, time of day included.
+//
+//   CCalendar picker(this);
+//   picker.SetRange(earliest, latest);  // optional, both days included
+//   picker.SetSelectedDate(preset);
+//   picker.exec();
+//   QDateTime chosen = picker.SelectedDate();
+class CCalendar : public QDialog {
+    Q_OBJECT
+public:
+    explicit CCalendar(QWidget* owner);
+
+    void SetRange(const QDateTime& minimum, const QDateTime& maximum);
+    void SetSelectedDate(const QDateTime& date) { selected_ = date; }
+    QDateTime SelectedDate() const { return selected_; }
+
+    QCalendarWidget* Calendar() const { return calendar_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void OnDayPicked(QDate day);
+
+    QCalendarWidget* calendar_;
+    QDateTime selected_;
+    QDateTime minimum_;
+    QDateTime maximum_;
+    bool hasRange_ = false;
+};
+
+}  // namespace kgl

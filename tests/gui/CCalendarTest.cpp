@@ -1,0 +1,82 @@
+#include <QCalendarWidget>
+#include <QTest>
+
+#include "CalendarClicks.h"
+#include "ModalDriver.h"
+#include "adeditor/CCalendar.h"
+
+using kgl::CCalendar;
+using kgl::test::ClickDay;
+using kgl::test::ModalDriver;
+
+namespace {
+
+const QDateTime kPreset(QDate(2026, 12, 16), QTime(12, 34, 56));
+
+// Runs the picker on `preset` within 2026-12-16 .. 2028-12-17 and lets `act` close it.
+QDateTime RunPicker(QWidget& owner, const QDateTime& preset,
+                    const std::function<void(CCalendar&)>& act, QPoint* shownAt = nullptr) {
+    CCalendar picker(&owner);
+    picker.SetRange(QDateTime(QDate(2026, 12, 16), QTime(12, 0)),
+                    QDateTime(QDate(2028, 12, 17), QTime(12, 0)));
+    picker.SetSelectedDate(preset);
+    ModalDriver driver([&](QWidget* modal) {
+        if (shownAt != nullptr)
+            *shownAt = modal->pos();
+        act(picker);
+        if (picker.isVisible())
+            picker.reject();
+    });
+    picker.exec();
+    return picker.SelectedDate();
+}
+
+}  // namespace
+
+class CCalendarTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void pickReturnsTheDayAtMidnight() {
+        QWidget owner;
+        owner.setGeometry(200, 150, 400, 400);
+        owner.show();
+        QPoint shownAt;
+        const QDateTime picked = RunPicker(
+            owner, kPreset,
+            [](CCalendar& picker) { ClickDay(*picker.Calendar(), QDate(2027, 1, 20)); }, &shownAt);
+        QCOMPARE(picked, QDateTime(QDate(2027, 1, 20), QTime(0, 0, 0)));
+        QCOMPARE(shownAt, owner.mapToGlobal(QPoint(0, 0)));
+    }
+
+    void escapeAndEnterKeepThePresetWithItsTime_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
+    void escapeAndEnterKeepThePresetWithItsTime() {
+        QFETCH(int, key);
+        QWidget owner;
+        const QDateTime picked = RunPicker(owner, kPreset, [key](CCalendar& picker) {
+            // Moving with the arrows changes the calendar's selection, not the result.
+            QWidget* focus = picker.focusWidget() ? picker.focusWidget() : &picker;
+            QTest::keyClick(focus, Qt::Key_Right);
+            QTest::keyClick(focus, static_cast<Qt::Key>(key));
+        });
+        QCOMPARE(picked, kPreset);
+    }
+
+    void daysOutsideTheRangeCannotBePickedAndAnOutsidePresetStays() {
+        QWidget owner;
+        const QDateTime old(QDate(2025, 3, 10), QTime(8, 0, 0));
+        bool closedByClick = true;
+        const QDateTime picked = RunPicker(owner, old, [&](CCalendar& picker) {
+            ClickDay(*picker.Calendar(), QDate(2026, 12, 15));
+            closedByClick = !picker.isVisible();
+        });
+        QVERIFY(!closedByClick);
+        QCOMPARE(picked, old);
+    }
+};
+
+QTEST_MAIN(CCalendarTest)
+#include "CCalendarTest.moc"
