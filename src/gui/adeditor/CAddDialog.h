@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QDialog>
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "adeditor/AdDialogControls.h"
+#include "adeditor/AdForm.h"
+#include "adeditor/AdLists.h"
+#include "app/AppData.h"
+#include "platform/Platform.h"
+#include "store/Adv.h"
+
+namespace kgl {
+
+class CMyComboBox;
+class UrlOpener;
+
+enum class AdDialogMode { View = 0, Add = 1, Edit = 2 };
+
+// The ad dialog: publishes a new ad (add mode), changes one of the user's own ads (edit mode),
+// or shows another company's ad with its contact data (view mode). Sending is one "add.php"
+// request; the dialog then closes and changes nothing locally.
+//
+// Publishing, from the main menu:
+//   CAddDialog dialog(app, platform, this);
+//   dialog.SetMode(AdDialogMode::Add);
+//   dialog.SetKind('L');  // 'L' cargo, 'P' vehicle (the default)
+//   dialog.exec();
+//
+// Opening a stored ad, from the ad list:
+//   CAddDialog dialog(app, platform, this);
+//   dialog.LoadAd(ad);  // kind, numbers, dates, lists, texts and contact data of the record
+//   dialog.SetMode(own ? AdDialogMode::Edit : AdDialogMode::View);
+//   dialog.exec();
+//
+// Mode, kind and ad are taken when the dialog is first shown; set them before.
+class CAddDialog : public QDialog {
+    Q_OBJECT
+public:
+    CAddDialog(AppData& app, const Platform& platform, QWidget* parent = nullptr);
+    ~CAddDialog() override;
+
+    void SetMode(AdDialogMode mode) { mode_ = mode; }
+    AdDialogMode Mode() const { return mode_; }
+    void SetKind(char pl) { pl_ = pl; }
+    void LoadAd(const ADV& ad);
+
+    // Where "Zobacz WWW" and "Zobacz wizytówkę" open their pages; the desktop's browser unless
+    // set.
+    void SetUrlOpener(UrlOpener& opener) { opener_ = &opener; }
+
+    const AdDialogControls& Controls() const { return c_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct ListBinding {
+        AdList list;
+        CMyComboBox* combo;
+        std::string stored;  // the ad's text for the list; "" selects the default
+    };
+
+    void Open();
+    void FillLists();
+    void ApplyMode();
+    void ShowStoredDates();
+
+    void OnSend();
+    void OnPickDate(bool start);
+    void OnShowWeb();
+    void OnShowCard();
+
+    AdForm ReadForm() const;
+    std::string ListText(const ListBinding& binding) const;
+    ListBinding& Binding(AdList list);
+
+    AppData& app_;
+    Platform platform_;
+    std::unique_ptr<UrlOpener> desktopOpener_;
+    UrlOpener* opener_;
+    AdDialogControls c_;
+    ListBinding lists_[7];
+
+    AdDialogMode mode_ = AdDialogMode::View;
+    char pl_ = 'P';
+    int32_t id_ = 0;
+    int32_t cardId_ = 0;
+    std::time_t start_;
+    std::time_t end_;
+    std::time_t earliest_;
+    std::time_t latest_;
+    // The validity as a stored ad gives it (wire form); empty for a new ad.
+    std::string storedFrom_;
+    std::string storedTo_;
+    bool opened_ = false;
+};
+
+}  // namespace kgl

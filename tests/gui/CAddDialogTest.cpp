@@ -1,0 +1,383 @@
+#include <QCalendarWidget>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cstring>
+
+#include "CalendarClicks.h"
+#include "Fakes.h"
+#include "ModalDriver.h"
+#include "adeditor/AdSubmit.h"
+#include "adeditor/CAddDialog.h"
+#include "adeditor/CCalendar.h"
+#include "adeditor/CMyComboBox.h"
+#include "platform/UrlOpener.h"
+#include "service/ServiceAddress.h"
+
+using kgl::AdDialogMode;
+using kgl::CAddDialog;
+using kgl::CMyComboBox;
+
+namespace {
+
+template <std::size_t N>
+void Put(char (&field)[N], const char* text) {
+    std::strncpy(field, text, N - 1);
+    field[N - 1] = '\0';
+}
+
+class RecordingOpener : public kgl::UrlOpener {
+public:
+    void Open(const std::string& address) override { opened.push_back(address); }
+    std::vector<std::string> opened;
+};
+
+// The opening moment is 2026-12-16 12:00:00 (the fakes' clock).
+constexpr const char* kNow = "20261216120000";
+
+// Windows-1250 dictionaries: the first state is not the first in Polish order.
+kgl::Dictionaries SampleDictionaries() {
+    kgl::Dictionaries d;
+    d.entries = {"Niemcy",        "Polska",
+                 "Austria",  // countries
+                 "\x9cl\xb9skie", "dolno\x9cl\xb9skie",
+                 "opolskie",                       // śląskie, dolnośląskie
+                 "Plandeka",      "Bus+HDS",       // types
+                 "Firanka",       "Ch\xb3odnia"};  // bodies
+    d.end = {3, 6, 8, 10};
+    return d;
+}
+
+// A cargo ad of another company, as the list hands it over.
+kgl::ADV KnownAd() {
+    kgl::ADV ad{};
+    ad.id = 4711;
+    ad.pl = 'L';
+    ad.card_id = 88;
+    Put(ad.date_from, "20261216120000");
+    Put(ad.date_to, "20270115000000");
+    Put(ad.country_from, "pol");  // cut short and in other case: still selects "Polska"
+    Put(ad.country_to, "Niemcy");
+    Put(ad.state_from, "");
+    Put(ad.state_to, "opolskie");
+    Put(ad.city_from, "\xa3\xf3\x64\x9f");  // Łódź
+    Put(ad.city_to, "Berlin");
+    Put(ad.type, "Bus+HDS");
+    Put(ad.body, "Ch\xb3odnia");
+    Put(ad.adr, "TAK");
+    Put(ad.prize, "1 500 z\xb3");
+    Put(ad.comment, "Palety|BR|A+B");
+    ad.length = 13;
+    ad.capacity = 90;
+    ad.tons = 24;
+    Put(ad.login, "firma");
+    Put(ad.author_name, "Firma Sp. z o.o.");
+    Put(ad.author_street, "ul. D\xb3uga 1");
+    Put(ad.author_mobile, "600 100 200");
+    Put(ad.author_fax, "22 100 20 30");
+    return ad;
+}
+
+const std::string kKnownAdQuery =
+    "add.php?login=jan&password=tajne%26haslo&pl=L&date_from=20261216120000"
+    "&date_to=20270115000000&country_from=Polska&country_to=Niemcy&city_from=%a3%f3d%9f"
+    "&city_to=Berlin&type=Bus%7cHDS&length=13&capacity=90&tons=24&body=Ch%b3odnia&adr=TAK"
+    "&prize=1%20500%20z%b3&comment=Palety%0d%0aA%2bB&state_from=%9cl%b9skie&state_to=opolskie"
+    "&id=4711";
+
+struct Fixture {
+    Fixture() {
+        app.dictionaries = SampleDictionaries();
+        app.login = "jan";
+        app.password = "tajne&haslo";
+    }
+    kgl::AppData app;
+    kgl::test::FakePlatform fakes;
+    kgl::Platform platform = fakes.platform();
+    RecordingOpener opener;
+
+    std::unique_ptr<CAddDialog> Make(AdDialogMode mode, char pl, const kgl::ADV* ad = nullptr) {
+        auto dialog = std::make_unique<CAddDialog>(app, platform);
+        if (ad != nullptr)
+            dialog->LoadAd(*ad);
+        dialog->SetMode(mode);
+        dialog->SetKind(pl);
+        dialog->SetUrlOpener(opener);
+        dialog->show();
+        return dialog;
+    }
+    // The single request sent, or "" when there was none.
+    std::string Sent() const {
+        return fakes.transport.requests.size() == 1 ? fakes.transport.requests[0] : std::string();
+    }
+};
+
+std::string Base() {
+    return kgl::ServiceBaseUrl();
+}
+
+QString Selected(const CMyComboBox* combo) {
+    return combo->currentText();
+}
+
+}  // namespace
+
+class CAddDialogTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void modesShowTheirControlsAndTitles_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<char>("pl");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("sendText");
+        QTest::newRow("add cargo") << 1 << 'L' << "Dodaj ładunek"
+                                   << "Dodaj";
+        QTest::newRow("add vehicle") << 1 << 'P' << "Dodaj pojazd"
+                                     << "Dodaj";
+        QTest::newRow("edit cargo") << 2 << 'L' << "Zmień ładunek"
+                                    << "Zmień";
+        QTest::newRow("edit vehicle") << 2 << 'P' << "Zmień pojazd"
+                                      << "Zmień";
+        QTest::newRow("view cargo") << 0 << 'L' << "Ładunek"
+                                    << "Dodaj";
+        QTest::newRow("view vehicle") << 0 << 'P' << "Pojazd"
+                                      << "Dodaj";
+    }
+    void modesShowTheirControlsAndTitles() {
+        QFETCH(int, mode);
+        QFETCH(char, pl);
+        QFETCH(QString, title);
+        QFETCH(QString, sendText);
+        Fixture f;
+        kgl::ADV ad = KnownAd();
+        ad.pl = pl;
+        auto dialog = f.Make(static_cast<AdDialogMode>(mode), pl, mode == 1 ? nullptr : &ad);
+        if (mode != 1)
+            dialog->SetKind(pl);
+        const auto& c = dialog->Controls();
+        const bool view = mode == 0;
+
+        QCOMPARE(dialog->windowTitle(), title);
+        QCOMPARE(c.send->text(), sendText);
+        QCOMPARE(c.send->isVisible(), !view);
+        QCOMPARE(c.showWeb->isVisible(), view);
+        QCOMPARE(c.contact->isVisible(), view);
+        QCOMPARE(c.showCard->isVisible(), view);  // the ad has a business card
+        QVERIFY(c.close->isVisible());
+        QVERIFY(!c.addedByLabel->isVisible() && !c.addedBy->isVisible());
+        QCOMPARE(c.prize->isVisible(), pl == 'L');
+        QCOMPARE(c.prizeLabel->isVisible(), pl == 'L');
+        QCOMPARE(c.pickDateFrom->isEnabled(), !view);
+        QCOMPARE(c.pickDateTo->isEnabled(), !view);
+        for (const CMyComboBox* combo :
+             {c.countryFrom, c.countryTo, c.stateFrom, c.stateTo, c.type, c.body, c.adr}) {
+            QCOMPARE(combo->IsLocked(), view);
+            QVERIFY(combo->isEnabled());
+        }
+        for (const QLineEdit* edit : {c.prize, c.cityFrom, c.cityTo, c.tons, c.length, c.capacity})
+            QCOMPARE(edit->isReadOnly(), view);
+        QCOMPARE(c.comment->isReadOnly(), view);
+        QVERIFY(c.dateFrom->isReadOnly() && c.dateTo->isReadOnly());
+        // Fields are black on white in every mode, read-only ones included.
+        for (const QWidget* field : std::initializer_list<const QWidget*>{
+                 c.dateFrom, c.cityFrom, c.comment, c.countryFrom, c.adr}) {
+            QCOMPARE(field->palette().color(QPalette::Base), QColor(Qt::white));
+            QCOMPARE(field->palette().color(QPalette::Text), QColor(Qt::black));
+        }
+        if (!view) {
+            // The two buttons sit directly under "Uwagi".
+            const int commentBottom =
+                c.comment->mapTo(dialog.get(), QPoint(0, c.comment->height())).y();
+            const int buttonsTop = c.send->mapTo(dialog.get(), QPoint(0, 0)).y();
+            QVERIFY(buttonsTop > commentBottom);
+            QVERIFY(buttonsTop - commentBottom < 30);
+            QCOMPARE(c.close->mapTo(dialog.get(), QPoint(0, 0)).y(), buttonsTop);
+        }
+    }
+
+    void viewModeShowsTheAdWithItsContactData() {
+        Fixture f;
+        const kgl::ADV ad = KnownAd();
+        auto dialog = f.Make(AdDialogMode::View, 'L', &ad);
+        const auto& c = dialog->Controls();
+        QCOMPARE(c.cityFrom->text(), QStringLiteral("Łódź"));
+        QCOMPARE(c.comment->toPlainText(), QStringLiteral("Palety\nA+B"));
+        QCOMPARE(c.tons->text(), QStringLiteral("24"));
+        QCOMPARE(c.authorStreet->text(), QStringLiteral("ul. Długa 1"));
+        QCOMPARE(c.authorFax->text(), QStringLiteral("22 100 20 30"));
+        QCOMPARE(Selected(c.countryFrom), QStringLiteral("Polska"));
+        QCOMPARE(Selected(c.body), QStringLiteral("Chłodnia"));
+        QCOMPARE(Selected(c.adr), QStringLiteral("TAK"));
+        QCOMPARE(c.dateFrom->text(), QStringLiteral("2026-12-16"));
+        QCOMPARE(c.dateTo->text(), QStringLiteral("2027-01-15"));
+
+        QTest::mouseClick(c.showWeb, Qt::LeftButton);
+        QTest::mouseClick(c.showCard, Qt::LeftButton);
+        const std::string host = kgl::ServiceHostUrl();
+        QCOMPARE(f.opener.opened, (std::vector<std::string>{host + "/ladunki/4711.php",
+                                                            host + "/wizytowki/88.php"}));
+    }
+
+    void adWithoutBusinessCardHidesItsButton() {
+        Fixture f;
+        kgl::ADV ad = KnownAd();
+        ad.card_id = 0;
+        auto dialog = f.Make(AdDialogMode::View, 'P', &ad);
+        QVERIFY(!dialog->Controls().showCard->isVisible());
+        QTest::mouseClick(dialog->Controls().showWeb, Qt::LeftButton);
+        QCOMPARE(f.opener.opened,
+                 (std::vector<std::string>{kgl::ServiceHostUrl() + "/pojazdy/4711.php"}));
+    }
+
+    void enterInViewModeSendsNothing() {
+        Fixture f;
+        const kgl::ADV ad = KnownAd();
+        auto dialog = f.Make(AdDialogMode::View, 'L', &ad);
+        QTest::keyClick(dialog->Controls().cityFrom, Qt::Key_Return);
+        QTest::keyClick(dialog.get(), Qt::Key_Enter);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(f.fakes.transport.requests.empty());
+    }
+
+    void untouchedAddSendsTheDefaultsWithEqualDates() {
+        Fixture f;
+        auto dialog = f.Make(AdDialogMode::Add, 'P');
+        const auto& c = dialog->Controls();
+        QCOMPARE(c.dateFrom->text(), QStringLiteral("2026-12-16"));
+        QCOMPARE(Selected(c.stateFrom), QStringLiteral("śląskie"));
+        c.cityFrom->setText(QStringLiteral("Gdańsk"));
+        c.comment->setPlainText(QStringLiteral("dwie\nlinie"));
+        QTest::keyClick(c.cityFrom, Qt::Key_Return);  // Enter sends
+        QCOMPARE(f.Sent(),
+                 Base() + "add.php?login=jan&password=tajne%26haslo&pl=P&date_from=" + kNow +
+                     "&date_to=" + kNow +
+                     "&country_from=Polska&country_to=Polska&city_from=Gda%f1sk&city_to="
+                     "&type=Plandeka&length=&capacity=&tons=&body=Firanka&adr=NIE&prize="
+                     "&comment=dwie%0d%0alinie&state_from=%9cl%b9skie&state_to=%9cl%b9skie&id=0");
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QVERIFY(f.fakes.prompter.shown.empty());
+    }
+
+    void knownAdInEditModeSendsTheExactQuery() {
+        Fixture f;
+        const kgl::ADV ad = KnownAd();
+        auto dialog = f.Make(AdDialogMode::Edit, 'L', &ad);
+        QTest::mouseClick(dialog->Controls().send, Qt::LeftButton);
+        QCOMPARE(f.Sent(), Base() + kKnownAdQuery);
+        QVERIFY(!dialog->isVisible());
+    }
+
+    void vehicleInEditModeStillSendsItsPrize() {
+        Fixture f;
+        kgl::ADV ad = KnownAd();
+        ad.pl = 'P';
+        auto dialog = f.Make(AdDialogMode::Edit, 'P', &ad);
+        QVERIFY(!dialog->Controls().prize->isVisible());
+        QTest::mouseClick(dialog->Controls().send, Qt::LeftButton);
+        QVERIFY(f.Sent().find("&pl=P&") != std::string::npos);
+        QVERIFY(f.Sent().find("&prize=1%20500%20z%b3&") != std::string::npos);
+    }
+
+    void aFailedSendClosesTheDialogAllTheSame() {
+        Fixture f;  // the fake transport has no reply: the service is unreachable
+        auto dialog = f.Make(AdDialogMode::Add, 'L');
+        QTest::mouseClick(dialog->Controls().send, Qt::LeftButton);
+        QCOMPARE(f.fakes.transport.requests.size(), std::size_t(1));
+        QVERIFY(!dialog->isVisible());
+    }
+
+    void validityIsCheckedInWholeDays_data() {
+        QTest::addColumn<QString>("dateTo");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("732 days") << "20281217120000"
+                                  << "";
+        QTest::newRow("733 days") << "20281218120000" << kgl::kTooLongValidityText;
+        QTest::newRow("Stale") << "20991231000000" << kgl::kTooLongValidityText;
+        QTest::newRow("a day early") << "20261215120000" << kgl::kEndBeforeStartText;
+        QTest::newRow("a second early") << "20261216115959"
+                                        << "";
+    }
+    void validityIsCheckedInWholeDays() {
+        QFETCH(QString, dateTo);
+        QFETCH(QString, message);
+        Fixture f;
+        kgl::ADV ad = KnownAd();
+        Put(ad.date_to, dateTo.toLatin1().constData());
+        auto dialog = f.Make(AdDialogMode::Edit, 'L', &ad);
+        dialog->Controls().cityTo->setText(QStringLiteral("Wiedeń"));
+        QTest::mouseClick(dialog->Controls().send, Qt::LeftButton);
+        if (message.isEmpty()) {
+            QVERIFY(f.Sent().find("&date_to=" + dateTo.toStdString() + "&") != std::string::npos);
+            QVERIFY(!dialog->isVisible());
+            return;
+        }
+        QVERIFY(f.fakes.transport.requests.empty());
+        QCOMPARE(f.fakes.prompter.shown.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(f.fakes.prompter.shown[0].text), message);
+        QCOMPARE(f.fakes.prompter.shown[0].caption, std::string("Błąd w informacjach"));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->Controls().cityTo->text(), QStringLiteral("Wiedeń"));
+    }
+
+    void staleStartsOnTheSecondOfJanuary2037() {
+        Fixture f;
+        kgl::ADV ad = KnownAd();
+        Put(ad.date_from, "20370101000000");
+        Put(ad.date_to, "20370102000000");
+        auto dialog = f.Make(AdDialogMode::View, 'L', &ad);
+        QCOMPARE(dialog->Controls().dateFrom->text(), QStringLiteral("2037-01-01"));
+        QCOMPARE(dialog->Controls().dateTo->text(), QStringLiteral("Stale"));
+    }
+
+    void cancelledPickerOnStaleShowsTheStoredDate() {
+        Fixture f;
+        kgl::ADV ad = KnownAd();
+        Put(ad.date_to, "20991231000000");
+        auto dialog = f.Make(AdDialogMode::Edit, 'L', &ad);
+        dialog->Controls().cityTo->setText(QStringLiteral("Praga"));
+        kgl::test::ModalDriver driver(
+            [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+        QTest::mouseClick(dialog->Controls().pickDateTo, Qt::LeftButton);
+        QVERIFY(driver.Done());
+        QCOMPARE(dialog->Controls().dateTo->text(), QStringLiteral("2099-12-31"));
+        QCOMPARE(dialog->Controls().cityTo->text(), QStringLiteral("Praga"));  // typed text kept
+    }
+
+    void startPickedTomorrowAgainstTodaysEndIsZeroDays() {
+        Fixture f;
+        auto dialog = f.Make(AdDialogMode::Add, 'L');
+        kgl::test::ModalDriver driver([](QWidget* modal) {
+            auto* picker = qobject_cast<kgl::CCalendar*>(modal);
+            QVERIFY(picker != nullptr);
+            kgl::test::ClickDay(*picker->Calendar(), QDate(2026, 12, 17));
+        });
+        QTest::mouseClick(dialog->Controls().pickDateFrom, Qt::LeftButton);
+        QVERIFY(driver.Done());
+        QCOMPARE(dialog->Controls().dateFrom->text(), QStringLiteral("2026-12-17"));
+        QTest::mouseClick(dialog->Controls().send, Qt::LeftButton);
+        QVERIFY(f.Sent().find("&date_from=20261217000000&date_to=20261216120000&") !=
+                std::string::npos);
+        QVERIFY(f.fakes.prompter.shown.empty());
+    }
+
+    void overLongAdIsRefusedAndKeptAsTyped() {
+        Fixture f;
+        auto dialog = f.Make(AdDialogMode::Add, 'L');
+        // Each "ą" goes out as three bytes: 2,700 of them pass the 8,000-byte address limit.
+        const QString comment = QString(2700, QChar(0x0105));
+        dialog->Controls().comment->setPlainText(comment);
+        QTest::mouseClick(dialog->Controls().send, Qt::LeftButton);
+        QVERIFY(f.fakes.transport.requests.empty());
+        QCOMPARE(f.fakes.prompter.shown.size(), std::size_t(1));
+        QCOMPARE(f.fakes.prompter.shown[0].text, std::string(kgl::kAdTooLargeText));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->Controls().comment->toPlainText(), comment);
+    }
+};
+
+QTEST_MAIN(CAddDialogTest)
+#include "CAddDialogTest.moc"
