@@ -134,6 +134,27 @@ private Q_SLOTS:
         QCOMPARE(text, QStringLiteral("Kargolek wersja 2.0"));
     }
 
+    void addCommandsOpenTheAdDialogInAddMode_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Pojazd") << int(CMainFrame::kAddVehicle) << "Dodaj pojazd";
+        QTest::newRow("Ładunek") << int(CMainFrame::kAddCargo) << "Dodaj ładunek";
+    }
+    void addCommandsOpenTheAdDialogInAddMode() {
+        QFETCH(int, command);
+        QFETCH(QString, title);
+        FrameFixture f;
+        auto frame = f.Create();
+        QString shown;
+        test::ModalDriver driver([&](QWidget* modal) {
+            shown = modal->windowTitle();
+            test::RejectModal(modal);
+        });
+        frame->RunCommand(command);
+        QVERIFY(driver.Done());
+        QCOMPARE(shown, title);
+    }
+
     void trayMenuAndMouseActions() {
         FrameFixture f;
         auto frame = f.Create();

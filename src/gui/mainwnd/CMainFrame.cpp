@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "adeditor/CAddDialog.h"
 #include "company/CCompanyDlg.h"
 #include "filters/CFilterDialog.h"
 #include "filters/CFiltersManager.h"
@@ -275,6 +276,21 @@ void CMainFrame::OnNewMessage() {
     message.exec();
 }
 
+void CMainFrame::OnAddVehicle() {
+    OpenNewAd('P');
+}
+
+void CMainFrame::OnAddCargo() {
+    OpenNewAd('L');
+}
+
+void CMainFrame::OpenNewAd(char pl) {
+    CAddDialog dialog(data_, platform_, this);
+    dialog.SetMode(AdDialogMode::Add);
+    dialog.SetKind(pl);
+    dialog.exec();
+}
+
 void CMainFrame::OnTrayAds() {
     ShowWindowFromTray();
 }
@@ -366,9 +382,5 @@ void CMainFrame::OnManageFilters() {
         listView_->ShowAds(request->mode, request->page);
     }
 }
-
-// Commands whose window comes with the ad dialog; each is wired here when its window lands.
-void CMainFrame::OnAddVehicle() {}
-void CMainFrame::OnAddCargo() {}
 
 }  // namespace kgl

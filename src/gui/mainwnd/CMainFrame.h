@@ -140,6 +140,8 @@ private:
     void ShowSavedFiltersMode(ViewMode mode);
     // The temporary filter's editor; the list shows `mode` only when it ends with "Ok".
     void EditTempFilter(ViewMode mode);
+    // The ad dialog in add mode for a vehicle (P) or a cargo (L) ad.
+    void OpenNewAd(char pl);
 
     AppData& data_;
     Platform& platform_;
