@@ -166,6 +166,7 @@ private Q_SLOTS:
         QCOMPARE(c.showWeb->isVisible(), view);
         QCOMPARE(c.contact->isVisible(), view);
         QCOMPARE(c.showCard->isVisible(), view);  // the ad has a business card
+        QCOMPARE(c.writeMessage->isVisible(), view);
         QVERIFY(c.close->isVisible());
         QVERIFY(!c.addedByLabel->isVisible() && !c.addedBy->isVisible());
         QCOMPARE(c.prize->isVisible(), pl == 'L');
@@ -219,6 +220,27 @@ private Q_SLOTS:
         const std::string host = kgl::ServiceHostUrl();
         QCOMPARE(f.opener.opened, (std::vector<std::string>{host + "/ladunki/4711.php",
                                                             host + "/wizytowki/88.php"}));
+    }
+
+    void writeMessageAddressesTheAdvertiser() {
+        Fixture f;
+        const kgl::ADV ad = KnownAd();
+        auto dialog = f.Make(AdDialogMode::View, 'L', &ad);
+        QString recipient;
+        bool fixed = false;
+        kgl::test::ModalDriver driver([&](QWidget* modal) {
+            auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("editRecipient"));
+            QVERIFY(edit != nullptr);
+            recipient = edit->text();
+            fixed = edit->isReadOnly() || !edit->isEnabled();
+            kgl::test::RejectModal(modal);
+        });
+        QTest::mouseClick(dialog->Controls().writeMessage, Qt::LeftButton);
+        QVERIFY(driver.Done());
+        QCOMPARE(recipient, QStringLiteral("firma"));
+        QVERIFY(fixed);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(f.fakes.transport.requests.empty());
     }
 
     void adWithoutBusinessCardHidesItsButton() {

@@ -208,7 +208,9 @@ AdDialogControls BuildAdDialogControls(QDialog& dialog) {
     contactButtons->addStretch(1);
     c.showCard = Button(c.contactPart, "buttonBusinessCard", QStringLiteral("Zobacz wizytówkę"));
     contactButtons->addWidget(c.showCard);
-    contactButtons->addStretch(1);
+    c.writeMessage =
+        Button(c.contactPart, "buttonWriteMessage", QStringLiteral("Napisz wiadomość"));
+    contactButtons->addWidget(c.writeMessage);
     contactRow->addLayout(contactButtons);
     layout->addWidget(c.contactPart);
 

@@ -42,6 +42,7 @@ struct AdDialogControls {
     QLabel* authorMobile;       // 1053
     QLabel* authorFax;          // 1054
     QPushButton* showCard;      // 1050 "Zobacz wizytówkę"
+    QPushButton* writeMessage;  // 1047 "Napisz wiadomość"
     QPushButton* send;          // 1 "Dodaj", the default button
     QPushButton* showWeb;       // 1046 "Zobacz WWW"
     QPushButton* close;         // 2 "Zamknij"

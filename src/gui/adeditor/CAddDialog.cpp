@@ -12,6 +12,7 @@
 #include "adeditor/AdSubmit.h"
 #include "adeditor/CCalendar.h"
 #include "adeditor/CMyComboBox.h"
+#include "messages/CNewMessageDialog.h"
 #include "platform/TextCodec.h"
 #include "platform/UrlOpener.h"
 #include "service/ServiceAddress.h"
@@ -65,6 +66,7 @@ CAddDialog::CAddDialog(AppData& app, const Platform& platform, QWidget* parent)
     connect(c_.pickDateTo, &QPushButton::clicked, this, [this] { OnPickDate(false); });
     connect(c_.showWeb, &QPushButton::clicked, this, &CAddDialog::OnShowWeb);
     connect(c_.showCard, &QPushButton::clicked, this, &CAddDialog::OnShowCard);
+    connect(c_.writeMessage, &QPushButton::clicked, this, &CAddDialog::OnWriteMessage);
 }
 
 CAddDialog::~CAddDialog() = default;
@@ -91,7 +93,8 @@ void CAddDialog::LoadAd(const ADV& ad) {
     c_.capacity->setText(QString::number(ad.capacity));
     c_.tons->setText(QString::number(ad.tons));
 
-    c_.addedBy->setText(Shown(FieldText(ad.login)));
+    login_ = std::string(FieldText(ad.login));
+    c_.addedBy->setText(Shown(login_));
     c_.authorName->setText(Shown(FieldText(ad.author_name)));
     c_.authorStreet->setText(Shown(FieldText(ad.author_street)));
     c_.authorMobile->setText(Shown(FieldText(ad.author_mobile)));
@@ -204,6 +207,13 @@ void CAddDialog::OnShowWeb() {
 
 void CAddDialog::OnShowCard() {
     opener_->Open(BusinessCardAddress(ServiceHostUrl(), cardId_));
+}
+
+void CAddDialog::OnWriteMessage() {
+    MessageFields fields;
+    fields.recipient = login_;
+    CNewMessageDialog message(app_, platform_, fields, this);
+    message.exec();
 }
 
 AdForm CAddDialog::ReadForm() const {

@@ -20,8 +20,9 @@ class UrlOpener;
 enum class AdDialogMode { View = 0, Add = 1, Edit = 2 };
 
 // The ad dialog: publishes a new ad (add mode), changes one of the user's own ads (edit mode),
-// or shows another company's ad with its contact data (view mode). Sending is one "add.php"
-// request; the dialog then closes and changes nothing locally.
+// or shows another company's ad with its contact data and a way to write to the advertiser
+// (view mode). Sending is one "add.php" request; the dialog then closes and changes nothing
+// locally.
 //
 // Publishing, from the main menu:
 //   CAddDialog dialog(app, platform, this);
@@ -72,6 +73,7 @@ private:
     void OnPickDate(bool start);
     void OnShowWeb();
     void OnShowCard();
+    void OnWriteMessage();
 
     AdForm ReadForm() const;
     std::string ListText(const ListBinding& binding) const;
@@ -88,6 +90,7 @@ private:
     char pl_ = 'P';
     int32_t id_ = 0;
     int32_t cardId_ = 0;
+    std::string login_;  // the advertiser, to whom "Napisz wiadomość" writes
     std::time_t start_;
     std::time_t end_;
     std::time_t earliest_;

@@ -291,6 +291,21 @@ void CMainFrame::OnNewMessage() {
     message.exec();
 }
 
+void CMainFrame::OnAddVehicle() {
+    OpenNewAd('P');
+}
+
+void CMainFrame::OnAddCargo() {
+    OpenNewAd('L');
+}
+
+void CMainFrame::OpenNewAd(char pl) {
+    CAddDialog dialog(data_, platform_, this);
+    dialog.SetMode(AdDialogMode::Add);
+    dialog.SetKind(pl);
+    dialog.exec();
+}
+
 void CMainFrame::OnTrayAds() {
     ShowWindowFromTray();
 }
