@@ -261,21 +261,6 @@ void CMainFrame::OnAbout() {
     about.exec();
 }
 
-void CMainFrame::OnAddVehicle() {
-    OpenNewAd('P');
-}
-
-void CMainFrame::OnAddCargo() {
-    OpenNewAd('L');
-}
-
-void CMainFrame::OpenNewAd(char pl) {
-    CAddDialog dialog(data_, platform_, this);
-    dialog.SetMode(AdDialogMode::Add);
-    dialog.SetKind(pl);
-    dialog.exec();
-}
-
 void CMainFrame::OnCompanyProfile() {
     CCompanyDlg company(data_, platform_, data_.login, this);
     company.exec();
