@@ -1,5 +1,3 @@
-#include <optional>
-
 #include "Commands.h"
 #include "StoredData.h"
 #include "StreamPrompter.h"
@@ -22,28 +20,6 @@ class NoAutostart : public Autostart {
 public:
     void Register(const std::filesystem::path&) override {}
     void Unregister() override {}
-};
-
-// Passes every request on and remembers how the last request and download ended, so failures
-// can be reported; what is applied after them stays the update cycle's decision.
-class DownloadWatch : public Transport {
-public:
-    explicit DownloadWatch(Transport& inner) : inner_(inner) {}
-    int RequestToBuffer(std::string& reply, std::size_t bufferSize, const std::string& baseAddress,
-                        const std::string& scriptAndQuery) override {
-        lastRequest = inner_.RequestToBuffer(reply, bufferSize, baseAddress, scriptAndQuery);
-        return lastRequest;
-    }
-    bool DownloadToFile(const std::string& url, const std::filesystem::path& file) override {
-        lastDownload = inner_.DownloadToFile(url, file);
-        return *lastDownload;
-    }
-
-    int lastRequest = 0;
-    std::optional<bool> lastDownload;
-
-private:
-    Transport& inner_;
 };
 
 std::string AccountFailure(int result) {
@@ -91,9 +67,8 @@ int RunSync(CommandContext& context) {
         return Fail(context, "Proszę wprowadzić hasło.");
 
     const auto transport = context.services.makeTransport(prompter, status);
-    DownloadWatch watched(*transport);
     const int result = RetryWhileConnectionError(
-        [&] { return CheckAccount(app, login, password, watched, prompter); });
+        [&] { return CheckAccount(app, login, password, *transport, prompter); });
     if (result != kAccountLoggedIn)
         return Fail(context, AccountFailure(result));
     app.login = login;
@@ -106,22 +81,17 @@ int RunSync(CommandContext& context) {
         announcedMessages = messages;
         announcedAds = ads;
     };
-    callbacks.showDownloadNotice = [] {};
-    callbacks.hideDownloadNotice = [] {};
-    callbacks.refreshList = [] {};
     const Platform platform{
-        prompter, status, watched, context.services.secrets, autostart, context.services.clock};
+        prompter, status, *transport, context.services.secrets, autostart, context.services.clock};
     UpdateCycle cycle(app, platform, callbacks);
 
-    cycle.PollInfo();
-    if (watched.lastRequest != 0)
+    if (!cycle.PollInfo())
         return Fail(context, "Błąd połączenia");
     context.out << "Nowe ogłoszenia: " << announcedAds << '\n'
                 << "Nowe wiadomości: " << announcedMessages << '\n';
     if (app.update_pending == 0)
         return 0;
-    cycle.CheckForUpdate();
-    if (watched.lastDownload != true)
+    if (cycle.CheckForUpdate() != UpdateCheck::Applied)
         return Fail(context, "Nie udało się pobrać danych z serwera.");
     context.out << "Zapisane ogłoszenia: " << app.ads.ads_count() << '\n'
                 << "Zapisane wiadomości: " << app.msgs.msgs_count() << '\n';

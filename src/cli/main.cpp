@@ -2,9 +2,9 @@
 #include <iostream>
 
 #include "Cli.h"
+#include "app/SystemClock.h"
 #include "platform/DataDirectory.h"
 #include "platform/KeychainSecretStore.h"
-#include "platform/SystemClock.h"
 #include "service/CurlTransport.h"
 
 int main(int argc, char** argv) {

@@ -60,7 +60,7 @@ TEST(AdSubmitTest, SendsOnceAndIgnoresTheReply) {
         if (reachable)
             fakes.transport.replies.push_back("ERROR");
         EXPECT_EQ(SubmitAd(KnownAd(), "jan&co", "p@ss w", kBase, fakes.transport, fakes.prompter),
-                  AdSubmitResult::Sent);
+                  SendResult::Sent);
         ASSERT_EQ(fakes.transport.requests.size(), 1u);
         EXPECT_EQ(fakes.transport.requests[0], kBase + kKnownQuery);
         EXPECT_TRUE(fakes.prompter.shown.empty());
@@ -83,7 +83,7 @@ TEST(AdSubmitTest, BadValidityIsRefusedWithItsMessage) {
         form.date_from = start;
         form.date_to = c.end;
         EXPECT_EQ(SubmitAd(form, "jan", "pw", kBase, fakes.transport, fakes.prompter),
-                  AdSubmitResult::Refused);
+                  SendResult::Refused);
         EXPECT_TRUE(fakes.transport.requests.empty());
         ASSERT_EQ(fakes.prompter.shown.size(), 1u);
         EXPECT_EQ(fakes.prompter.shown[0].text, c.text);
@@ -103,7 +103,7 @@ TEST(AdSubmitTest, RequestsBeyondTheUrlLimitAreRefusedWhole) {
 
     test::FakePlatform fakes;
     EXPECT_EQ(SubmitAd(form, "jan", "pw", kBase, fakes.transport, fakes.prompter),
-              AdSubmitResult::Refused);
+              SendResult::Refused);
     EXPECT_TRUE(fakes.transport.requests.empty());
     ASSERT_EQ(fakes.prompter.shown.size(), 1u);
     EXPECT_EQ(fakes.prompter.shown[0].text, kAdTooLargeText);

@@ -135,14 +135,14 @@ TEST(SaveCompanyProfileTest, SendsOnceOrRefusesWhatIsTooLong) {
     CompanyProfile p;
     p.nip = "9";
     EXPECT_EQ(SaveCompanyProfile(p, "jan", "pw", kBase, fake.transport, fake.prompter),
-              CompanySaveResult::Sent);
+              SendResult::Sent);
     EXPECT_EQ(fake.transport.requests,
               std::vector<std::string>{std::string(kBase) + BuildCompanyQuery("jan", "pw", p)});
 
     p.street.assign(kMaxRequestUrl, 'x');
     test::FakePlatform refused;
     EXPECT_EQ(SaveCompanyProfile(p, "jan", "pw", kBase, refused.transport, refused.prompter),
-              CompanySaveResult::Refused);
+              SendResult::Refused);
     EXPECT_TRUE(refused.transport.requests.empty());
     ASSERT_EQ(refused.prompter.shown.size(), 1u);
     EXPECT_EQ(refused.prompter.shown[0].text, kCompanyTooLongText);

@@ -34,7 +34,7 @@ TEST(SubmitMessageTest, SendsOneRequestAndIgnoresTheOutcome) {
             fake.transport.replies.push_back("refused by the service");
         EXPECT_EQ(SubmitMessage({"t", "a\r\nb", "ola"}, "jan", "pw", kBase, fake.transport,
                                 fake.prompter),
-                  MessageSendResult::Sent);
+                  SendResult::Sent);
         ASSERT_EQ(fake.transport.requests.size(), 1u);
         EXPECT_EQ(
             fake.transport.requests[0],
@@ -48,7 +48,7 @@ TEST(SubmitMessageTest, RefusesAMessageLongerThanOneRequestInsteadOfCuttingIt) {
     MessageFields fits{"t", std::string(kMaxRequestUrl - fixed.size(), 'x'), "ola"};
     test::FakePlatform fake;
     EXPECT_EQ(SubmitMessage(fits, "jan", "pw", kBase, fake.transport, fake.prompter),
-              MessageSendResult::Sent);
+              SendResult::Sent);
     EXPECT_EQ(fake.transport.requests.at(0).size(), kMaxRequestUrl);
 
     // One byte more, or a Polish letter that escaping makes three bytes long, is too much.
@@ -58,7 +58,7 @@ TEST(SubmitMessageTest, RefusesAMessageLongerThanOneRequestInsteadOfCuttingIt) {
         tooLong.text.back() = extra[0];
         test::FakePlatform refused;
         EXPECT_EQ(SubmitMessage(tooLong, "jan", "pw", kBase, refused.transport, refused.prompter),
-                  MessageSendResult::Refused);
+                  SendResult::Refused);
         EXPECT_TRUE(refused.transport.requests.empty());
         ASSERT_EQ(refused.prompter.shown.size(), 1u);
         EXPECT_EQ(refused.prompter.shown[0].text, kMessageTooLongText);

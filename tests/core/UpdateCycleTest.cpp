@@ -121,7 +121,7 @@ TEST_F(UpdateCycleTest, PollRepliesDecidePendingAndNotice) {
         if (c.reply)
             fake.transport.replies.push_back(*c.reply);
         UpdateCycle cycle(app, fake.platform(), Recording());
-        cycle.PollInfo();
+        EXPECT_EQ(cycle.PollInfo(), c.reply.has_value());
         EXPECT_EQ(app.update_pending, c.pending ? 1 : 0);
         EXPECT_EQ(notices, c.notices);
     }
@@ -146,7 +146,7 @@ TEST_F(UpdateCycleTest, DownloadMergesSavesAndRefreshes) {
                                                kNewStamp) +
                                        "msgs=1\n" + MessageLines(40, "Zlecenie"));
     UpdateCycle cycle(app, fake.platform(), Recording());
-    cycle.CheckForUpdate();
+    EXPECT_EQ(cycle.CheckForUpdate(), UpdateCheck::Applied);
 
     ASSERT_EQ(fake.transport.downloadUrls.size(), 1u);
     EXPECT_EQ(fake.transport.downloadUrls[0],
@@ -183,8 +183,8 @@ TEST_F(UpdateCycleTest, TwoActivationsStartOneDownload) {
     fake.transport.downloads.push_back(std::string("lastupdate=") + kNewStamp + "\nadvs=0\n");
     fake.transport.downloads.push_back(std::string("lastupdate=20300101000000\nadvs=0\n"));
     UpdateCycle cycle(app, fake.platform(), Recording());
-    cycle.CheckForUpdate();
-    cycle.CheckForUpdate();
+    EXPECT_EQ(cycle.CheckForUpdate(), UpdateCheck::Applied);
+    EXPECT_EQ(cycle.CheckForUpdate(), UpdateCheck::NothingPending);
     EXPECT_EQ(fake.transport.downloadUrls.size(), 1u);
     EXPECT_EQ(app.lastupdate, kNewStamp);
 }
@@ -221,7 +221,7 @@ TEST_F(UpdateCycleTest, FailedDownloadAppliesNothing) {
     app.update_pending = 1;
     fake.transport.downloads.push_back(std::nullopt);
     UpdateCycle cycle(app, fake.platform(), Recording());
-    cycle.CheckForUpdate();
+    EXPECT_EQ(cycle.CheckForUpdate(), UpdateCheck::DownloadFailed);
 
     EXPECT_EQ(fake.transport.downloadUrls.size(), 1u);
     EXPECT_EQ(app.update_pending, 0);

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +11,7 @@
 #include "app/AppData.h"
 #include "app/CheckAccount.h"
 #include "app/Settings.h"
+#include "app/SystemClock.h"
 #include "company/CompanyService.h"
 #include "messages/MessageSend.h"
 #include "service/CurlTransport.h"
@@ -26,16 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-class LocalClock : public Clock {
-public:
-    std::tm LocalNow() const override {
-        const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
-        return local;
-    }
-};
 
 // One demo account's program: its own data directory, stores and update cycle, on the real
 // transport.
@@ -67,7 +57,7 @@ struct Client {
     void Send(const std::string& to, const std::string& topic, const std::string& text) {
         EXPECT_EQ(SubmitMessage({topic, text, to}, app.login, app.password, ServiceBaseUrl(),
                                 transport, prompter),
-                  MessageSendResult::Sent);
+                  SendResult::Sent);
     }
     const KGL_MSG& Last() const { return app.msgs[app.msgs.msgs_count() - 1]; }
 
@@ -77,7 +67,7 @@ struct Client {
     CurlTransport transport{prompter, status, 5000ms, 10000ms};
     test::FakeSecretStore secrets;
     test::FakeAutostart autostart;
-    LocalClock clock;
+    SystemClock clock;
     std::unique_ptr<UpdateCycle> cycle;
 };
 
@@ -166,7 +156,7 @@ TEST_F(MessagesE2ETest, ASavedProfileIsWhatTheNextOpeningShows) {
     profile->nip = "526-000-12-34";
     EXPECT_EQ(
         SaveCompanyProfile(*profile, "demo", "demo", ServiceBaseUrl(), demo.transport, prompter),
-        CompanySaveResult::Sent);
+        SendResult::Sent);
 
     const auto reopened =
         LoadCompanyProfile("demo", ServiceBaseUrl(), demo.app.data_dir, demo.transport, prompter);

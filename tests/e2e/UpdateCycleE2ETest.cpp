@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -12,6 +11,7 @@
 #include "SandboxProcess.h"
 #include "app/AppData.h"
 #include "app/CheckAccount.h"
+#include "app/SystemClock.h"
 #include "service/CurlTransport.h"
 #include "service/UpdateCycle.h"
 #include "store/KeyValue.h"
@@ -22,16 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-class LocalClock : public Clock {
-public:
-    std::tm LocalNow() const override {
-        const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
-        return local;
-    }
-};
 
 // The "advs=N" line of a downloaded file.
 int AnnouncedAds(const fs::path& file) {
@@ -96,7 +86,7 @@ protected:
     CurlTransport transport{prompter, status, 5000ms, 10000ms};
     test::FakeSecretStore secrets;
     test::FakeAutostart autostart;
-    LocalClock clock;
+    SystemClock clock;
     std::vector<std::pair<int, int>> notices;
     int refreshes = 0;
 };

@@ -3,16 +3,12 @@
 #include <string>
 
 #include "adeditor/AdForm.h"
+#include "service/RequestSize.h"
 
 namespace kgl {
 
 class Prompter;
 class Transport;
-
-enum class AdSubmitResult {
-    Refused,  // the user has been told why; nothing was sent
-    Sent,     // the request went out (its outcome is not examined)
-};
 
 // The texts the user sees when an ad is refused before sending.
 inline constexpr const char* kAdErrorCaption = "Błąd w informacjach";
@@ -25,7 +21,7 @@ inline constexpr const char* kAdTooLargeText =
 
 // Checks the validity dates and the request's size, then sends the ad to "add.php" under
 // `baseAddress` with the user's login and password (Windows-1250 bytes). The reply is not read.
-AdSubmitResult SubmitAd(const AdForm& form, const std::string& login, const std::string& password,
-                        const std::string& baseAddress, Transport& transport, Prompter& prompter);
+SendResult SubmitAd(const AdForm& form, const std::string& login, const std::string& password,
+                    const std::string& baseAddress, Transport& transport, Prompter& prompter);
 
 }  // namespace kgl

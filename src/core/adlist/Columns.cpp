@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "adlist/Ownership.h"
+#include "store/KeyValue.h"
 
 namespace kgl {
 

@@ -1,6 +1,7 @@
 #include "adlist/Ownership.h"
 
 #include "store/AsciiCase.h"
+#include "store/KeyValue.h"
 
 namespace kgl {
 

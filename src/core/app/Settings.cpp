@@ -85,22 +85,15 @@ bool ApplySettings(const std::string& bytes, AppData& app) {
     return passRead;
 }
 
-void AppendLine(std::string& out, const char* key, const std::string& value) {
-    out += key;
-    out += '=';
-    out += value;
-    out += '\n';
-}
-
 std::string FormatSettings(const AppData& app) {
     std::string out;
-    AppendLine(out, "id", std::to_string(app.client_id));
-    AppendLine(out, "startup", std::to_string(app.startup));
-    AppendLine(out, "remember", std::to_string(app.remember));
+    AppendKeyValue(out, "id", app.client_id);
+    AppendKeyValue(out, "startup", app.startup);
+    AppendKeyValue(out, "remember", app.remember);
     if (app.remember)
-        AppendLine(out, "login", app.login);
-    AppendLine(out, "lastupdate", app.lastupdate);
-    AppendLine(out, "updatebefore", app.updatebefore);
+        AppendKeyValue(out, "login", app.login);
+    AppendKeyValue(out, "lastupdate", app.lastupdate);
+    AppendKeyValue(out, "updatebefore", app.updatebefore);
     return out;
 }
 

@@ -6,23 +6,8 @@
 #include "platform/Prompter.h"
 #include "platform/Transport.h"
 #include "service/QueryEscape.h"
-#include "service/RequestSize.h"
 
 namespace kgl {
-
-namespace {
-
-constexpr std::size_t kReplyBuffer = 1024;
-
-void Append(std::string& query, const char* key, std::string_view value) {
-    if (!query.empty())
-        query += '&';
-    query += key;
-    query += '=';
-    query += EscapeQueryValue(value);
-}
-
-}  // namespace
 
 std::optional<CompanyProfile> LoadCompanyProfile(const std::string& login,
                                                  const std::string& baseAddress,
@@ -58,36 +43,31 @@ std::optional<CompanyProfile> LoadCompanyProfile(const std::string& login,
 std::string BuildCompanyQuery(std::string_view login, std::string_view password,
                               const CompanyProfile& profile) {
     std::string query;
-    Append(query, "login", login);
-    Append(query, "password", password);
-    Append(query, "fullname", profile.fullname);
-    Append(query, "shortname", profile.shortname);
-    Append(query, "contact", profile.contact);
-    Append(query, "phone", profile.phone);
-    Append(query, "country", profile.country);
-    Append(query, "state", profile.state);
-    Append(query, "mobile", profile.mobile);
-    Append(query, "zipcode", profile.zipcode);
-    Append(query, "fax", profile.fax);
-    Append(query, "city", profile.city);
-    Append(query, "email", profile.email);
-    Append(query, "street", profile.street);
-    Append(query, "www", profile.www);
-    Append(query, "nip", profile.nip);
+    AppendQueryValue(query, "login", login);
+    AppendQueryValue(query, "password", password);
+    AppendQueryValue(query, "fullname", profile.fullname);
+    AppendQueryValue(query, "shortname", profile.shortname);
+    AppendQueryValue(query, "contact", profile.contact);
+    AppendQueryValue(query, "phone", profile.phone);
+    AppendQueryValue(query, "country", profile.country);
+    AppendQueryValue(query, "state", profile.state);
+    AppendQueryValue(query, "mobile", profile.mobile);
+    AppendQueryValue(query, "zipcode", profile.zipcode);
+    AppendQueryValue(query, "fax", profile.fax);
+    AppendQueryValue(query, "city", profile.city);
+    AppendQueryValue(query, "email", profile.email);
+    AppendQueryValue(query, "street", profile.street);
+    AppendQueryValue(query, "www", profile.www);
+    AppendQueryValue(query, "nip", profile.nip);
     return "edit.company.php?" + query;
 }
 
-CompanySaveResult SaveCompanyProfile(const CompanyProfile& profile, const std::string& login,
-                                     const std::string& password, const std::string& baseAddress,
-                                     Transport& transport, Prompter& prompter) {
-    const std::string path = BuildCompanyQuery(login, password, profile);
-    if (!FitsRequestUrl(baseAddress, path)) {
-        prompter.ShowMessage(kCompanyTooLongText, "", MessageIcon::Exclamation);
-        return CompanySaveResult::Refused;
-    }
-    std::string reply;
-    transport.RequestToBuffer(reply, kReplyBuffer, baseAddress, path);
-    return CompanySaveResult::Sent;
+SendResult SaveCompanyProfile(const CompanyProfile& profile, const std::string& login,
+                              const std::string& password, const std::string& baseAddress,
+                              Transport& transport, Prompter& prompter) {
+    return SendUnlessTooLong(baseAddress, BuildCompanyQuery(login, password, profile),
+                             {kCompanyTooLongText, "", MessageIcon::Exclamation}, transport,
+                             prompter);
 }
 
 }  // namespace kgl

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "company/CompanyProfile.h"
+#include "service/RequestSize.h"
 
 namespace kgl {
 
@@ -36,15 +37,10 @@ std::optional<CompanyProfile> LoadCompanyProfile(const std::string& login,
 std::string BuildCompanyQuery(std::string_view login, std::string_view password,
                               const CompanyProfile& profile);
 
-enum class CompanySaveResult {
-    Refused,  // too long for one request: the user has been told, nothing was sent
-    Sent,     // the request went out (the service's answer is not examined)
-};
-
 // Sends the profile to "edit.company.php" under `baseAddress`. A profile too long for one request
 // is refused whole rather than cut, which would lose its trailing fields.
-CompanySaveResult SaveCompanyProfile(const CompanyProfile& profile, const std::string& login,
-                                     const std::string& password, const std::string& baseAddress,
-                                     Transport& transport, Prompter& prompter);
+SendResult SaveCompanyProfile(const CompanyProfile& profile, const std::string& login,
+                              const std::string& password, const std::string& baseAddress,
+                              Transport& transport, Prompter& prompter);
 
 }  // namespace kgl

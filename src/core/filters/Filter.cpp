@@ -1,4 +1,5 @@
 #include "filters/Filter.h"
+#include "store/KeyValue.h"
 
 #include <string_view>
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "service/RequestSize.h"
+
 namespace kgl {
 
 class Prompter;
@@ -15,11 +17,6 @@ struct MessageFields {
     std::string recipient;
 };
 
-enum class MessageSendResult {
-    Refused,  // too long for one request: the user has been told, nothing was sent
-    Sent,     // the request went out (the service's answer is not examined)
-};
-
 inline constexpr const char* kMessageTooLongText =
     "Wiadomość jest zbyt długa, aby ją wysłać.\r\nSkróć treść lub temat i spróbuj ponownie.";
 
@@ -30,8 +27,8 @@ std::string BuildMessageQuery(std::string_view login, std::string_view password,
 
 // Sends the message under `baseAddress` as the user `login`. A message too long for one request
 // is refused whole rather than cut, which would lose its end and the recipient.
-MessageSendResult SubmitMessage(const MessageFields& message, const std::string& login,
-                                const std::string& password, const std::string& baseAddress,
-                                Transport& transport, Prompter& prompter);
+SendResult SubmitMessage(const MessageFields& message, const std::string& login,
+                         const std::string& password, const std::string& baseAddress,
+                         Transport& transport, Prompter& prompter);
 
 }  // namespace kgl

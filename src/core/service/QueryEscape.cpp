@@ -52,4 +52,12 @@ std::string EscapeUrlText(std::string_view text) {
     return out;
 }
 
+void AppendQueryValue(std::string& query, std::string_view key, std::string_view value) {
+    if (!query.empty())
+        query += '&';
+    query += key;
+    query += '=';
+    query += EscapeQueryValue(value);
+}
+
 }  // namespace kgl

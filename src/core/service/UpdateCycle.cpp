@@ -33,10 +33,10 @@ std::filesystem::path UpdateCycle::DownloadFile() const {
     return app_.data_dir / "dwd.kgl";
 }
 
-void UpdateCycle::PollInfo() {
+bool UpdateCycle::PollInfo() {
     std::string reply;
-    platform_.transport.RequestToBuffer(reply, kReplyBuffer, ServiceBaseUrl(),
-                                        "info.php?" + ClientQuery(app_));
+    const int result = platform_.transport.RequestToBuffer(reply, kReplyBuffer, ServiceBaseUrl(),
+                                                           "info.php?" + ClientQuery(app_));
 
     const std::vector<ReplyLine> lines = CutReplyLines(reply, 3);
     const int newAds = ToInt(lines[0].text.c_str());
@@ -48,11 +48,12 @@ void UpdateCycle::PollInfo() {
     if (int64_t{newMessages} + announcedAds > 0 && callbacks_.showNotice) {
         callbacks_.showNotice(newMessages, announcedAds);
     }
+    return result == 0;
 }
 
-void UpdateCycle::CheckForUpdate() {
+UpdateCheck UpdateCycle::CheckForUpdate() {
     if (downloading_ || app_.update_pending == 0)
-        return;
+        return UpdateCheck::NothingPending;
     app_.update_pending = 0;
 
     struct Running {
@@ -73,6 +74,7 @@ void UpdateCycle::CheckForUpdate() {
         callbacks_.refreshList();
     if (callbacks_.hideDownloadNotice)
         callbacks_.hideDownloadNotice();
+    return downloaded ? UpdateCheck::Applied : UpdateCheck::DownloadFailed;
 }
 
 bool UpdateCycle::DownloadUpdate() {

@@ -19,6 +19,13 @@ struct UpdateCycleCallbacks {
     std::function<void()> refreshList;
 };
 
+// How an activation's check for an update ended.
+enum class UpdateCheck {
+    NothingPending,  // no download was due (or one is already running)
+    Applied,         // dwd.kgl arrived whole and was merged and saved
+    DownloadFailed,  // nothing was applied; a later poll reports the items again
+};
+
 // The poll, download and merge cycle: a poll that reports new items marks a download as
 // pending, and the next activation change of the main window downloads dwd.kgl into the data
 // directory, merges it into the stores and saves them.
@@ -26,10 +33,11 @@ class UpdateCycle {
 public:
     UpdateCycle(AppData& app, const Platform& platform, UpdateCycleCallbacks callbacks);
 
-    // Asks the service how many new ads and messages there are since the last download.
-    void PollInfo();
+    // Asks the service how many new ads and messages there are since the last download. False
+    // when the service could not be reached (the user has been told).
+    bool PollInfo();
     // Downloads and applies a pending update; called on every activation change.
-    void CheckForUpdate();
+    UpdateCheck CheckForUpdate();
     // True when the whole update arrived in dwd.kgl.
     bool DownloadUpdate();
     // Applies dwd.kgl: the new stamp, the ads merged by id, the messages appended and kept in

@@ -1,13 +1,11 @@
 #include "store/AdRecord.h"
 
-#include <charconv>
-#include <cstring>
 #include <iterator>
 #include <string_view>
 #include <unordered_map>
 
 #include "store/KeyValue.h"
-#include "store/LineReader.h"
+#include "store/RecordReader.h"
 
 namespace kgl {
 
@@ -192,79 +190,45 @@ int MatchAdKey(const char* key) {
     return MatchRecordKey(key, kNames);
 }
 
-void AppendInt(std::string& out, const char* key, int32_t value) {
-    out += key;
-    out += '=';
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, end);
-    out += '\n';
-}
-
-// A field is written as stored: up to its NUL, never beyond its width.
-template <std::size_t N>
-void AppendText(std::string& out, const char* key, const char (&field)[N]) {
-    out += key;
-    out += '=';
-    out.append(field, strnlen(field, N));
-    out += '\n';
-}
-
 }  // namespace
 
 bool ReadAd(LineReader& in, ADV& ad) {
-    std::string line;
-    line.reserve(kLineBuffer);
-    char key[kLineBuffer];
-    char value[kLineBuffer];
-    bool readAny = false;
-    while (in.ReadLine(line)) {
-        readAny = true;
-        SplitKeyValue(line.c_str(), key, value, '=');
-        const int match = MatchAdKey(key);
-        if (match == kKoniec)
-            break;
-        if (match >= 0)
-            Store(ad, match, value);
-    }
-    return readAny;
+    return ReadRecord(in, MatchAdKey, kKoniec,
+                      [&](int field, const char* value) { Store(ad, field, value); });
 }
 
 void WriteAd(const ADV& ad, std::string& out) {
-    AppendInt(out, "id", ad.id);
-    out += "pl=";
+    AppendKeyValue(out, "id", ad.id);
     // A missing kind is written as an empty value, which reads back as the same NUL.
-    if (ad.pl != '\0')
-        out += ad.pl;
-    out += '\n';
-    AppendText(out, "date_from", ad.date_from);
-    AppendText(out, "date_to", ad.date_to);
-    AppendText(out, "country_from", ad.country_from);
-    AppendText(out, "country_to", ad.country_to);
-    AppendText(out, "city_from", ad.city_from);
-    AppendText(out, "city_to", ad.city_to);
-    AppendText(out, "type", ad.type);
-    AppendInt(out, "length", ad.length);
-    AppendInt(out, "capacity", ad.capacity);
-    AppendInt(out, "tons", ad.tons);
-    AppendText(out, "body", ad.body);
-    AppendText(out, "adr", ad.adr);
-    AppendText(out, "ocp", ad.ocp);
-    AppendText(out, "date_add", ad.date_add);
-    AppendText(out, "date_download", ad.date_download);
-    AppendText(out, "prize", ad.prize);
-    AppendInt(out, "num_of_z", ad.num_of_z);
-    AppendInt(out, "num_of_r", ad.num_of_r);
-    AppendText(out, "login", ad.login);
-    AppendText(out, "comment", ad.comment);
-    AppendText(out, "state_from", ad.state_from);
-    AppendText(out, "state_to", ad.state_to);
-    AppendText(out, "author_name", ad.author_name);
-    AppendText(out, "author_street", ad.author_street);
-    AppendText(out, "author_fax", ad.author_fax);
-    AppendText(out, "author_mobile", ad.author_mobile);
-    AppendInt(out, "card_id", ad.card_id);
-    AppendInt(out, "read", ad.read);
+    AppendKeyValue(out, "pl", std::string_view(&ad.pl, ad.pl != '\0' ? 1 : 0));
+    AppendKeyValue(out, "date_from", FieldText(ad.date_from));
+    AppendKeyValue(out, "date_to", FieldText(ad.date_to));
+    AppendKeyValue(out, "country_from", FieldText(ad.country_from));
+    AppendKeyValue(out, "country_to", FieldText(ad.country_to));
+    AppendKeyValue(out, "city_from", FieldText(ad.city_from));
+    AppendKeyValue(out, "city_to", FieldText(ad.city_to));
+    AppendKeyValue(out, "type", FieldText(ad.type));
+    AppendKeyValue(out, "length", ad.length);
+    AppendKeyValue(out, "capacity", ad.capacity);
+    AppendKeyValue(out, "tons", ad.tons);
+    AppendKeyValue(out, "body", FieldText(ad.body));
+    AppendKeyValue(out, "adr", FieldText(ad.adr));
+    AppendKeyValue(out, "ocp", FieldText(ad.ocp));
+    AppendKeyValue(out, "date_add", FieldText(ad.date_add));
+    AppendKeyValue(out, "date_download", FieldText(ad.date_download));
+    AppendKeyValue(out, "prize", FieldText(ad.prize));
+    AppendKeyValue(out, "num_of_z", ad.num_of_z);
+    AppendKeyValue(out, "num_of_r", ad.num_of_r);
+    AppendKeyValue(out, "login", FieldText(ad.login));
+    AppendKeyValue(out, "comment", FieldText(ad.comment));
+    AppendKeyValue(out, "state_from", FieldText(ad.state_from));
+    AppendKeyValue(out, "state_to", FieldText(ad.state_to));
+    AppendKeyValue(out, "author_name", FieldText(ad.author_name));
+    AppendKeyValue(out, "author_street", FieldText(ad.author_street));
+    AppendKeyValue(out, "author_fax", FieldText(ad.author_fax));
+    AppendKeyValue(out, "author_mobile", FieldText(ad.author_mobile));
+    AppendKeyValue(out, "card_id", ad.card_id);
+    AppendKeyValue(out, "read", ad.read);
     out += "koniec=1\n";
 }
 

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <string_view>
 
 namespace kgl {
 
@@ -43,11 +40,5 @@ struct ADV {
 };
 
 static_assert(sizeof(ADV) == 2076, "the ad record keeps its stored width");
-
-// The text of a record field, up to its NUL and never past the field.
-template <std::size_t N>
-std::string_view FieldText(const char (&field)[N]) {
-    return std::string_view(field, strnlen(field, N));
-}
 
 }  // namespace kgl

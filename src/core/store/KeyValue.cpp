@@ -1,5 +1,6 @@
 #include "store/KeyValue.h"
 
+#include <charconv>
 #include <climits>
 #include <cstring>
 
@@ -91,6 +92,19 @@ void CopyField(char* field, std::size_t capacity, std::string_view value) {
         std::memcpy(field, value.data(), n);
     }
     field[n] = '\0';
+}
+
+void AppendKeyValue(std::string& out, std::string_view key, std::string_view value) {
+    out += key;
+    out += '=';
+    out += value;
+    out += '\n';
+}
+
+void AppendKeyValue(std::string& out, std::string_view key, int32_t value) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    AppendKeyValue(out, key, std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 }  // namespace kgl

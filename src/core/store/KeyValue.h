@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace kgl {
@@ -38,5 +40,16 @@ template <std::size_t N>
 void CopyField(char (&field)[N], std::string_view value) {
     CopyField(field, N, value);
 }
+
+// A fixed-size field's text: up to its NUL, never beyond its width.
+template <std::size_t N>
+std::string_view FieldText(const char (&field)[N]) {
+    return std::string_view(field, strnlen(field, N));
+}
+
+// Appends one line as every writer writes it: key, "=", the value unescaped, a line feed.
+void AppendKeyValue(std::string& out, std::string_view key, std::string_view value);
+// The same with an integer in decimal.
+void AppendKeyValue(std::string& out, std::string_view key, int32_t value);
 
 }  // namespace kgl

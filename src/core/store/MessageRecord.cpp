@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "store/KeyValue.h"
 #include "store/LineReader.h"
 #include "store/MessageStore.h"
+#include "store/RecordReader.h"
 
 namespace kgl {
 
@@ -21,12 +21,32 @@ const char* const kNames[] = {"id", "title",      "text",          "from",
                               "to", "write_date", "download_date", "koniec"};
 static_assert(std::size(kNames) == kKoniec + 1);
 
-template <std::size_t N>
-void AppendText(std::string& out, const char* key, const char (&field)[N]) {
-    out += key;
-    out += '=';
-    out.append(field, strnlen(field, N));
-    out += '\n';
+void Store(KGL_MSG& msg, int field, const char* value) {
+    switch (field) {
+        case kId:
+            msg.id = ToInt(value);
+            break;
+        case kTitle:
+            CopyField(msg.title, value);
+            break;
+        case kText:
+            CopyField(msg.text, value);
+            break;
+        case kFrom:
+            CopyField(msg.from, value);
+            break;
+        case kTo:
+            CopyField(msg.to, value);
+            break;
+        case kWriteDate:
+            CopyField(msg.write_date, value);
+            break;
+        case kDownloadDate:
+            CopyField(msg.download_date, value);
+            break;
+        default:
+            break;
+    }
 }
 
 std::optional<long long> NumberOf(const std::string& stem) {
@@ -53,53 +73,19 @@ bool ListedBefore(const std::filesystem::path& a, const std::filesystem::path& b
 }  // namespace
 
 bool ReadMessage(LineReader& in, KGL_MSG& msg) {
-    std::string line;
-    line.reserve(kLineBuffer);
-    char key[kLineBuffer];
-    char value[kLineBuffer];
-    bool readAny = false;
-    while (in.ReadLine(line)) {
-        readAny = true;
-        SplitKeyValue(line.c_str(), key, value, '=');
-        switch (MatchRecordKey(key, kNames)) {
-            case kId:
-                msg.id = ToInt(value);
-                break;
-            case kTitle:
-                CopyField(msg.title, value);
-                break;
-            case kText:
-                CopyField(msg.text, value);
-                break;
-            case kFrom:
-                CopyField(msg.from, value);
-                break;
-            case kTo:
-                CopyField(msg.to, value);
-                break;
-            case kWriteDate:
-                CopyField(msg.write_date, value);
-                break;
-            case kDownloadDate:
-                CopyField(msg.download_date, value);
-                break;
-            case kKoniec:
-                return true;
-            default:
-                break;
-        }
-    }
-    return readAny;
+    return ReadRecord(
+        in, [](const char* key) { return MatchRecordKey(key, kNames); }, kKoniec,
+        [&](int field, const char* value) { Store(msg, field, value); });
 }
 
 void WriteMessage(const KGL_MSG& msg, std::string& out) {
-    out += "id=" + std::to_string(msg.id) + "\n";
-    AppendText(out, "title", msg.title);
-    AppendText(out, "text", msg.text);
-    AppendText(out, "from", msg.from);
-    AppendText(out, "to", msg.to);
-    AppendText(out, "write_date", msg.write_date);
-    AppendText(out, "download_date", msg.download_date);
+    AppendKeyValue(out, "id", msg.id);
+    AppendKeyValue(out, "title", FieldText(msg.title));
+    AppendKeyValue(out, "text", FieldText(msg.text));
+    AppendKeyValue(out, "from", FieldText(msg.from));
+    AppendKeyValue(out, "to", FieldText(msg.to));
+    AppendKeyValue(out, "write_date", FieldText(msg.write_date));
+    AppendKeyValue(out, "download_date", FieldText(msg.download_date));
     out += "koniec=1\n";
 }
 

@@ -50,7 +50,7 @@ std::string FormatStoreFile(const AdStore& ads) {
     std::string out;
     // A typical record takes well under 1 KB; one reservation spares most regrowth.
     out.reserve(static_cast<std::size_t>(ads.ads_count()) * 1024 + 32);
-    out += "advs=" + std::to_string(ads.ads_count()) + "\n";
+    AppendKeyValue(out, "advs", ads.ads_count());
     for (const ADV& ad : ads.records())
         WriteAd(ad, out);
     return out;

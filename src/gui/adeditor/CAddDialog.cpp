@@ -16,6 +16,7 @@
 #include "platform/TextCodec.h"
 #include "platform/UrlOpener.h"
 #include "service/ServiceAddress.h"
+#include "store/KeyValue.h"
 #include "store/LineBreaks.h"
 
 namespace kgl {
@@ -183,10 +184,10 @@ void CAddDialog::OnSend() {
     // Enter reaches here in view mode too; there is nothing to send.
     if (mode_ == AdDialogMode::View)
         return;
-    const AdSubmitResult result = SubmitAd(ReadForm(), app_.login, app_.password, ServiceBaseUrl(),
-                                           platform_.transport, platform_.prompter);
+    const SendResult result = SubmitAd(ReadForm(), app_.login, app_.password, ServiceBaseUrl(),
+                                       platform_.transport, platform_.prompter);
     // Once sent, the dialog closes whatever the service made of it.
-    if (result == AdSubmitResult::Sent)
+    if (result == SendResult::Sent)
         accept();
 }
 

@@ -6,11 +6,11 @@
 #include "app/AccountServices.h"
 #include "app/AppData.h"
 #include "app/StartupSequence.h"
+#include "app/SystemClock.h"
 #include "platform/KeychainSecretStore.h"
 #include "platform/MessageBoxPrompter.h"
 #include "platform/Platform.h"
 #include "platform/SingleInstance.h"
-#include "platform/SystemClock.h"
 #include "platform/XdgAutostart.h"
 #include "service/CurlTransport.h"
 

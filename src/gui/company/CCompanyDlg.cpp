@@ -176,7 +176,7 @@ CompanyProfile CCompanyDlg::Profile() const {
 
 void CCompanyDlg::accept() {
     if (SaveCompanyProfile(Profile(), login_, app_.password, ServiceBaseUrl(), platform_.transport,
-                           platform_.prompter) == CompanySaveResult::Refused)
+                           platform_.prompter) == SendResult::Refused)
         return;  // too long: the changes stay for the user to shorten
     QDialog::accept();
 }

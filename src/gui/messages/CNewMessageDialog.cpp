@@ -100,7 +100,7 @@ MessageFields CNewMessageDialog::Fields() const {
 void CNewMessageDialog::accept() {
     if (form_ != MessageForm::View &&
         SubmitMessage(Fields(), app_.login, app_.password, ServiceBaseUrl(), platform_.transport,
-                      platform_.prompter) == MessageSendResult::Refused)
+                      platform_.prompter) == SendResult::Refused)
         return;  // too long: the text stays for the user to shorten
     QDialog::accept();
 }

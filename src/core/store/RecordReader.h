@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "store/KeyValue.h"
+#include "store/LineReader.h"
+
+namespace kgl {
+
+// Reads one record from the reader's position: every line is split at "=" and its key given to
+// `match`, which names the record's field (-1 for none); `store(field, value)` takes each named
+// line, up to the line naming `end` ("koniec") or the end of the file. False when no line was
+// left to read.
+template <class Match, class Store>
+bool ReadRecord(LineReader& in, Match&& match, int end, Store&& store) {
+    std::string line;
+    line.reserve(kLineBuffer);
+    char key[kLineBuffer];
+    char value[kLineBuffer];
+    bool readAny = false;
+    while (in.ReadLine(line)) {
+        readAny = true;
+        SplitKeyValue(line.c_str(), key, value, '=');
+        const int field = match(key);
+        if (field == end)
+            break;
+        if (field >= 0)
+            store(field, value);
+    }
+    return readAny;
+}
+
+}  // namespace kgl
