@@ -70,6 +70,20 @@ private Q_SLOTS:
         QCOMPARE(f.dialog->findChild<QPushButton*>("buttonOk")->text(), QStringLiteral("Zapisz"));
     }
 
+    // The login is usually remembered while the password is not: typing starts where it is missing.
+    void startsTypingInTheFirstEmptyField() {
+        DialogFixture f;
+        f.Open(false);
+        f.dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.dialog.get()));
+        QCOMPARE(f.dialog->focusWidget(), f.dialog->findChild<QLineEdit*>("editLogin"));
+        f.data.login = "demo";
+        f.Open(false);
+        f.dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.dialog.get()));
+        QCOMPARE(f.dialog->focusWidget(), f.dialog->findChild<QLineEdit*>("editPassword"));
+    }
+
     void okPaths_data() {
         QTest::addColumn<bool>("settingsMode");
         QTest::addColumn<QString>("login");

@@ -79,6 +79,9 @@ CSettingsDialog::CSettingsDialog(AppData& data, AccountServices& account, Prompt
     checkStartup_->setChecked(data_.startup != 0);
     editLogin_->setText(FromCp1250(data_.login));
     editPassword_->setText(FromCp1250(data_.password));
+    // With the login known, the password is what is left to type.
+    if (!editLogin_->text().isEmpty() && editPassword_->text().isEmpty())
+        editPassword_->setFocus();
 }
 
 void CSettingsDialog::accept() {
