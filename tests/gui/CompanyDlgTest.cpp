@@ -66,13 +66,15 @@ private Q_SLOTS:
         CCompanyDlg dialog(f.data, f.platform, "jan");
         QStringList shown;
         QStringList countries;
-        bool messageHidden = false, cardHidden = false;
+        bool messageHidden = false, cardHidden = false, startsShown = true;
         test::ModalDriver driver([&](QWidget* modal) {
             auto* d = qobject_cast<QDialog*>(modal);
             for (const char* name : {"editFullname", "editShortname", "editContact", "editPhone",
                                      "editMobile", "editFax", "editEmail", "editWww", "editZipcode",
-                                     "editCity", "editStreet", "editNip"})
+                                     "editCity", "editStreet", "editNip"}) {
                 shown << Text(d, name);
+                startsShown &= d->findChild<QLineEdit*>(name)->cursorPosition() == 0;
+            }
             shown << Selected(d, "comboCountry") << Selected(d, "comboState");
             auto* country = d->findChild<QComboBox*>("comboCountry");
             for (int i = 0; i < country->count(); ++i)
@@ -89,6 +91,7 @@ private Q_SLOTS:
                                      "5260001", "Polska", "Łódzkie"}));
         QCOMPARE(countries, (QStringList{"Czechy", "Niemcy", "Polska"}));
         QVERIFY(messageHidden && cardHidden);
+        QVERIFY(startsShown);
         QCOMPARE(f.fakes.transport.downloadUrls,
                  std::vector<std::string>{std::string(kBase) + "company.php?login=jan"});
         QVERIFY(!std::filesystem::exists(f.dir / "company.kgl"));

@@ -34,6 +34,12 @@ QPushButton* Button(const QString& text, const char* name) {
     return button;
 }
 
+// The start of a long address or e-mail is what identifies it, so it is the part shown.
+void ShowText(QLineEdit& edit, const std::string& text) {
+    edit.setText(FromCp1250(text));
+    edit.setCursorPosition(0);
+}
+
 void SelectStored(CMyComboBox& combo, const std::string& stored) {
     combo.setCurrentIndex(FindProfileListEntry(combo.Entries(), stored));
 }
@@ -139,20 +145,20 @@ int CCompanyDlg::exec() {
 }
 
 void CCompanyDlg::Show(const CompanyProfile& profile) {
-    editFullname_->setText(FromCp1250(profile.fullname));
-    editShortname_->setText(FromCp1250(profile.shortname));
-    editContact_->setText(FromCp1250(profile.contact));
-    editPhone_->setText(FromCp1250(profile.phone));
+    ShowText(*editFullname_, profile.fullname);
+    ShowText(*editShortname_, profile.shortname);
+    ShowText(*editContact_, profile.contact);
+    ShowText(*editPhone_, profile.phone);
     SelectStored(*comboCountry_, profile.country);
     SelectStored(*comboState_, profile.state);
-    editMobile_->setText(FromCp1250(profile.mobile));
-    editZipcode_->setText(FromCp1250(profile.zipcode));
-    editFax_->setText(FromCp1250(profile.fax));
-    editCity_->setText(FromCp1250(profile.city));
-    editEmail_->setText(FromCp1250(profile.email));
-    editStreet_->setText(FromCp1250(profile.street));
-    editWww_->setText(FromCp1250(profile.www));
-    editNip_->setText(FromCp1250(profile.nip));
+    ShowText(*editMobile_, profile.mobile);
+    ShowText(*editZipcode_, profile.zipcode);
+    ShowText(*editFax_, profile.fax);
+    ShowText(*editCity_, profile.city);
+    ShowText(*editEmail_, profile.email);
+    ShowText(*editStreet_, profile.street);
+    ShowText(*editWww_, profile.www);
+    ShowText(*editNip_, profile.nip);
 }
 
 CompanyProfile CCompanyDlg::Profile() const {
