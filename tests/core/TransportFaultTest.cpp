@@ -4,14 +4,20 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "app/AppData.h"
+#include "app/Settings.h"
 #include "service/CurlTransport.h"
+#include "service/UpdateCycle.h"
+#include "store/KeyValue.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
 
@@ -21,11 +27,19 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-// A server on 127.0.0.1 that answers each connection with `reply` and then resets it, as a
-// dropped line or a crashed service would, well before the body it announced is complete.
+// One connection's answer: the bytes sent, then a reset (a dropped line or a crashed service)
+// or an orderly close.
+struct Answer {
+    std::string bytes;
+    bool reset = true;
+};
+
+// A server on 127.0.0.1 that answers the connections in turn, the last answer for every
+// connection after it.
 class ResettingServer {
 public:
-    explicit ResettingServer(std::string reply) : reply_(std::move(reply)) {
+    explicit ResettingServer(std::string reply) : ResettingServer(std::vector<Answer>{{reply}}) {}
+    explicit ResettingServer(std::vector<Answer> answers) : answers_(std::move(answers)) {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -44,6 +58,7 @@ public:
     }
 
     std::string base() const { return "http://127.0.0.1:" + std::to_string(port_) + "/kargolek/"; }
+    std::size_t served() const { return served_; }
 
 private:
     void Serve() {
@@ -56,17 +71,22 @@ private:
                 continue;
             char request[4096];
             (void)::recv(client, request, sizeof request, 0);
-            (void)::send(client, reply_.data(), reply_.size(), MSG_NOSIGNAL);
-            const linger reset{1, 0};
-            ::setsockopt(client, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+            const Answer& answer = answers_[std::min(served_.load(), answers_.size() - 1)];
+            ++served_;
+            (void)::send(client, answer.bytes.data(), answer.bytes.size(), MSG_NOSIGNAL);
+            if (answer.reset) {
+                const linger reset{1, 0};
+                ::setsockopt(client, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+            }
             ::close(client);
         }
     }
 
-    std::string reply_;
+    std::vector<Answer> answers_;
     int fd_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};
+    std::atomic<std::size_t> served_{0};
     std::thread thread_;
 };
 
@@ -102,6 +122,77 @@ TEST_F(TransportFaultTest, ResetMidBodyKeepsTheReplyBytesRead) {
     EXPECT_TRUE(prompter.shown.empty());
     ASSERT_FALSE(status.texts.empty());
     EXPECT_EQ(status.texts.back(), "");
+}
+
+std::string HttpReply(const std::string& body) {
+    return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
+           std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+}
+
+// getdata.php cut in the middle of its body: nothing of it is applied, and the next poll's
+// download arrives whole and is applied exactly once.
+TEST(CutDownloadTest, KeepsTheStoresAndStampAndAppliesTheNextDownloadOnce) {
+    const std::string update =
+        "lastupdate=20261216120000\nadvs=1\nid=2\npl=L\ndate_to=20271231000000\n"
+        "city_from=Pozna\xf1\nkoniec=1\nmsgs=1\nid=40\ntitle=Zlecenie\ntext=Dzie\xf1 dobry\n"
+        "from=spedytor\nto=demo\nkoniec=1\n";
+    const std::string whole = HttpReply(update);
+    ResettingServer server({
+        {whole.substr(0, whole.find("city_from="))},  // getdata, cut inside the ad
+        {HttpReply("1\n1\n"), false},                 // info
+        {whole, false},                               // getdata again, whole
+    });
+    setenv("KARGOLEK_SERVICE_URL", server.base().c_str(), 1);
+    setenv("NO_PROXY", "127.0.0.1", 1);
+    setenv("no_proxy", "127.0.0.1", 1);
+
+    test::TempDir dir;
+    test::FakePlatform fake;
+    CurlTransport transport(fake.prompter, fake.status, std::chrono::milliseconds(1000),
+                            std::chrono::milliseconds(1000));
+    const Platform platform{fake.prompter, fake.status,    transport,
+                            fake.secrets,  fake.autostart, fake.clock};
+    AppData app;
+    app.data_dir = dir.path();
+    app.client_id = 7;
+    app.lastupdate = "20261215080000";
+    ADV stored{};
+    stored.id = 1;
+    stored.pl = 'P';
+    CopyField(stored.date_to, "20271231000000");
+    CopyField(stored.city_from, "Opole");
+    app.ads.Merge(stored, fake.prompter);
+    ASSERT_EQ(SaveData(app, fake.secrets, fake.clock), 0);
+    const std::string savedConf = test::ReadBytes(dir / "conf.kgl");
+    const std::string savedAds = test::ReadBytes(dir / "advs.kgl");
+
+    UpdateCycle cycle(app, platform, {});
+    app.update_pending = 1;
+    EXPECT_EQ(cycle.CheckForUpdate(), UpdateCheck::DownloadFailed);
+    EXPECT_EQ(app.lastupdate, "20261215080000");
+    EXPECT_EQ(app.ads.ads_count(), 1);
+    EXPECT_EQ(app.msgs.msgs_count(), 0);
+    EXPECT_EQ(test::ReadBytes(dir / "conf.kgl"), savedConf);
+    EXPECT_EQ(test::ReadBytes(dir / "advs.kgl"), savedAds);
+    EXPECT_FALSE(std::filesystem::exists(dir / "dwd.kgl"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "msgs"));
+
+    ASSERT_TRUE(cycle.PollInfo());
+    EXPECT_EQ(cycle.CheckForUpdate(), UpdateCheck::Applied);
+    EXPECT_EQ(cycle.CheckForUpdate(), UpdateCheck::NothingPending);
+    unsetenv("KARGOLEK_SERVICE_URL");
+
+    EXPECT_EQ(server.served(), 3u);
+    EXPECT_EQ(app.lastupdate, "20261216120000");
+    EXPECT_EQ(app.updatebefore, "20261215080000");
+    ASSERT_EQ(app.ads.ads_count(), 2);
+    EXPECT_STREQ(app.ads[1].city_from, "Pozna\xf1");
+    EXPECT_EQ(app.msgs.msgs_count(), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "msgs"), fs::directory_iterator()), 1);
+    EXPECT_NE(test::ReadBytes(dir / "advs.kgl").find("advs=2\n"), std::string::npos);
+    EXPECT_NE(test::ReadBytes(dir / "conf.kgl").find("lastupdate=20261216120000"),
+              std::string::npos);
+    EXPECT_TRUE(fake.prompter.shown.empty());
 }
 
 }  // namespace
