@@ -254,6 +254,31 @@ private Q_SLOTS:
                  (std::vector<std::string>{kgl::ServiceHostUrl() + "/pojazdy/4711.php"}));
     }
 
+    void webPagesComeFromTheNumbersAndTheConfiguredHostAlone() {
+        const QByteArray saved = qgetenv("KARGOLEK_SERVICE_URL");
+        qputenv("KARGOLEK_SERVICE_URL", "https://gielda.example:8443/kargolek/");
+        Fixture f;
+        kgl::ADV ad = KnownAd();
+        ad.id = 31337;
+        ad.card_id = 5;
+        // Texts an advertiser controls, shaped like addresses.
+        Put(ad.login, "@zly.example/");
+        Put(ad.author_name, "http://zly.example/x?y=1#z");
+        Put(ad.author_street, "../../wizytowki/1.php");
+        Put(ad.city_from, "http://zly.example/");
+        Put(ad.comment, "javascript:alert(1)");
+        auto dialog = f.Make(AdDialogMode::View, 'L', &ad);
+        QTest::mouseClick(dialog->Controls().showWeb, Qt::LeftButton);
+        QTest::mouseClick(dialog->Controls().showCard, Qt::LeftButton);
+        if (saved.isNull())
+            qunsetenv("KARGOLEK_SERVICE_URL");
+        else
+            qputenv("KARGOLEK_SERVICE_URL", saved);
+        QCOMPARE(f.opener.opened,
+                 (std::vector<std::string>{"https://gielda.example:8443/ladunki/31337.php",
+                                           "https://gielda.example:8443/wizytowki/5.php"}));
+    }
+
     void enterInViewModeSendsNothing() {
         Fixture f;
         const kgl::ADV ad = KnownAd();
