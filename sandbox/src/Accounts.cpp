@@ -6,8 +6,7 @@
 namespace kgl::sandbox {
 namespace {
 
-constexpr const char* kAccountColumns =
-    "SELECT id, login, blocked, client_id, card_id FROM accounts ";
+constexpr SqlText kAccountColumns = "SELECT id, login, blocked, client_id, card_id FROM accounts ";
 
 Account ReadAccount(const Statement& row) {
     Account account;
@@ -19,8 +18,8 @@ Account ReadAccount(const Statement& row) {
     return account;
 }
 
-std::optional<Account> FindOne(Database& db, const std::string& where, auto value) {
-    Statement select(db, (kAccountColumns + where).c_str());
+std::optional<Account> FindOne(Database& db, const SqlText& where, auto value) {
+    Statement select(db, kAccountColumns + where);
     select.Bind(1, value);
     if (!select.Step()) {
         return std::nullopt;
@@ -28,8 +27,8 @@ std::optional<Account> FindOne(Database& db, const std::string& where, auto valu
     return ReadAccount(select);
 }
 
-bool Taken(Database& db, const char* column, int64_t value) {
-    Statement select(db, (std::string("SELECT 1 FROM accounts WHERE ") + column + " = ?1").c_str());
+bool Taken(Database& db, const SqlText& column, int64_t value) {
+    Statement select(db, SqlText("SELECT 1 FROM accounts WHERE ") + column + " = ?1");
     select.Bind(1, value);
     return select.Step();
 }
@@ -74,7 +73,7 @@ std::optional<Account> FindAccountByCard(Database& db, int64_t cardId) {
 }
 
 std::vector<Account> ListAccounts(Database& db) {
-    Statement select(db, (std::string(kAccountColumns) + "ORDER BY id").c_str());
+    Statement select(db, kAccountColumns + "ORDER BY id");
     std::vector<Account> accounts;
     while (select.Step()) {
         accounts.push_back(ReadAccount(select));

@@ -6,14 +6,14 @@ namespace kgl::sandbox {
 namespace {
 
 // Column list shared by every query that reads whole ads; ReadAd follows its order.
-constexpr const char* kAdColumns =
+constexpr SqlText kAdColumns =
     "a.id, a.account_id, a.pl, a.date_from, a.date_to, a.country_from, a.country_to, "
     "a.city_from, a.city_to, a.type, a.length, a.capacity, a.tons, a.body, a.adr, a.ocp, "
     "a.date_add, a.prize, a.num_of_z, a.num_of_r, a.comment, a.state_from, a.state_to, a.changed";
 constexpr int kAdColumnCount = 24;
 
 // The author's login, card and contact, after the ad's own columns.
-constexpr const char* kAuthorColumns =
+constexpr SqlText kAuthorColumns =
     ", u.login, u.card_id, COALESCE(NULLIF(c.shortname, ''), c.fullname, u.login), "
     "TRIM(COALESCE(c.street, '') || ', ' || COALESCE(c.zipcode, '') || ' ' || "
     "COALESCE(c.city, ''), ', '), COALESCE(c.fax, ''), "
@@ -87,7 +87,7 @@ void BindEditableFields(Statement& statement, const Ad& ad) {
         .Bind(20, ad.num_of_z);
 }
 
-constexpr const char* kChangedAfter = "WHERE a.date_to >= ?2 AND (?1 = '' OR a.changed > ?1) ";
+constexpr SqlText kChangedAfter = "WHERE a.date_to >= ?2 AND (?1 = '' OR a.changed > ?1) ";
 
 }  // namespace
 
@@ -120,8 +120,7 @@ void DeleteAd(Database& db, int64_t id) {
 }
 
 std::optional<Ad> FindAd(Database& db, int64_t id) {
-    Statement select(db,
-                     (std::string("SELECT ") + kAdColumns + " FROM ads a WHERE a.id = ?1").c_str());
+    Statement select(db, SqlText("SELECT ") + kAdColumns + " FROM ads a WHERE a.id = ?1");
     select.Bind(1, id);
     if (!select.Step()) {
         return std::nullopt;
@@ -130,7 +129,7 @@ std::optional<Ad> FindAd(Database& db, int64_t id) {
 }
 
 int64_t CountAdsChangedAfter(Database& db, const std::string& since, const std::string& today) {
-    Statement count(db, (std::string("SELECT COUNT(*) FROM ads a ") + kChangedAfter).c_str());
+    Statement count(db, SqlText("SELECT COUNT(*) FROM ads a ") + kChangedAfter);
     count.Bind(1, since).Bind(2, today);
     count.Step();
     return count.Int(0);
@@ -139,8 +138,7 @@ int64_t CountAdsChangedAfter(Database& db, const std::string& since, const std::
 void ForEachAdChangedAfter(Database& db, const std::string& since, const std::string& today,
                            const std::function<void(const PublishedAd&)>& visit) {
     Statement select(
-        db, (std::string("SELECT ") + kAdColumns + kAuthorColumns + kChangedAfter + "ORDER BY a.id")
-                .c_str());
+        db, SqlText("SELECT ") + kAdColumns + kAuthorColumns + kChangedAfter + "ORDER BY a.id");
     select.Bind(1, since).Bind(2, today);
     while (select.Step()) {
         visit(ReadPublishedAd(select));
@@ -148,8 +146,7 @@ void ForEachAdChangedAfter(Database& db, const std::string& since, const std::st
 }
 
 std::optional<PublishedAd> FindPublishedAd(Database& db, int64_t id) {
-    Statement select(
-        db, (std::string("SELECT ") + kAdColumns + kAuthorColumns + "WHERE a.id = ?1").c_str());
+    Statement select(db, SqlText("SELECT ") + kAdColumns + kAuthorColumns + "WHERE a.id = ?1");
     select.Bind(1, id);
     if (!select.Step()) {
         return std::nullopt;

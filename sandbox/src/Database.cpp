@@ -31,8 +31,8 @@ Database::~Database() {
     sqlite3_close(db_);
 }
 
-void Database::Execute(const char* sql) {
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+void Database::Execute(const SqlText& sql) {
+    if (sqlite3_exec(db_, sql.Text().c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
         Fail(db_, "SQL");
     }
 }
@@ -45,8 +45,8 @@ int Database::Changes() const {
     return sqlite3_changes(db_);
 }
 
-Statement::Statement(Database& db, const char* sql) : db_(db.handle()) {
-    if (sqlite3_prepare_v2(db_, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
+Statement::Statement(Database& db, const SqlText& sql) : db_(db.db_) {
+    if (sqlite3_prepare_v2(db_, sql.Text().c_str(), -1, &stmt_, nullptr) != SQLITE_OK) {
         Fail(db_, "prepare");
     }
 }

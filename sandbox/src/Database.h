@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "SqlText.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -20,20 +22,21 @@ public:
     Database& operator=(const Database&) = delete;
 
     // For fixed statements without parameters only (schema, transactions).
-    void Execute(const char* sql);
+    void Execute(const SqlText& sql);
     int64_t LastInsertId() const;
     int Changes() const;
 
-    sqlite3* handle() const { return db_; }
-
 private:
+    // Statements reach the connection only through their written SQL text.
+    friend class Statement;
+
     sqlite3* db_ = nullptr;
 };
 
 // A prepared statement; values are always bound, never spliced into the SQL text.
 class Statement {
 public:
-    Statement(Database& db, const char* sql);
+    Statement(Database& db, const SqlText& sql);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -86,6 +88,48 @@ private:
 int PortOf(const std::string& line) {
     const std::string prefix = "listening on 127.0.0.1:";
     return line.rfind(prefix, 0) == 0 ? std::stoi(line.substr(prefix.size())) : 0;
+}
+
+// The local addresses of the listening TCP sockets on `port`, as the kernel lists them in
+// /proc/net/tcp and /proc/net/tcp6 (hexadecimal: 127.0.0.1 reads "0100007F").
+std::vector<std::string> ListeningAddresses(int port) {
+    std::vector<std::string> addresses;
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        std::ifstream in(table);
+        std::string line;
+        std::getline(in, line);  // the column names
+        while (std::getline(in, line)) {
+            std::istringstream fields(line);
+            std::string slot, local, remote, state;
+            fields >> slot >> local >> remote >> state;
+            const auto colon = local.rfind(':');
+            constexpr const char* kListening = "0A";
+            if (state == kListening && colon != std::string::npos &&
+                std::stoi(local.substr(colon + 1), nullptr, 16) == port) {
+                addresses.push_back(local.substr(0, colon));
+            }
+        }
+    }
+    return addresses;
+}
+
+TEST(BinaryTest, ListensOnLoopbackAloneWhateverTheOptions) {
+    const std::vector<std::vector<std::string>> optionSets = {
+        {"--port", "0"},
+        {"--port", "0", "--seed", "2", "--poll-ms", "1000", "--banner", "0", "--new-ads-every",
+         "60"},
+    };
+    for (const auto& options : optionSets) {
+        SandboxProcess sandbox(options);
+        const int port = PortOf(sandbox.FirstLine());
+        ASSERT_GT(port, 0);
+        EXPECT_EQ(ListeningAddresses(port), std::vector<std::string>{"0100007F"});
+    }
+    // No option widens it.
+    for (const char* option : {"--host", "--bind", "--listen", "--address"}) {
+        SandboxProcess widened({option, "0.0.0.0", "--port", "0"});
+        EXPECT_EQ(widened.Wait(), 2) << option;
+    }
 }
 
 TEST(BinaryTest, StartsOnAFreePortWithTheGivenSettings) {
