@@ -43,6 +43,8 @@ bool PrintPeakMemory(const std::string& cli) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const auto helperStatus = kgl::bench::RunPeakHelper(argc, argv))
+        return *helperStatus;
     std::string cli;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {

@@ -7,9 +7,11 @@ namespace kgl {
 
 namespace {
 
-// An empty filter text puts no condition on its field.
-bool RouteTextMatches(const std::string& wanted, std::string_view adText) {
-    return wanted.empty() || adText.find(wanted) != std::string_view::npos;
+// An empty filter text puts no condition on its field (whose text is then not even measured:
+// the list tests every ad of the store against every active filter).
+template <std::size_t N>
+bool RouteTextMatches(const std::string& wanted, const char (&field)[N]) {
+    return wanted.empty() || FieldText(field).find(wanted) != std::string_view::npos;
 }
 
 bool InBounds(int32_t value, int32_t min, int32_t max) {
@@ -24,17 +26,17 @@ bool FILTER::Matches(const ADV& ad) const {
     if (ad.pl == 'L' && !cargo)
         return false;
 
-    if (!RouteTextMatches(country_from, FieldText(ad.country_from)))
+    if (!RouteTextMatches(country_from, ad.country_from))
         return false;
-    if (!RouteTextMatches(country_to, FieldText(ad.country_to)))
+    if (!RouteTextMatches(country_to, ad.country_to))
         return false;
-    if (!RouteTextMatches(state_from, FieldText(ad.state_from)))
+    if (!RouteTextMatches(state_from, ad.state_from))
         return false;
-    if (!RouteTextMatches(state_to, FieldText(ad.state_to)))
+    if (!RouteTextMatches(state_to, ad.state_to))
         return false;
-    if (!RouteTextMatches(city_from, FieldText(ad.city_from)))
+    if (!RouteTextMatches(city_from, ad.city_from))
         return false;
-    if (!RouteTextMatches(city_to, FieldText(ad.city_to)))
+    if (!RouteTextMatches(city_to, ad.city_to))
         return false;
 
     if (!type.empty() && type != FieldText(ad.type))

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Prompter.h"
+#include "store/HugePages.h"
 
 namespace kgl {
 
@@ -17,8 +18,10 @@ void AdStore::Merge(const ADV& ad, Prompter& prompter) {
     }
     // The whole limit at once: untouched pages cost no memory, and the store never moves its
     // records (some 100 MB when full) to grow.
-    if (ads_.capacity() == 0)
+    if (ads_.capacity() == 0) {
         ads_.reserve(kMaxAds);
+        AdviseHugePages(ads_.data(), ads_.capacity() * sizeof(ADV));
+    }
     ads_.push_back(ad);
     firstById_.emplace(ad.id, ads_count() - 1);
 }

@@ -7,6 +7,7 @@
 #include "store/AdStore.h"
 #include "store/AtomicFile.h"
 #include "store/Expiry.h"
+#include "store/HugePages.h"
 #include "store/KeyValue.h"
 #include "store/LineReader.h"
 #include "store/MessageRecord.h"
@@ -50,6 +51,7 @@ std::string FormatStoreFile(const AdStore& ads) {
     std::string out;
     // A typical record takes well under 1 KB; one reservation spares most regrowth.
     out.reserve(static_cast<std::size_t>(ads.ads_count()) * 1024 + 32);
+    AdviseHugePages(out.data(), out.capacity());
     AppendKeyValue(out, "advs", ads.ads_count());
     for (const ADV& ad : ads.records())
         WriteAd(ad, out);

@@ -1,0 +1,34 @@
+#include "store/HugePages.h"
+
+#include <cstdint>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+namespace kgl {
+
+namespace {
+// Smaller buffers gain little and would round up to whole huge pages of memory.
+constexpr std::size_t kWorthAdvising = std::size_t{8} << 20;
+}  // namespace
+
+void AdviseHugePages(void* data, std::size_t bytes) {
+    if (bytes < kWorthAdvising)
+        return;
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    // The advice takes whole pages: only those lying wholly within the buffer.
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (begin + page - 1) / page * page;
+    const std::uintptr_t last = (begin + bytes) / page * page;
+    if (last > first)
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)bytes;
+#endif
+}
+
+}  // namespace kgl
