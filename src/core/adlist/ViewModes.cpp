@@ -35,7 +35,7 @@ std::string_view ViewModeTitle(int mode) {
 }
 
 bool IsNewAd(const ADV& ad, const std::string& lastupdate) {
-    return ComparePrefix(lastupdate.c_str(), ad.date_download) == 0;
+    return std::string_view(lastupdate).starts_with(FieldText(ad.date_download));
 }
 
 bool ViewModeSelects(int mode, const ADV& ad, const ViewModeContext& context) {

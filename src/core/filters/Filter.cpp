@@ -1,6 +1,7 @@
 #include "filters/Filter.h"
 #include "store/KeyValue.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace kgl {
@@ -11,7 +12,10 @@ namespace {
 // the list tests every ad of the store against every active filter).
 template <std::size_t N>
 bool RouteTextMatches(const std::string& wanted, const char (&field)[N]) {
-    return wanted.empty() || FieldText(field).find(wanted) != std::string_view::npos;
+    if (wanted.empty())
+        return true;
+    const char* end = std::find(field, field + N, '\0');
+    return std::search(field, end, wanted.begin(), wanted.end()) != end;
 }
 
 bool InBounds(int32_t value, int32_t min, int32_t max) {
@@ -21,9 +25,18 @@ bool InBounds(int32_t value, int32_t min, int32_t max) {
 }  // namespace
 
 bool FILTER::Matches(const ADV& ad) const {
+    // Every condition must hold; the cheap ones are tried first, as the list runs each active
+    // filter over every ad of the store.
     if (ad.pl == 'P' && !vehicles)
         return false;
     if (ad.pl == 'L' && !cargo)
+        return false;
+    if (!InBounds(ad.length, length_min, length_max) || !InBounds(ad.tons, tons_min, tons_max) ||
+        !InBounds(ad.capacity, capacity_min, capacity_max))
+        return false;
+    if (!type.empty() && type != FieldText(ad.type))
+        return false;
+    if (!adr.empty() && adr != FieldText(ad.adr))
         return false;
 
     if (!RouteTextMatches(country_from, ad.country_from))
@@ -39,17 +52,9 @@ bool FILTER::Matches(const ADV& ad) const {
     if (!RouteTextMatches(city_to, ad.city_to))
         return false;
 
-    if (!type.empty() && type != FieldText(ad.type))
-        return false;
     // The filter's body lists what is acceptable, so the ad's body must lie within it; an ad
     // without a body passes.
-    if (!body.empty() && body.find(FieldText(ad.body)) == std::string::npos)
-        return false;
-    if (!adr.empty() && adr != FieldText(ad.adr))
-        return false;
-
-    return InBounds(ad.length, length_min, length_max) && InBounds(ad.tons, tons_min, tons_max) &&
-           InBounds(ad.capacity, capacity_min, capacity_max);
+    return body.empty() || body.find(FieldText(ad.body)) != std::string::npos;
 }
 
 }  // namespace kgl
