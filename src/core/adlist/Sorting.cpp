@@ -1,5 +1,6 @@
 #include "adlist/Sorting.h"
 
+#include <cstring>
 #include <new>
 #include <numeric>
 #include <utility>
@@ -18,37 +19,106 @@ int Sign(int value) {
     return (value > 0) - (value < 0);
 }
 
-int CompareOwnership(const ADV& a, const ADV& b, std::string_view login) {
-    bool aOwn = IsMarkedOwn(a, login);
-    bool bOwn = IsMarkedOwn(b, login);
-    if (aOwn == bOwn)
-        return 0;
-    return aOwn ? 1 : -1;
+// What a sort type compares of an ad, copied out of its 2 KB record: the sort then reads a
+// compact array instead of scattered cache lines of the store for each of its comparisons.
+struct SortKey {
+    char text[24] = {};  // date_to, country, body or type
+    char city[24] = {};  // the city of a route
+    int32_t number = 0;  // tons, or the kind (pl)
+    bool own = false;    // marked as the user's
+};
+
+template <std::size_t To, std::size_t From>
+void CopyText(char (&to)[To], const char (&from)[From]) {
+    static_assert(From <= To);
+    std::memcpy(to, from, From);
 }
 
-int CompareRoute(std::string_view countryA, std::string_view cityA, std::string_view countryB,
-                 std::string_view cityB) {
-    int byCountry = CompareIgnoringAsciiCase(countryA, countryB);
-    return byCountry != 0 ? byCountry : CompareIgnoringAsciiCase(cityA, cityB);
+SortKey MakeSortKey(int type, const ADV& ad, std::string_view login) {
+    SortKey key;
+    switch (type) {
+        case 0:
+            CopyText(key.text, ad.date_to);
+            break;
+        case 1:
+            key.number = ad.tons;
+            break;
+        case 2:
+            CopyText(key.text, ad.country_from);
+            CopyText(key.city, ad.city_from);
+            break;
+        case 3:
+            CopyText(key.text, ad.country_to);
+            CopyText(key.city, ad.city_to);
+            break;
+        case 4:
+            CopyText(key.text, ad.body);
+            break;
+        case 5:
+            CopyText(key.text, ad.type);
+            break;
+        case 6:
+            key.number = ad.pl;
+            key.own = IsMarkedOwn(ad, login);
+            break;
+        case 7:
+            key.own = IsMarkedOwn(ad, login);
+            break;
+        default:
+            break;
+    }
+    return key;
 }
 
-int CompareKind(const ADV& a, const ADV& b, std::string_view login) {
-    if (a.pl == b.pl)
+int CompareOwnership(const SortKey& a, const SortKey& b) {
+    if (a.own == b.own)
         return 0;
-    if (a.pl == 'P')
+    return a.own ? 1 : -1;
+}
+
+int CompareKind(const SortKey& a, const SortKey& b) {
+    if (a.number == b.number)
+        return 0;
+    if (a.number == 'P')
         return 1;
-    if (b.pl == 'P')
+    if (b.number == 'P')
         return -1;
-    return CompareOwnership(a, b, login);
+    return CompareOwnership(a, b);
+}
+
+int CompareKeys(int type, const SortKey& a, const SortKey& b) {
+    switch (type) {
+        case 0:
+            return ComparePrefix(a.text, b.text);
+        case 1:
+            return (a.number > b.number) - (a.number < b.number);
+        case 2:
+        case 3: {
+            const int byCountry = CompareIgnoringAsciiCase(FieldText(a.text), FieldText(b.text));
+            return byCountry != 0 ? byCountry
+                                  : CompareIgnoringAsciiCase(FieldText(a.city), FieldText(b.city));
+        }
+        case 4:
+            return CompareIgnoringAsciiCase(FieldText(a.text), FieldText(b.text));
+        case 5:
+            // string_view compares bytes as unsigned values.
+            return Sign(FieldText(a.text).compare(FieldText(b.text)));
+        case 6:
+            return CompareKind(a, b);
+        case 7:
+            return CompareOwnership(a, b);
+        default:
+            return 0;
+    }
 }
 
 // Partitions [lo, hi] around the record in the middle; the pivot index follows its record
 // when that is swapped. Returns the final i and j.
-std::pair<int, int> Partition(std::span<int> order, std::span<const ADV> ads, int lo, int hi,
-                              int type, bool ascending, std::string_view login) {
+std::pair<int, int> Partition(std::span<int> order, std::span<const SortKey> keys, int lo, int hi,
+                              int type, bool ascending) {
     auto compare = [&](int x, int y) {
-        return CompareAds(type, ads[static_cast<std::size_t>(order[static_cast<std::size_t>(x)])],
-                          ads[static_cast<std::size_t>(order[static_cast<std::size_t>(y)])], login);
+        return CompareKeys(type, keys[static_cast<std::size_t>(order[static_cast<std::size_t>(x)])],
+                           keys[static_cast<std::size_t>(order[static_cast<std::size_t>(y)])]);
     };
     int sign = ascending ? 1 : -1;
     int i = lo;
@@ -75,50 +145,37 @@ std::pair<int, int> Partition(std::span<int> order, std::span<const ADV> ads, in
     return {i, j};
 }
 
+void SortRange(std::span<int> order, std::span<const SortKey> keys, int lo, int hi, int type,
+               bool ascending) {
+    // The two parts are disjoint, so sorting them in either order gives the same result: recurse
+    // into the smaller one and go on with the larger one here.
+    while (lo < hi) {
+        auto [i, j] = Partition(order, keys, lo, hi, type, ascending);
+        if (j - lo < hi - i) {
+            if (lo < j)
+                SortRange(order, keys, lo, j, type, ascending);
+            lo = i;
+        } else {
+            if (i < hi)
+                SortRange(order, keys, i, hi, type, ascending);
+            hi = j;
+        }
+    }
+}
+
 }  // namespace
 
 int CompareAds(int type, const ADV& a, const ADV& b, std::string_view login) {
-    switch (type) {
-        case 0:
-            return ComparePrefix(a.date_to, b.date_to);
-        case 1:
-            return (a.tons > b.tons) - (a.tons < b.tons);
-        case 2:
-            return CompareRoute(FieldText(a.country_from), FieldText(a.city_from),
-                                FieldText(b.country_from), FieldText(b.city_from));
-        case 3:
-            return CompareRoute(FieldText(a.country_to), FieldText(a.city_to),
-                                FieldText(b.country_to), FieldText(b.city_to));
-        case 4:
-            return CompareIgnoringAsciiCase(FieldText(a.body), FieldText(b.body));
-        case 5:
-            // string_view compares bytes as unsigned values.
-            return Sign(FieldText(a.type).compare(FieldText(b.type)));
-        case 6:
-            return CompareKind(a, b, login);
-        case 7:
-            return CompareOwnership(a, b, login);
-        default:
-            return 0;
-    }
+    return CompareKeys(type, MakeSortKey(type, a, login), MakeSortKey(type, b, login));
 }
 
 void QuickSort(std::span<int> order, std::span<const ADV> ads, int lo, int hi, int type,
                bool ascending, std::string_view login) {
-    // The two parts are disjoint, so sorting them in either order gives the same result: recurse
-    // into the smaller one and go on with the larger one here.
-    while (lo < hi) {
-        auto [i, j] = Partition(order, ads, lo, hi, type, ascending, login);
-        if (j - lo < hi - i) {
-            if (lo < j)
-                QuickSort(order, ads, lo, j, type, ascending, login);
-            lo = i;
-        } else {
-            if (i < hi)
-                QuickSort(order, ads, i, hi, type, ascending, login);
-            hi = j;
-        }
-    }
+    std::vector<SortKey> keys;
+    keys.reserve(ads.size());
+    for (const ADV& ad : ads)
+        keys.push_back(MakeSortKey(type, ad, login));
+    SortRange(order, keys, lo, hi, type, ascending);
 }
 
 bool Sort(AdStore& store, int type, bool ascending, std::string_view login) {
@@ -127,11 +184,11 @@ bool Sort(AdStore& store, int type, bool ascending, std::string_view login) {
     std::vector<int> order;
     try {
         order.resize(static_cast<std::size_t>(store.ads_count()));
+        std::iota(order.begin(), order.end(), 0);
+        QuickSort(order, store.records(), 0, store.ads_count() - 1, type, ascending, login);
     } catch (const std::bad_alloc&) {
         return false;
     }
-    std::iota(order.begin(), order.end(), 0);
-    QuickSort(order, store.records(), 0, store.ads_count() - 1, type, ascending, login);
     store.Reorder(order);
     return true;
 }

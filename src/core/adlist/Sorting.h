@@ -22,7 +22,7 @@ void QuickSort(std::span<int> order, std::span<const ADV> ads, int lo, int hi, i
                bool ascending, std::string_view login);
 
 // Sorts the whole store, moving each record once; false for an empty store (or when no memory
-// is left for the index, the store then stays as it was).
+// is left for the index and the sort keys, the store then stays as it was).
 bool Sort(AdStore& store, int type, bool ascending, std::string_view login);
 
 // A click on a list column (and start-up's SortAds(app, 0)): a repeated click on the same
