@@ -95,6 +95,11 @@ TEST(SplitKeyValueTest, CutsAtFirstSeparatorAndLineFeed) {
         EXPECT_EQ(SplitKeyValue(c.line.c_str(), key, value, '='), c.result) << c.line;
         EXPECT_EQ(std::string(key), c.key) << c.line;
         EXPECT_EQ(std::string(value), c.value) << c.line;
+
+        std::string line = c.line;
+        const KeyValueView inPlace = SplitKeyValueInPlace(line, '=');
+        EXPECT_EQ(std::string(inPlace.key), c.key) << c.line;
+        EXPECT_EQ(std::string(inPlace.value), c.value) << c.line;
     }
 }
 

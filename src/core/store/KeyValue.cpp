@@ -34,6 +34,18 @@ int SplitKeyValue(const char* line, char* key, char* value, char separator,
     return 0;
 }
 
+KeyValueView SplitKeyValueInPlace(std::string& line, char separator) {
+    char* key = line.data();
+    char* at = std::strchr(key, separator);
+    if (at == nullptr || separator == '\0')
+        return {key, ""};
+    *at = '\0';
+    char* value = at + 1;
+    if (char* lineFeed = std::strchr(value, '\n'))
+        *lineFeed = '\0';
+    return {key, value};
+}
+
 int ComparePrefix(const char* a, const char* b) {
     for (std::size_t i = 0; b[i] != '\0'; ++i) {
         const auto x = static_cast<signed char>(a[i]);

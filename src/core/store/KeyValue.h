@@ -22,6 +22,14 @@ int GetToken(const char* src, char separator, char* dst, std::size_t dstSize = k
 int SplitKeyValue(const char* line, char* key, char* value, char separator,
                   std::size_t bufferSize = kLineBuffer);
 
+// The same split of a line of at most kLineBuffer - 1 bytes done in place: the separator and the
+// line feed after it become NULs, and key and value point into the line.
+struct KeyValueView {
+    const char* key;
+    const char* value;
+};
+KeyValueView SplitKeyValueInPlace(std::string& line, char separator);
+
 // The stamp comparison: byte by byte as signed values over strlen(b) bytes; -1, 0 or 1.
 int ComparePrefix(const char* a, const char* b);
 

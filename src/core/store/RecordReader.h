@@ -15,17 +15,15 @@ template <class Match, class Store>
 bool ReadRecord(LineReader& in, Match&& match, int end, Store&& store) {
     std::string line;
     line.reserve(kLineBuffer);
-    char key[kLineBuffer];
-    char value[kLineBuffer];
     bool readAny = false;
     while (in.ReadLine(line)) {
         readAny = true;
-        SplitKeyValue(line.c_str(), key, value, '=');
-        const int field = match(key);
+        const KeyValueView split = SplitKeyValueInPlace(line, '=');
+        const int field = match(split.key);
         if (field == end)
             break;
         if (field >= 0)
-            store(field, value);
+            store(field, split.value);
     }
     return readAny;
 }
