@@ -8,8 +8,8 @@ namespace kgl {
 
 namespace {
 
-// An empty filter text puts no condition on its field (whose text is then not even measured:
-// the list tests every ad of the store against every active filter).
+// An empty filter text puts no condition on its field. The field is searched where it lies, as
+// the list runs every active filter over every ad of the store.
 template <std::size_t N>
 bool RouteTextMatches(const std::string& wanted, const char (&field)[N]) {
     if (wanted.empty())

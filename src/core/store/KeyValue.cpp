@@ -1,6 +1,5 @@
 #include "store/KeyValue.h"
 
-#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstring>
@@ -8,18 +7,19 @@
 namespace kgl {
 
 int GetToken(const char* src, char separator, char* dst, std::size_t dstSize) {
-    // The token ends at the separator or at the end of the text, whichever comes first.
-    const std::string_view text = src != nullptr ? std::string_view(src) : std::string_view();
-    const std::size_t length = std::min(text.find(separator), text.size());
-    if (dst != nullptr && dstSize > 0) {
-        const std::size_t copied = std::min(length, dstSize - 1);
-        if (copied > 0)
-            std::memcpy(dst, src, copied);
-        dst[copied] = '\0';
+    const std::size_t room = (dst != nullptr && dstSize > 0) ? dstSize - 1 : 0;
+    std::size_t i = 0;
+    if (src != nullptr) {
+        for (; src[i] != '\0' && src[i] != separator; ++i) {
+            if (i < room)
+                dst[i] = src[i];
+        }
     }
-    if (src == nullptr || src[length] == '\0' || length >= static_cast<std::size_t>(INT_MAX))
+    if (dst != nullptr && dstSize > 0)
+        dst[i < room ? i : room] = '\0';
+    if (src == nullptr || src[i] == '\0' || i >= static_cast<std::size_t>(INT_MAX))
         return -1;
-    return static_cast<int>(length + 1);
+    return static_cast<int>(i + 1);
 }
 
 int SplitKeyValue(const char* line, char* key, char* value, char separator,
@@ -36,8 +36,8 @@ int SplitKeyValue(const char* line, char* key, char* value, char separator,
 
 KeyValueView SplitKeyValueInPlace(std::string& line, char separator) {
     char* key = line.data();
-    char* at = std::strchr(key, separator);
-    if (at == nullptr || separator == '\0')
+    char* at = separator != '\0' ? std::strchr(key, separator) : nullptr;
+    if (at == nullptr)
         return {key, ""};
     *at = '\0';
     char* value = at + 1;
