@@ -4,8 +4,10 @@
 
 #include <climits>
 #include <functional>
+#include <random>
 #include <string>
 
+#include "store/KeyValue.h"
 #include "support/AdSpec.h"
 
 namespace kgl {
@@ -95,6 +97,69 @@ TEST(Filter, CopyKeepsEveryField) {
     f.active = true;
     FILTER copy = f;
     EXPECT_EQ(copy, f);
+}
+
+// The text conditions read the record's fields in place; they must decide exactly as the plain
+// definitions on the fields' texts do, whatever bytes a field holds (full width, no NUL, bytes
+// after the NUL) and whatever a filter text holds (a NUL inside, longer than the field).
+namespace reference {
+
+bool Contains(std::string_view text, const std::string& wanted) {
+    return wanted.empty() || text.find(wanted) != std::string_view::npos;
+}
+
+bool Matches(const FILTER& f, const ADV& ad) {
+    if ((ad.pl == 'P' && !f.vehicles) || (ad.pl == 'L' && !f.cargo))
+        return false;
+    auto inBounds = [](int32_t v, int32_t lo, int32_t hi) { return lo <= v && v <= hi; };
+    return Contains(FieldText(ad.country_from), f.country_from) &&
+           Contains(FieldText(ad.country_to), f.country_to) &&
+           Contains(FieldText(ad.state_from), f.state_from) &&
+           Contains(FieldText(ad.state_to), f.state_to) &&
+           Contains(FieldText(ad.city_from), f.city_from) &&
+           Contains(FieldText(ad.city_to), f.city_to) &&
+           (f.type.empty() || f.type == FieldText(ad.type)) &&
+           (f.body.empty() || f.body.find(FieldText(ad.body)) != std::string::npos) &&
+           (f.adr.empty() || f.adr == FieldText(ad.adr)) &&
+           inBounds(ad.length, f.length_min, f.length_max) &&
+           inBounds(ad.tons, f.tons_min, f.tons_max) &&
+           inBounds(ad.capacity, f.capacity_min, f.capacity_max);
+}
+
+}  // namespace reference
+
+TEST(Filter, FieldTestsDecideAsTheirTextsSay) {
+    std::mt19937 rng(7);
+    // Two letters and a NUL: matches, near misses and early ends all come often.
+    auto byte = [&] { return "ab\0"[rng() % 3]; };
+    auto text = [&](std::size_t maxSize) {
+        std::string s(rng() % (maxSize + 1), ' ');
+        for (char& c : s)
+            c = byte();
+        return rng() % 3 == 0 ? std::string() : s;
+    };
+    auto fill = [&](auto& field) {
+        for (char& c : field)
+            c = byte();
+    };
+    for (int round = 0; round < 20000; ++round) {
+        ADV ad{};
+        ad.pl = "PL"[rng() % 2];
+        for (auto* field : {&ad.country_from, &ad.country_to, &ad.city_from, &ad.city_to})
+            fill(*field);
+        fill(ad.state_from);
+        fill(ad.state_to);
+        fill(ad.type);
+        fill(ad.body);
+        fill(ad.adr);
+        FILTER f;
+        for (std::string* s : {&f.country_from, &f.country_to, &f.state_from, &f.state_to,
+                               &f.city_from, &f.city_to, &f.body})
+            *s = text(rng() % 2 ? 3 : 26);
+        f.type = text(rng() % 2 ? 3 : 11);
+        f.adr = text(rng() % 2 ? 2 : 5);
+        ASSERT_EQ(f.Matches(ad), reference::Matches(f, ad)) << "round " << round;
+    }
 }
 
 }  // namespace
