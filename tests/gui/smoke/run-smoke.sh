@@ -81,9 +81,17 @@ kill -0 "$APP" 2>/dev/null || fail "closing the window ended the program"
 
 # Back from the tray by a double-click on the icon, then "Zamknij" of the main menu
 # (Alt+P, last item).
-xdotool mousemove --window "$TRAY_ICON" 10 10 click --repeat 2 --delay 80 1
-wait_for 100 xdotool search --onlyvisible --name '^ Kargolek $' >/dev/null ||
-  fail "a double-click on the tray icon did not bring the window back"
+# On a loaded machine the two clicks can arrive too far apart to count as one double-click:
+# try a few times.
+back=""
+for _ in 1 2 3; do
+  xdotool mousemove --window "$TRAY_ICON" 10 10 click --repeat 2 --delay 80 1
+  if wait_for 50 xdotool search --onlyvisible --name '^ Kargolek $' >/dev/null; then
+    back=1
+    break
+  fi
+done
+[ -n "$back" ] || fail "a double-click on the tray icon did not bring the window back"
 # Key presses can be lost while a loaded machine is still mapping the window: try a few times.
 for _ in 1 2 3; do
   xdotool windowfocus --sync "$MAIN" 2>/dev/null
