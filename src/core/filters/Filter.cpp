@@ -1,6 +1,6 @@
 #include "filters/Filter.h"
+#include "store/KeyValue.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -10,12 +10,6 @@ namespace {
 
 // The list runs every active filter over every ad of the store, so the fields are read where they
 // lie, with plain loops: they are a few bytes long, too short for the library's calls to pay.
-template <std::size_t N>
-std::string_view TextOf(const char (&field)[N]) {
-    return std::string_view(field,
-                            static_cast<std::size_t>(std::find(field, field + N, '\0') - field));
-}
-
 bool SameBytes(const char* a, const char* b, std::size_t size) {
     for (std::size_t i = 0; i < size; ++i) {
         if (a[i] != b[i])
@@ -85,7 +79,7 @@ bool FILTER::Matches(const ADV& ad) const {
 
     // The filter's body lists what is acceptable, so the ad's body must lie within it; an ad
     // without a body passes.
-    return body.empty() || body.find(TextOf(ad.body)) != std::string::npos;
+    return body.empty() || body.find(FieldText(ad.body)) != std::string::npos;
 }
 
 }  // namespace kgl
