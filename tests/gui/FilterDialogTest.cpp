@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "Fakes.h"
+#include "FindWidget.h"
 #include "app/AppData.h"
 #include "filters/CFilterDialog.h"
 #include "filters/SortedChoiceBox.h"
@@ -15,6 +16,7 @@ using kgl::AppData;
 using kgl::CFilterDialog;
 using kgl::FILTER;
 using kgl::SortedChoiceBox;
+using kgl::test::FindWidget;
 using kgl::test::RecordingPrompter;
 
 namespace {
@@ -49,15 +51,8 @@ QStringList Items(const SortedChoiceBox* combo) {
 class FilterDialogTest : public QObject {
     Q_OBJECT
 
-    template <typename T>
-    static T* Find(const QWidget& dialog, const char* name) {
-        T* widget = dialog.findChild<T*>(QString::fromLatin1(name));
-        if (widget == nullptr)
-            qFatal("no widget %s", name);
-        return widget;
-    }
     static void PressOk(const CFilterDialog& dialog) {
-        QTest::mouseClick(Find<QPushButton>(dialog, "buttonOk"), Qt::LeftButton);
+        QTest::mouseClick(FindWidget<QPushButton>(dialog, "buttonOk"), Qt::LeftButton);
     }
     static const char* const kBoundEdits[6];
 
@@ -73,27 +68,28 @@ private Q_SLOTS:
 
         for (const char* name :
              {"comboCountryFrom", "comboCountryTo", "comboType", "comboBody", "comboAdr"}) {
-            QCOMPARE(Find<SortedChoiceBox>(dialog, name)->currentText(), QStringLiteral("---"));
+            QCOMPARE(FindWidget<SortedChoiceBox>(dialog, name)->currentText(),
+                     QStringLiteral("---"));
         }
-        QCOMPARE(Items(Find<SortedChoiceBox>(dialog, "comboCountryFrom")),
+        QCOMPARE(Items(FindWidget<SortedChoiceBox>(dialog, "comboCountryFrom")),
                  QStringList({"---", "Austria", "Niemcy", "Polska"}));
-        QCOMPARE(Items(Find<SortedChoiceBox>(dialog, "comboAdr")),
+        QCOMPARE(Items(FindWidget<SortedChoiceBox>(dialog, "comboAdr")),
                  QStringList({"---", "NIE", "TAK"}));
         // Polish order puts "Ł" after "L"; the state lists have no "---".
         const QStringList states({"Lubelskie", "Łódzkie", "Mazowieckie"});
         for (const char* name : {"comboStateFrom", "comboStateTo"}) {
-            QCOMPARE(Items(Find<SortedChoiceBox>(dialog, name)), states);
-            QCOMPARE(Find<SortedChoiceBox>(dialog, name)->currentIndex(), 0);
+            QCOMPARE(Items(FindWidget<SortedChoiceBox>(dialog, name)), states);
+            QCOMPARE(FindWidget<SortedChoiceBox>(dialog, name)->currentIndex(), 0);
         }
         for (const char* name : kBoundEdits) {
-            QCOMPARE(Find<QLineEdit>(dialog, name)->text(), QString());
+            QCOMPARE(FindWidget<QLineEdit>(dialog, name)->text(), QString());
         }
-        QVERIFY(Find<QCheckBox>(dialog, "checkVehicles")->isChecked());
-        QVERIFY(Find<QCheckBox>(dialog, "checkCargo")->isChecked());
-        QVERIFY(Find<QLineEdit>(dialog, "editName")->isEnabled());
+        QVERIFY(FindWidget<QCheckBox>(dialog, "checkVehicles")->isChecked());
+        QVERIFY(FindWidget<QCheckBox>(dialog, "checkCargo")->isChecked());
+        QVERIFY(FindWidget<QLineEdit>(dialog, "editName")->isEnabled());
 
         // Accepting it as it stands stores no condition at all, the first state included.
-        Find<QLineEdit>(dialog, "editName")->setText(QStringLiteral("Nowy"));
+        FindWidget<QLineEdit>(dialog, "editName")->setText(QStringLiteral("Nowy"));
         PressOk(dialog);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         FILTER expected;
@@ -121,25 +117,26 @@ private Q_SLOTS:
         filter.active = true;
         CFilterDialog dialog(app, prompter, filter, false);
 
-        QCOMPARE(Find<SortedChoiceBox>(dialog, "comboCountryFrom")->currentText(),
+        QCOMPARE(FindWidget<SortedChoiceBox>(dialog, "comboCountryFrom")->currentText(),
                  QStringLiteral("Polska"));
-        QCOMPARE(Find<SortedChoiceBox>(dialog, "comboCountryTo")->currentIndex(), -1);
-        QCOMPARE(Find<SortedChoiceBox>(dialog, "comboStateTo")->currentText(),
+        QCOMPARE(FindWidget<SortedChoiceBox>(dialog, "comboCountryTo")->currentIndex(), -1);
+        QCOMPARE(FindWidget<SortedChoiceBox>(dialog, "comboStateTo")->currentText(),
                  QStringLiteral("Łódzkie"));
-        QCOMPARE(Find<SortedChoiceBox>(dialog, "comboAdr")->currentText(), QStringLiteral("TAK"));
-        QCOMPARE(Find<QLineEdit>(dialog, "editTonsMin")->text(), QString());
-        QCOMPARE(Find<QLineEdit>(dialog, "editTonsMax")->text(), QString());
-        QCOMPARE(Find<QLineEdit>(dialog, "editLengthMin")->text(), QStringLiteral("3"));
-        QCOMPARE(Find<QLineEdit>(dialog, "editLengthMax")->text(), QStringLiteral("0"));
-        QCOMPARE(Find<QLineEdit>(dialog, "editCapacityMin")->text(), QString());
-        QVERIFY(!Find<QCheckBox>(dialog, "checkCargo")->isChecked());
+        QCOMPARE(FindWidget<SortedChoiceBox>(dialog, "comboAdr")->currentText(),
+                 QStringLiteral("TAK"));
+        QCOMPARE(FindWidget<QLineEdit>(dialog, "editTonsMin")->text(), QString());
+        QCOMPARE(FindWidget<QLineEdit>(dialog, "editTonsMax")->text(), QString());
+        QCOMPARE(FindWidget<QLineEdit>(dialog, "editLengthMin")->text(), QStringLiteral("3"));
+        QCOMPARE(FindWidget<QLineEdit>(dialog, "editLengthMax")->text(), QStringLiteral("0"));
+        QCOMPARE(FindWidget<QLineEdit>(dialog, "editCapacityMin")->text(), QString());
+        QVERIFY(!FindWidget<QCheckBox>(dialog, "checkCargo")->isChecked());
 
         // Digits only; a number too large for 32 bits becomes the largest one.
-        auto* capacityMax = Find<QLineEdit>(dialog, "editCapacityMax");
+        auto* capacityMax = FindWidget<QLineEdit>(dialog, "editCapacityMax");
         QTest::keyClicks(capacityMax, QStringLiteral("9a9-99999999999"));
         QCOMPARE(capacityMax->text(), QStringLiteral("9999999999999"));
-        Find<SortedChoiceBox>(dialog, "comboType")->setCurrentIndex(0);  // "---"
-        Find<QLineEdit>(dialog, "editCityFrom")->setText(QStringLiteral("  Łódź \t"));
+        FindWidget<SortedChoiceBox>(dialog, "comboType")->setCurrentIndex(0);  // "---"
+        FindWidget<QLineEdit>(dialog, "editCityFrom")->setText(QStringLiteral("  Łódź \t"));
         PressOk(dialog);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
 
@@ -184,7 +181,7 @@ private Q_SLOTS:
         FILTER& filter = edited < 0 ? fresh : app.filters[edited];
         const FILTER before = filter;
         CFilterDialog dialog(app, prompter, filter, false);
-        Find<QLineEdit>(dialog, "editName")->setText(name);
+        FindWidget<QLineEdit>(dialog, "editName")->setText(name);
         PressOk(dialog);
         if (message.isEmpty()) {
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -207,17 +204,17 @@ private Q_SLOTS:
         const FILTER before = filter;
         CFilterDialog dialog(app, prompter, filter, false);
         dialog.show();
-        Find<QLineEdit>(dialog, "editName")->setText(QStringLiteral("Inna nazwa"));
-        Find<QLineEdit>(dialog, "editTonsMin")->setText(QStringLiteral("5"));
-        QTest::mouseClick(Find<QCheckBox>(dialog, "checkVehicles"), Qt::LeftButton);
-        QTest::mouseClick(Find<QCheckBox>(dialog, "checkCargo"), Qt::LeftButton);
+        FindWidget<QLineEdit>(dialog, "editName")->setText(QStringLiteral("Inna nazwa"));
+        FindWidget<QLineEdit>(dialog, "editTonsMin")->setText(QStringLiteral("5"));
+        QTest::mouseClick(FindWidget<QCheckBox>(dialog, "checkVehicles"), Qt::LeftButton);
+        QTest::mouseClick(FindWidget<QCheckBox>(dialog, "checkCargo"), Qt::LeftButton);
         PressOk(dialog);
         QCOMPARE(prompter.shown.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(prompter.shown[0].text),
                  QStringLiteral("Filtr nie został przypisany ani do samochodu, ani do ładunku!"));
         QVERIFY(dialog.isVisible());
 
-        QTest::mouseClick(Find<QPushButton>(dialog, "buttonCancel"), Qt::LeftButton);
+        QTest::mouseClick(FindWidget<QPushButton>(dialog, "buttonCancel"), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QVERIFY(filter == before);
@@ -228,10 +225,10 @@ private Q_SLOTS:
         RecordingPrompter prompter;
         app.temp_filter.name = "leftover";  // never shown, never replaced
         CFilterDialog dialog(app, prompter, app.temp_filter, true);
-        auto* name = Find<QLineEdit>(dialog, "editName");
+        auto* name = FindWidget<QLineEdit>(dialog, "editName");
         QVERIFY(!name->isEnabled());
         QCOMPARE(name->text(), QString());
-        Find<QLineEdit>(dialog, "editCityTo")->setText(QStringLiteral("Berlin"));
+        FindWidget<QLineEdit>(dialog, "editCityTo")->setText(QStringLiteral("Berlin"));
         PressOk(dialog);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(prompter.shown.empty());

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "Fakes.h"
+#include "FindWidget.h"
 #include "ModalDriver.h"
 #include "TempDir.h"
 #include "app/AppData.h"
@@ -16,6 +17,7 @@
 using kgl::AppData;
 using kgl::CFiltersManager;
 using kgl::FILTER;
+using kgl::test::FindWidget;
 using kgl::test::ModalDriver;
 using kgl::test::ReadBytes;
 using kgl::test::RecordingPrompter;
@@ -69,15 +71,8 @@ class FiltersManagerTest : public QObject {
     AppData app_;
     RecordingPrompter prompter_;
 
-    template <typename T>
-    static T* Find(const QWidget& dialog, const char* name) {
-        T* widget = dialog.findChild<T*>(QString::fromLatin1(name));
-        if (widget == nullptr)
-            qFatal("no widget %s", name);
-        return widget;
-    }
     static void Click(const QWidget& dialog, const char* button) {
-        QTest::mouseClick(Find<QPushButton>(dialog, button), Qt::LeftButton);
+        QTest::mouseClick(FindWidget<QPushButton>(dialog, button), Qt::LeftButton);
     }
     std::filesystem::path FiltersFile() const { return *dir_ / "filters.dat"; }
 
@@ -102,13 +97,13 @@ private Q_SLOTS:
                                      {QStringLiteral("Łódź"), 1, true},
                                      {QStringLiteral("Mazowsze"), 3, true},
                                      {QStringLiteral("Zachód"), 0, false}};
-        QCOMPARE(Rows(Find<QListWidget>(manager, "listFilters")), expected);
+        QCOMPARE(Rows(FindWidget<QListWidget>(manager, "listFilters")), expected);
     }
 
     void renameMovesTheRowWithItsCheckAndSelection() {
         {
             CFiltersManager manager(app_, prompter_);
-            auto* list = Find<QListWidget>(manager, "listFilters");
+            auto* list = FindWidget<QListWidget>(manager, "listFilters");
             list->setCurrentRow(1);  // "Łódź", filter 1, ticked
             ModalDriver driver([](QWidget* modal) {
                 auto* dialog = qobject_cast<kgl::CFilterDialog*>(modal);
@@ -136,7 +131,7 @@ private Q_SLOTS:
     void addAppendsAnActiveFilterAndDeleteAsksFirst() {
         {
             CFiltersManager manager(app_, prompter_);
-            auto* list = Find<QListWidget>(manager, "listFilters");
+            auto* list = FindWidget<QListWidget>(manager, "listFilters");
             ModalDriver driver([](QWidget* modal) {
                 modal->findChild<QLineEdit*>(QStringLiteral("editName"))
                     ->setText(QStringLiteral("Kujawy"));
@@ -182,7 +177,7 @@ private Q_SLOTS:
         int result = -1;
         {
             CFiltersManager manager(app_, prompter_);
-            Find<QListWidget>(manager, "listFilters")->item(0)->setCheckState(Qt::Checked);
+            FindWidget<QListWidget>(manager, "listFilters")->item(0)->setCheckState(Qt::Checked);
             QVERIFY(app_.filters[2].active);
             Click(manager, "buttonClose");
             result = manager.result();
@@ -233,7 +228,7 @@ private Q_SLOTS:
         QCOMPARE(prompter_.shown[0].caption, std::string());
         QVERIFY(prompter_.shown[0].icon == kgl::MessageIcon::Information);
 
-        Find<QListWidget>(manager, "listFilters")->item(3)->setCheckState(Qt::Checked);
+        FindWidget<QListWidget>(manager, "listFilters")->item(3)->setCheckState(Qt::Checked);
         Click(manager, "buttonApply");
         QVERIFY(!manager.isVisible());
         QCOMPARE(manager.result(), 1);
