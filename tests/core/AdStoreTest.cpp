@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 #include <random>
 #include <vector>
@@ -18,6 +19,24 @@ ADV Ad(int32_t id, int32_t tag = 0, int32_t read = 0) {
     ad.length = tag;
     ad.read = read;
     return ad;
+}
+
+// The keys beside each record say what the record says.
+void ExpectKeysInStep(const AdStore& store) {
+    ASSERT_EQ(store.keys().size(), static_cast<std::size_t>(store.ads_count()));
+    for (int i = 0; i < store.ads_count(); ++i) {
+        const ADV& ad = store[i];
+        const AdKeys& keys = store.keys()[static_cast<std::size_t>(i)];
+        ASSERT_EQ(keys.pl, ad.pl);
+        ASSERT_EQ(keys.length, ad.length);
+        ASSERT_EQ(keys.capacity, ad.capacity);
+        ASSERT_EQ(keys.tons, ad.tons);
+        for (std::size_t field = 0; field < kKeyTextCount; ++field) {
+            const auto key = static_cast<KeyText>(field);
+            ASSERT_EQ(store.dictionary(key).Text(keys.text[field]), KeyTextOf(ad, key))
+                << "record " << i << ", field " << field;
+        }
+    }
 }
 
 std::vector<std::pair<int32_t, int32_t>> IdsAndTags(const AdStore& store) {
@@ -43,6 +62,11 @@ TEST(AdStoreTest, MergeReplacesInPlaceAndAppendsNewAdsAtTheEnd) {
     EXPECT_EQ(store[1].read, 1);
     EXPECT_EQ(store[2].read, 0);
     EXPECT_TRUE(prompter.shown.empty());
+
+    store.MarkRead(2);
+    store.MarkRead(-1);
+    store.MarkRead(4);
+    EXPECT_EQ(store[2].read, 1);
 }
 
 TEST(AdStoreTest, FullStoreDropsEachNewAdWithAMessageButStillReplaces) {
@@ -76,7 +100,7 @@ void ScanMerge(std::vector<ADV>& model, const ADV& ad) {
     }
 }
 
-TEST(AdStoreTest, IndexGivesTheScanResultThroughRemovalsReordersAndPurges) {
+TEST(AdStoreTest, IndexAndKeysFollowRemovalsReordersAndPurges) {
     test::RecordingPrompter prompter;
     AdStore store;
     std::vector<ADV> model;
@@ -84,7 +108,12 @@ TEST(AdStoreTest, IndexGivesTheScanResultThroughRemovalsReordersAndPurges) {
     for (int step = 0; step < 4000; ++step) {
         const int op = static_cast<int>(random() % 10);
         if (op < 6) {
-            const ADV ad = Ad(static_cast<int32_t>(random() % 60), step);
+            ADV ad = Ad(static_cast<int32_t>(random() % 60), step);
+            // Ever new towns, so that replaced records leave many texts behind; a few kinds.
+            const std::string town = "m" + std::to_string(step % 1500);
+            std::copy_n(town.c_str(), town.size() + 1, ad.city_from);
+            ad.pl = "PLX"[step % 3];
+            ad.tons = step % 5;
             store.Merge(ad, prompter);
             ScanMerge(model, ad);
         } else if (op == 6 && !model.empty()) {
@@ -108,11 +137,19 @@ TEST(AdStoreTest, IndexGivesTheScanResultThroughRemovalsReordersAndPurges) {
         } else if (op == 9 && random() % 50 == 0) {
             store.Clear();
             model.clear();
+        } else if (op == 9 && random() % 10 == 0) {
+            // A copy must work on its own once the store it came from is gone.
+            auto copy = std::make_unique<AdStore>(store);
+            store = *copy;
+            copy.reset();
         }
         std::vector<std::pair<int32_t, int32_t>> expected;
         for (const ADV& ad : model)
             expected.emplace_back(ad.id, ad.length);
         ASSERT_EQ(IdsAndTags(store), expected) << "step " << step;
+        ExpectKeysInStep(store);
+        // Texts no record holds any more are dropped before they pile up.
+        ASSERT_LE(store.dictionary(KeyText::CityFrom).size(), 2 * model.size() + 1025);
     }
 }
 

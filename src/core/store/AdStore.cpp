@@ -10,6 +10,8 @@ namespace kgl {
 void AdStore::Merge(const ADV& ad, Prompter& prompter) {
     if (const int found = FindById(ad.id); found >= 0) {
         ads_[static_cast<std::size_t>(found)] = ad;
+        keys_[static_cast<std::size_t>(found)] = MakeKeys(ad);
+        DropStaleTexts();
         return;
     }
     if (ads_count() >= kMaxAds) {
@@ -20,16 +22,25 @@ void AdStore::Merge(const ADV& ad, Prompter& prompter) {
     // records (some 100 MB when full) to grow.
     if (ads_.capacity() == 0) {
         ads_.reserve(kMaxAds);
+        keys_.reserve(kMaxAds);
         AdviseHugePages(ads_.data(), ads_.capacity() * sizeof(ADV));
     }
     ads_.push_back(ad);
+    keys_.push_back(MakeKeys(ad));
     firstById_.emplace(ad.id, ads_count() - 1);
+    DropStaleTexts();
+}
+
+void AdStore::MarkRead(int index) {
+    if (index >= 0 && index < ads_count())
+        ads_[static_cast<std::size_t>(index)].read = 1;
 }
 
 void AdStore::RemoveAt(int index) {
     if (index < 0 || index >= ads_count())
         return;
     ads_.erase(ads_.begin() + index);
+    keys_.erase(keys_.begin() + index);
     indexValid_ = false;
 }
 
@@ -43,6 +54,9 @@ void AdStore::Reorder(std::span<const int> order) {
             return;  // not a permutation of the store
         seen[static_cast<std::size_t>(from)] = true;
     }
+    const std::vector<AdKeys> keys = keys_;
+    for (std::size_t i = 0; i < n; ++i)
+        keys_[i] = keys[static_cast<std::size_t>(order[i])];
     // Follow each cycle of the permutation with one spare record instead of copying the store.
     std::vector<bool> placed(n, false);
     for (std::size_t start = 0; start < n; ++start) {
@@ -66,6 +80,9 @@ void AdStore::Reorder(std::span<const int> order) {
 
 void AdStore::Clear() {
     ads_.clear();
+    keys_.clear();
+    for (TextDictionary& dictionary : dictionaries_)
+        dictionary.Clear();
     firstById_.clear();
     indexValid_ = true;
 }
@@ -75,6 +92,30 @@ int AdStore::FindById(int32_t id) {
         RebuildIndex();
     const auto it = firstById_.find(id);
     return it == firstById_.end() ? -1 : it->second;
+}
+
+AdKeys AdStore::MakeKeys(const ADV& ad) {
+    AdKeys keys;
+    for (std::size_t field = 0; field < kKeyTextCount; ++field)
+        keys.text[field] = dictionaries_[field].Intern(KeyTextOf(ad, static_cast<KeyText>(field)));
+    keys.length = ad.length;
+    keys.capacity = ad.capacity;
+    keys.tons = ad.tons;
+    keys.pl = ad.pl;
+    return keys;
+}
+
+void AdStore::DropStaleTexts() {
+    // The texts of replaced records stay in the dictionaries. A dictionary never needs more texts
+    // than the store has records, so once one holds far more, the texts are numbered afresh:
+    // downloads that keep replacing ads with ever new texts cannot grow it without end.
+    const auto stale = [&](const TextDictionary& d) { return d.size() > 2 * ads_.size() + 1024; };
+    if (!std::ranges::any_of(dictionaries_, stale))
+        return;
+    for (TextDictionary& dictionary : dictionaries_)
+        dictionary.Clear();
+    for (std::size_t i = 0; i < ads_.size(); ++i)
+        keys_[i] = MakeKeys(ads_[i]);
 }
 
 void AdStore::RebuildIndex() {

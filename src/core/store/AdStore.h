@@ -1,35 +1,44 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "store/AdKeys.h"
 #include "store/Adv.h"
+#include "store/TextDictionary.h"
 
 namespace kgl {
 
 class Prompter;
 
 // The ad store: records by value, at most kMaxAds of them, with an index by id so that a merge
-// never scans the store per record.
+// never scans the store per record, and beside each record the keys filters test.
+// Records change only through the calls below, which keep the index and the keys in step.
 class AdStore {
 public:
     static constexpr int kMaxAds = 50001;
 
     int ads_count() const { return static_cast<int>(ads_.size()); }
     bool empty() const { return ads_.empty(); }
-    ADV& operator[](int i) { return ads_[static_cast<std::size_t>(i)]; }
     const ADV& operator[](int i) const { return ads_[static_cast<std::size_t>(i)]; }
-    std::span<ADV> records() { return ads_; }
     std::span<const ADV> records() const { return ads_; }
+    // keys()[i] belongs to the record at i; its texts are numbers in dictionary(field).
+    std::span<const AdKeys> keys() const { return keys_; }
+    const TextDictionary& dictionary(KeyText field) const {
+        return dictionaries_[static_cast<std::size_t>(field)];
+    }
 
     // The id of a stored record changes only through Merge (the index relies on it).
     // The merge of one incoming record: replaces the first stored ad with the same id in place,
     // else appends while below kMaxAds, else tells the user "Przekroczono limit ogłoszeń."
     // and drops it.
     void Merge(const ADV& ad, Prompter& prompter);
+    void MarkRead(int index);
     void RemoveAt(int index);
     // Removes every record for which `expired` holds, keeping the order of the rest.
     template <class Pred>
@@ -42,8 +51,12 @@ public:
 private:
     int FindById(int32_t id);
     void RebuildIndex();
+    AdKeys MakeKeys(const ADV& ad);
+    void DropStaleTexts();
 
     std::vector<ADV> ads_;
+    std::vector<AdKeys> keys_;
+    std::array<TextDictionary, kKeyTextCount> dictionaries_;
     std::unordered_map<int32_t, int> firstById_;
     bool indexValid_ = true;
 };
@@ -51,8 +64,21 @@ private:
 template <class Pred>
 void AdStore::RemoveIf(Pred expired) {
     // In place: a full store is about 100 MB, too much to copy for a purge.
-    if (std::erase_if(ads_, expired) > 0)
-        indexValid_ = false;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < ads_.size(); ++i) {
+        if (expired(std::as_const(ads_[i])))
+            continue;
+        if (kept != i) {
+            ads_[kept] = ads_[i];
+            keys_[kept] = keys_[i];
+        }
+        ++kept;
+    }
+    if (kept == ads_.size())
+        return;
+    ads_.resize(kept);
+    keys_.resize(kept);
+    indexValid_ = false;
 }
 
 }  // namespace kgl

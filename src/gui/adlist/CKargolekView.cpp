@@ -147,11 +147,10 @@ void CKargolekView::OpenSelectedAd() {
     const int index = StoreIndexOfRow(row);
     if (index < 0)
         return;
-    ADV& ad = app_.ads[index];
-    ad.read = 1;
+    app_.ads.MarkRead(index);
     SetRowImage(row, 1);
     // The dialog gets its own copy: a download during the dialog may move the store's records.
-    const ADV shown = ad;
+    const ADV shown = app_.ads[index];
     if (openAd_)
         openAd_(shown, IsOwnAdForActions(shown, app_.login));
 }
