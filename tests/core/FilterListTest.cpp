@@ -2,12 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/AdSpec.h"
-
 namespace kgl {
 namespace {
-
-using test::MakeAd;
 
 FILTER Named(std::string name, bool active, std::string cityFrom = "") {
     FILTER f;
@@ -17,22 +13,16 @@ FILTER Named(std::string name, bool active, std::string cityFrom = "") {
     return f;
 }
 
-TEST(FilterList, NoActiveFilterMatchesNothing) {
-    ADV ad = MakeAd({.city_from = "Warszawa"});
-    EXPECT_FALSE(MatchesActiveFilters({}, ad));
-    std::vector<FILTER> inactive = {Named("a", false), Named("b", false)};
-    EXPECT_FALSE(MatchesActiveFilters(inactive, ad));
+TEST(FilterList, ActiveFiltersInListOrder) {
+    EXPECT_TRUE(ActiveFilters({}).empty());
+    const std::vector<FILTER> inactive = {Named("a", false), Named("b", false)};
+    EXPECT_TRUE(ActiveFilters(inactive).empty());
     EXPECT_EQ(CountActiveFilters(inactive), 0);
-}
 
-TEST(FilterList, ActiveFiltersCombineWithOr) {
-    std::vector<FILTER> filters = {Named("Krak", true, "Krak"), Named("Wawa", false, "Wars"),
-                                   Named("Gda", true, "Gda")};
+    const std::vector<FILTER> filters = {Named("Krak", true, "Krak"), Named("Wawa", false, "Wars"),
+                                         Named("Gda", true, "Gda")};
     EXPECT_EQ(CountActiveFilters(filters), 2);
-    EXPECT_TRUE(MatchesActiveFilters(filters, MakeAd({.city_from = "Gda\xF1sk"})));
-    EXPECT_TRUE(MatchesActiveFilters(filters, MakeAd({.city_from = "Krak\xF3w"})));
-    // Only an inactive filter accepts it.
-    EXPECT_FALSE(MatchesActiveFilters(filters, MakeAd({.city_from = "Warszawa"})));
+    EXPECT_EQ(ActiveFilters(filters), (std::vector<const FILTER*>{&filters[0], &filters[2]}));
 }
 
 TEST(FilterList, FindsNameIgnoringAsciiCaseOnly) {

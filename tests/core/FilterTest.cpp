@@ -99,9 +99,9 @@ TEST(Filter, CopyKeepsEveryField) {
     EXPECT_EQ(copy, f);
 }
 
-// The text conditions read the record's fields in place; they must decide exactly as the plain
-// definitions on the fields' texts do, whatever bytes a field holds (full width, no NUL, bytes
-// after the NUL) and whatever a filter text holds (a NUL inside, longer than the field).
+// The conditions must decide exactly as the plain definitions on the fields' texts do, whatever
+// bytes a field holds (full width, no NUL, bytes after the NUL) and whatever a filter text holds
+// (a NUL inside, longer than the field).
 namespace reference {
 
 bool Contains(std::string_view text, const std::string& wanted) {

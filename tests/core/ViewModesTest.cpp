@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "filters/FilterList.h"
 #include "support/AdSpec.h"
 
 namespace kgl {
@@ -62,11 +63,17 @@ protected:
     }
 
     std::set<int> Selected(int mode) const {
-        ViewModeContext context{lastupdate, login, filters, temp};
+        AdStore store;
+        test::RecordingPrompter prompter;
+        for (const ADV& ad : ads)
+            store.Merge(ad, prompter);
+        FilterScan myFilters(ActiveFilters(filters), store);
+        FilterScan tempFilter({&temp}, store);
+        ViewModeContext context{lastupdate, login, myFilters, tempFilter};
         std::set<int> ids;
-        for (const ADV& ad : ads) {
-            if (ViewModeSelects(mode, ad, context))
-                ids.insert(ad.id);
+        for (int i = 0; i < store.ads_count(); ++i) {
+            if (ViewModeSelects(mode, store, i, context))
+                ids.insert(store[i].id);
         }
         return ids;
     }

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "adlist/Ownership.h"
-#include "filters/FilterList.h"
 #include "store/KeyValue.h"
 
 namespace kgl {
@@ -38,9 +37,11 @@ bool IsNewAd(const ADV& ad, const std::string& lastupdate) {
     return std::string_view(lastupdate).starts_with(FieldText(ad.date_download));
 }
 
-bool ViewModeSelects(int mode, const ADV& ad, const ViewModeContext& context) {
+bool ViewModeSelects(int mode, const AdStore& ads, int index, ViewModeContext& context) {
     if (!IsViewMode(mode))
         return false;
+    // Filters read only the store's keys, so they go before the tests that read the record.
+    const ADV& ad = ads[index];
     switch (static_cast<ViewMode>(mode)) {
         case ViewMode::AllVehicles:
             return ad.pl != 'L';
@@ -55,15 +56,15 @@ bool ViewModeSelects(int mode, const ADV& ad, const ViewModeContext& context) {
         case ViewMode::NewAds:
             return IsNewAd(ad, context.lastupdate);
         case ViewMode::MatchingMyFilters:
-            return MatchesActiveFilters(context.filters, ad);
+            return context.my_filters.Matches(index);
         case ViewMode::MyAds:
             return IsListedAsMine(ad, context.login);
         case ViewMode::TempFilterNew:
-            return IsNewAd(ad, context.lastupdate) && context.temp_filter.Matches(ad);
+            return context.temp_filter.Matches(index) && IsNewAd(ad, context.lastupdate);
         case ViewMode::TempFilter:
-            return context.temp_filter.Matches(ad);
+            return context.temp_filter.Matches(index);
         case ViewMode::NewMatchingMyFilters:
-            return IsNewAd(ad, context.lastupdate) && MatchesActiveFilters(context.filters, ad);
+            return context.my_filters.Matches(index) && IsNewAd(ad, context.lastupdate);
     }
     return false;
 }

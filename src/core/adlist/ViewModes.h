@@ -4,7 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "filters/Filter.h"
+#include "filters/FilterScan.h"
+#include "store/AdStore.h"
 #include "store/Adv.h"
 
 namespace kgl {
@@ -36,16 +37,16 @@ std::string_view ViewModeTitle(int mode);
 // (an empty date_download counts as new).
 bool IsNewAd(const ADV& ad, const std::string& lastupdate);
 
-// What the mode rules look at besides the ad itself.
+// What the mode rules look at besides the ad itself, for one scan of the store.
 struct ViewModeContext {
     const std::string& lastupdate;
     const std::string& login;
-    const std::vector<FILTER>& filters;
-    const FILTER& temp_filter;
+    FilterScan& my_filters;  // the active filters
+    FilterScan& temp_filter;
 };
 
-// Does `mode` select the ad (expiry aside, which every mode applies before this rule).
-// A number that names no mode selects nothing.
-bool ViewModeSelects(int mode, const ADV& ad, const ViewModeContext& context);
+// Does `mode` select the ad at `index` (expiry aside, which every mode applies besides this
+// rule). A number that names no mode selects nothing.
+bool ViewModeSelects(int mode, const AdStore& ads, int index, ViewModeContext& context);
 
 }  // namespace kgl

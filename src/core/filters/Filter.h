@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "store/AdKeys.h"
 #include "store/Adv.h"
 
 namespace kgl {
@@ -32,7 +34,21 @@ struct FILTER {
 
     bool Matches(const ADV& ad) const;
 
+    // The conditions Matches joins, one by one, for a scan that decides each text only once.
+    bool AcceptsKind(char pl) const;
+    bool AcceptsSizes(int32_t length, int32_t tons, int32_t capacity) const {
+        return length_min <= length && length <= length_max && tons_min <= tons &&
+               tons <= tons_max && capacity_min <= capacity && capacity <= capacity_max;
+    }
+    // `text` is the field's text up to its NUL.
+    bool AcceptsText(KeyText field, std::string_view text) const;
+    // Whether the filter puts a condition on the field's text at all.
+    bool TestsText(KeyText field) const { return !WantedText(field).empty(); }
+
     bool operator==(const FILTER&) const = default;
+
+private:
+    const std::string& WantedText(KeyText field) const;
 };
 
 }  // namespace kgl

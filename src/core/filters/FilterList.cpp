@@ -6,8 +6,13 @@
 
 namespace kgl {
 
-bool MatchesActiveFilters(const std::vector<FILTER>& filters, const ADV& ad) {
-    return std::ranges::any_of(filters, [&](const FILTER& f) { return f.active && f.Matches(ad); });
+std::vector<const FILTER*> ActiveFilters(const std::vector<FILTER>& filters) {
+    std::vector<const FILTER*> active;
+    for (const FILTER& f : filters) {
+        if (f.active)
+            active.push_back(&f);
+    }
+    return active;
 }
 
 int CountActiveFilters(const std::vector<FILTER>& filters) {

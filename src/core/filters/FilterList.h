@@ -4,12 +4,11 @@
 #include <vector>
 
 #include "filters/Filter.h"
-#include "store/Adv.h"
 
 namespace kgl {
 
-// True at the first active filter of the list, in list order, that accepts the ad.
-bool MatchesActiveFilters(const std::vector<FILTER>& filters, const ADV& ad);
+// The filters in use, in list order.
+std::vector<const FILTER*> ActiveFilters(const std::vector<FILTER>& filters);
 
 int CountActiveFilters(const std::vector<FILTER>& filters);
 
