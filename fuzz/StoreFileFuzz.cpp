@@ -1,7 +1,14 @@
-// advs.kgl and dwd.kgl: the ad section, then the message section, merged into the stores.
+// advs.kgl and dwd.kgl: the ad section, then the message section, merged into the stores; then
+// the filter modes' scan over what was read, held to the filters' own decisions.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
+#include <vector>
+
+#include "filters/Filter.h"
+#include "filters/FilterScan.h"
 
 #include "store/AdStore.h"
 #include "store/LineReader.h"
@@ -9,6 +16,39 @@
 #include "store/StoreFile.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
+
+namespace {
+
+// Short texts, so that fuzzed fields match them now and then.
+std::vector<kgl::FILTER> MakeFilters() {
+    std::vector<kgl::FILTER> filters(4);
+    filters[0].city_from = "a";
+    filters[0].tons_min = 1;
+    filters[1].country_to = "P";
+    filters[1].body = "ab";
+    filters[1].vehicles = false;
+    filters[2].type = "x";
+    filters[2].adr = "T";
+    filters[3].state_from = "b";
+    filters[3].length_max = 100;
+    return filters;
+}
+
+void CheckFilterScan(const kgl::AdStore& ads) {
+    static const std::vector<kgl::FILTER> filters = MakeFilters();
+    std::vector<const kgl::FILTER*> used;
+    for (const kgl::FILTER& f : filters)
+        used.push_back(&f);
+    kgl::FilterScan scan(used, ads);
+    for (int i = 0; i < ads.ads_count(); ++i) {
+        const bool expected =
+            std::ranges::any_of(filters, [&](const kgl::FILTER& f) { return f.Matches(ads[i]); });
+        if (scan.Matches(i) != expected)
+            std::abort();
+    }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static const kgl::test::TempDir dir;
@@ -25,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         kgl::ReadStoreFile(in, ads, msgs, prompter);
         // What was read must also write out again.
         (void)kgl::FormatStoreFile(ads);
+        CheckFilterScan(ads);
     }
     return 0;
 }
