@@ -27,6 +27,8 @@ private:
         std::size_t size;
     };
 
+    // The slot holding `text`, or the free slot where it belongs.
+    std::size_t SlotOf(std::string_view text) const;
     void Grow();
 
     std::string bytes_;        // every text, one after another
