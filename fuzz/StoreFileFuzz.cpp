@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "filters/Filter.h"
+#include "filters/FilterList.h"
 #include "filters/FilterScan.h"
 
 #include "store/AdStore.h"
@@ -31,15 +32,14 @@ std::vector<kgl::FILTER> MakeFilters() {
     filters[2].adr = "T";
     filters[3].state_from = "b";
     filters[3].length_max = 100;
+    for (kgl::FILTER& f : filters)
+        f.active = true;
     return filters;
 }
 
 void CheckFilterScan(const kgl::AdStore& ads) {
     static const std::vector<kgl::FILTER> filters = MakeFilters();
-    std::vector<const kgl::FILTER*> used;
-    for (const kgl::FILTER& f : filters)
-        used.push_back(&f);
-    kgl::FilterScan scan(used, ads);
+    kgl::FilterScan scan(kgl::ActiveFilters(filters), ads);
     for (int i = 0; i < ads.ads_count(); ++i) {
         const bool expected =
             std::ranges::any_of(filters, [&](const kgl::FILTER& f) { return f.Matches(ads[i]); });

@@ -7,15 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "filters/FilterList.h"
 #include "store/AdStore.h"
 #include "support/AdSpec.h"
 
 namespace kgl {
 namespace {
 
-// The scan must decide as FILTER::Matches of any of its filters on the record, for any number of
-// filters (groups of 63 and more), texts that recur across records, and records replaced since
-// the store was filled.
+// The scan of the active filters must decide as FILTER::Matches of any of them on the record, for
+// any number of filters (groups of 63 and more), texts that recur across records, and records
+// replaced since the store was filled.
 TEST(FilterScan, DecidesAsAnyOfItsFiltersOnTheRecord) {
     std::mt19937 rng(2026);
     const auto pick = [&](std::initializer_list<const char*> texts) {
@@ -56,15 +57,13 @@ TEST(FilterScan, DecidesAsAnyOfItsFiltersOnTheRecord) {
             f.tons_min = static_cast<int32_t>(rng() % 10);
             f.length_max = static_cast<int32_t>(10 + rng() % 20);
             f.capacity_min = static_cast<int32_t>(rng() % 4);
+            f.active = rng() % 5 != 0;
         }
-        std::vector<const FILTER*> used;
-        for (const FILTER& f : filters)
-            used.push_back(&f);
 
-        FilterScan scan(used, store);
+        FilterScan scan(ActiveFilters(filters), store);
         for (int i = 0; i < store.ads_count(); ++i) {
-            const bool expected =
-                std::ranges::any_of(filters, [&](const FILTER& f) { return f.Matches(store[i]); });
+            const bool expected = std::ranges::any_of(
+                filters, [&](const FILTER& f) { return f.active && f.Matches(store[i]); });
             ASSERT_EQ(scan.Matches(i), expected) << "round " << round << ", record " << i;
         }
     }

@@ -12,6 +12,7 @@
 #include "support/AdSpec.h"
 #include "support/Fakes.h"
 #include "support/LocalHttpServer.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 namespace kgl {
@@ -64,17 +65,14 @@ TEST(PasswordSecrecyTest, OnlyTheSecretStoreEverHoldsThePassword) {
 
 // A failed account check tells the user why, never with the address that carried the password.
 TEST(PasswordSecrecyTest, ConnectionErrorsDoNotShowThePassword) {
-    setenv("NO_PROXY", "127.0.0.1", 1);
-    setenv("no_proxy", "127.0.0.1", 1);
     test::LocalSocket refusing(/*listening=*/false);
-    setenv("KARGOLEK_SERVICE_URL", refusing.base().c_str(), 1);
+    const test::LoopbackService service(refusing.base());
     test::RecordingPrompter prompter;
     test::RecordingStatus status;
     CurlTransport transport(prompter, status);
     AppData app;
     EXPECT_EQ(CheckAccount(app, "trans_pol", kPassword, transport, prompter),
               kAccountConnectionError);
-    unsetenv("KARGOLEK_SERVICE_URL");
     ASSERT_FALSE(prompter.shown.empty());
     for (const test::ShownMessage& shown : prompter.shown) {
         EXPECT_EQ(shown.text.find("Has"), std::string::npos) << shown.text;

@@ -1,31 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <optional>
-#include <string>
 
 #include "service/ServiceAddress.h"
+#include "support/ScopedEnv.h"
 
 namespace kgl {
 namespace {
 
 // Sets KARGOLEK_SERVICE_URL for one test and restores it afterwards.
 class ServiceAddressTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (const char* value = std::getenv("KARGOLEK_SERVICE_URL"))
-            saved_ = value;
-    }
-    void TearDown() override {
-        if (saved_) {
-            setenv("KARGOLEK_SERVICE_URL", saved_->c_str(), 1);
-        } else {
-            unsetenv("KARGOLEK_SERVICE_URL");
-        }
-    }
-
 private:
-    std::optional<std::string> saved_;
+    test::ScopedEnv url_{"KARGOLEK_SERVICE_URL"};
 };
 
 TEST_F(ServiceAddressTest, BuildSettingIsTheDefault) {

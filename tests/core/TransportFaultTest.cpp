@@ -19,6 +19,7 @@
 #include "service/UpdateCycle.h"
 #include "store/KeyValue.h"
 #include "support/Fakes.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 namespace kgl {
@@ -142,9 +143,7 @@ TEST(CutDownloadTest, KeepsTheStoresAndStampAndAppliesTheNextDownloadOnce) {
         {HttpReply("1\n1\n"), false},                 // info
         {whole, false},                               // getdata again, whole
     });
-    setenv("KARGOLEK_SERVICE_URL", server.base().c_str(), 1);
-    setenv("NO_PROXY", "127.0.0.1", 1);
-    setenv("no_proxy", "127.0.0.1", 1);
+    const test::LoopbackService service(server.base());
 
     test::TempDir dir;
     test::FakePlatform fake;
@@ -180,7 +179,6 @@ TEST(CutDownloadTest, KeepsTheStoresAndStampAndAppliesTheNextDownloadOnce) {
     ASSERT_TRUE(cycle.PollInfo());
     EXPECT_EQ(cycle.CheckForUpdate(), UpdateCheck::Applied);
     EXPECT_EQ(cycle.CheckForUpdate(), UpdateCheck::NothingPending);
-    unsetenv("KARGOLEK_SERVICE_URL");
 
     EXPECT_EQ(server.served(), 3u);
     EXPECT_EQ(app.lastupdate, "20261216120000");

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -20,6 +21,7 @@
 #include "store/Cp1250.h"
 #include "store/LineBreaks.h"
 #include "support/Fakes.h"
+#include "support/ScopedEnv.h"
 
 namespace kgl {
 namespace {
@@ -78,20 +80,19 @@ protected:
             KARGOLEK_SANDBOX_PROGRAM,
             std::vector<std::string>{"--seed", "5", "--poll-ms", "1000", "--banner", "0"});
         ASSERT_GT(sandbox->port(), 0) << "exchange-sandbox did not start";
-        setenv("KARGOLEK_SERVICE_URL", sandbox->base().c_str(), 1);
-        setenv("NO_PROXY", "127.0.0.1", 1);
-        setenv("no_proxy", "127.0.0.1", 1);
+        service.emplace(sandbox->base());
         root = fs::temp_directory_path() /
                ("kgl-e2e-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     }
     void TearDown() override {
         sandbox.reset();
-        unsetenv("KARGOLEK_SERVICE_URL");
+        service.reset();
         fs::remove_all(root);
     }
 
     std::unique_ptr<test::SandboxProcess> sandbox;
+    std::optional<test::LoopbackService> service;
     fs::path root;
 };
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "service/UpdateCycle.h"
 #include "store/KeyValue.h"
 #include "support/Fakes.h"
+#include "support/ScopedEnv.h"
 
 namespace kgl {
 namespace {
@@ -40,9 +42,7 @@ protected:
     void Start(const std::vector<std::string>& options) {
         sandbox = std::make_unique<test::SandboxProcess>(KARGOLEK_SANDBOX_PROGRAM, options);
         ASSERT_GT(sandbox->port(), 0) << "exchange-sandbox did not start";
-        setenv("KARGOLEK_SERVICE_URL", sandbox->base().c_str(), 1);
-        setenv("NO_PROXY", "127.0.0.1", 1);
-        setenv("no_proxy", "127.0.0.1", 1);
+        service.emplace(sandbox->base());
     }
 
     void SetUp() override {
@@ -54,7 +54,7 @@ protected:
     }
     void TearDown() override {
         sandbox.reset();
-        unsetenv("KARGOLEK_SERVICE_URL");
+        service.reset();
         fs::remove_all(app.data_dir);
     }
 
@@ -80,6 +80,7 @@ protected:
     }
 
     std::unique_ptr<test::SandboxProcess> sandbox;
+    std::optional<test::LoopbackService> service;
     AppData app;
     test::RecordingPrompter prompter;
     test::RecordingStatus status;

@@ -10,6 +10,7 @@
 #include "CalendarClicks.h"
 #include "Fakes.h"
 #include "ModalDriver.h"
+#include "ScopedEnv.h"
 #include "adeditor/AdSubmit.h"
 #include "adeditor/CAddDialog.h"
 #include "adeditor/CCalendar.h"
@@ -255,8 +256,8 @@ private Q_SLOTS:
     }
 
     void webPagesComeFromTheNumbersAndTheConfiguredHostAlone() {
-        const QByteArray saved = qgetenv("KARGOLEK_SERVICE_URL");
-        qputenv("KARGOLEK_SERVICE_URL", "https://gielda.example:8443/kargolek/");
+        const kgl::test::ScopedEnv url("KARGOLEK_SERVICE_URL",
+                                       "https://gielda.example:8443/kargolek/");
         Fixture f;
         kgl::ADV ad = KnownAd();
         ad.id = 31337;
@@ -270,10 +271,6 @@ private Q_SLOTS:
         auto dialog = f.Make(AdDialogMode::View, 'L', &ad);
         QTest::mouseClick(dialog->Controls().showWeb, Qt::LeftButton);
         QTest::mouseClick(dialog->Controls().showCard, Qt::LeftButton);
-        if (saved.isNull())
-            qunsetenv("KARGOLEK_SERVICE_URL");
-        else
-            qputenv("KARGOLEK_SERVICE_URL", saved);
         QCOMPARE(f.opener.opened,
                  (std::vector<std::string>{"https://gielda.example:8443/ladunki/31337.php",
                                            "https://gielda.example:8443/wizytowki/5.php"}));
