@@ -37,7 +37,7 @@ class NoSecrets : public SecretStore {
 public:
     std::optional<std::string> Load(const std::string&) override { return std::nullopt; }
     bool Store(const std::string&, const std::string&) override { return false; }
-    void Remove(const std::string&) override {}
+    void RemoveAll() override {}
 };
 
 class TodayClock : public Clock {

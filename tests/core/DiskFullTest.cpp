@@ -27,7 +27,7 @@ TEST(DiskFullTest, SavesFailCleanlyAndTheRunGoesOn) {
     app.client_id = 1;
     app.ads.Merge(test::MakeAd({.id = 1, .city_from = "Poznan"}), platform.prompter);
     app.filters.emplace_back().name = "stary";
-    SaveData(app, platform.secrets, platform.clock);
+    EXPECT_TRUE(SaveData(app, platform.secrets, platform.clock).ok());
     ASSERT_TRUE(SaveFilters(dir.path(), app.filters));
     const std::vector<std::string> names = {"conf.kgl", "advs.kgl", kFiltersFileName};
     std::vector<std::string> old;
@@ -40,7 +40,7 @@ TEST(DiskFullTest, SavesFailCleanlyAndTheRunGoesOn) {
     app.filters.emplace_back().name = "nowy";
     {
         test::FileSizeLimit diskFull(16);
-        SaveData(app, platform.secrets, platform.clock);
+        EXPECT_FALSE(SaveData(app, platform.secrets, platform.clock).ok());
         EXPECT_FALSE(SaveFilters(dir.path(), app.filters));
     }
     for (std::size_t i = 0; i < names.size(); ++i)
@@ -56,7 +56,7 @@ TEST(DiskFullTest, SavesFailCleanlyAndTheRunGoesOn) {
     ASSERT_TRUE(LoadFilters(dir.path(), reloaded.filters));
     EXPECT_EQ(reloaded.filters.size(), 1u);
 
-    SaveData(app, platform.secrets, platform.clock);
+    EXPECT_TRUE(SaveData(app, platform.secrets, platform.clock).ok());
     EXPECT_TRUE(SaveFilters(dir.path(), app.filters));
     ASSERT_EQ(LoadData(reloaded, platform.secrets, platform.prompter), 1);
     EXPECT_EQ(reloaded.client_id, 2);

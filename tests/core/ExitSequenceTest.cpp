@@ -31,7 +31,7 @@ TEST(RunExitSequenceTest, DeletesFilesOfExpiredAdsThenSaves) {
         test::WriteBytes(dir / "advs" / (std::to_string(id) + ".kav"), "");
     }
 
-    RunExitSequence(app, secrets, test::FixedClock(2026, 12, 16, 23, 59));
+    EXPECT_TRUE(RunExitSequence(app, secrets, test::FixedClock(2026, 12, 16, 23, 59)).ok());
 
     EXPECT_FALSE(fs::exists(dir / "advs" / "1.kav"));
     EXPECT_TRUE(fs::exists(dir / "advs" / "2.kav"));

@@ -44,14 +44,14 @@ TEST(PasswordSecrecyTest, OnlyTheSecretStoreEverHoldsThePassword) {
     for (const int remember : {1, 0}) {
         SCOPED_TRACE(remember);
         app.remember = remember;
-        SaveData(app, platform.secrets, platform.clock);
+        EXPECT_TRUE(SaveData(app, platform.secrets, platform.clock).ok());
         ASSERT_TRUE(SaveFilters(dir.path(), app.filters));
         ExpectNoFileHoldsThePassword(dir.path());
         EXPECT_EQ(platform.secrets.entries.count("trans_pol"), static_cast<std::size_t>(remember));
     }
 
     app.remember = 1;
-    SaveData(app, platform.secrets, platform.clock);
+    EXPECT_TRUE(SaveData(app, platform.secrets, platform.clock).ok());
     AppData reloaded;
     reloaded.data_dir = dir.path();
     ASSERT_EQ(LoadData(reloaded, platform.secrets, platform.prompter), 1);

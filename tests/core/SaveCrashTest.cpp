@@ -49,7 +49,7 @@ struct Version {
     }
 
     void Save() {
-        SaveData(app, secrets, clock);
+        EXPECT_TRUE(SaveData(app, secrets, clock).ok());
         SaveFilters(app.data_dir, app.filters);
     }
 };

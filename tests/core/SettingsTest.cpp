@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/AppData.h"
 #include "app/Settings.h"
@@ -23,7 +24,7 @@ struct Fixture {
 
     Fixture() { app.data_dir = dir.path(); }
     int Load() { return LoadData(app, secrets, prompter); }
-    void Save() { EXPECT_EQ(SaveData(app, secrets, clock), 0); }
+    SaveOutcome Save() { return SaveData(app, secrets, clock); }
 };
 
 TEST(LoadDataTest, ReadsTheSettingsFileAsAOneBufferRead) {
@@ -130,14 +131,14 @@ TEST(SaveDataTest, WritesTheSettingsInOrderAndThePasswordOnlyToTheSecretStore) {
     f.app.password = "haslo";
     f.app.lastupdate = "20261216120000";
     f.app.updatebefore = "20261215120000";
-    f.Save();
+    EXPECT_TRUE(f.Save().ok());
     EXPECT_EQ(test::ReadBytes(f.dir / "conf.kgl"),
               "id=4711\nstartup=1\nremember=1\nlogin=jan\nlastupdate=20261216120000\n"
               "updatebefore=20261215120000\n");
     EXPECT_EQ(f.secrets.entries.at("jan"), "haslo");
 
     f.app.remember = 0;
-    f.Save();
+    EXPECT_TRUE(f.Save().ok());
     EXPECT_EQ(test::ReadBytes(f.dir / "conf.kgl"),
               "id=4711\nstartup=1\nremember=0\nlastupdate=20261216120000\n"
               "updatebefore=20261215120000\n");
@@ -148,7 +149,7 @@ TEST(SaveDataTest, MovesTheLegacyPasswordIntoTheSecretStore) {
     Fixture f;
     fs::copy_file(fs::path(KARGOLEK_TEST_DATA) / "conf_legacy.kgl", f.dir / "conf.kgl");
     ASSERT_EQ(f.Load(), 1);
-    f.Save();
+    EXPECT_TRUE(f.Save().ok());
     EXPECT_EQ(f.secrets.entries.at("trans_pol"), "tajne\xb9");
     EXPECT_EQ(test::ReadBytes(f.dir / "conf.kgl").find("pass"), std::string::npos);
 
@@ -160,18 +161,56 @@ TEST(SaveDataTest, MovesTheLegacyPasswordIntoTheSecretStore) {
     EXPECT_EQ(reloaded.updatebefore, "20261214120000");
 }
 
+// A password the secret store refuses is never silently dropped: the user is told, and a
+// password that still lives in an older conf.kgl stays there until the store takes it.
+TEST(SaveDataTest, RefusedSecretIsReportedAndALegacyPasswordStaysWhereItWas) {
+    Fixture fresh;
+    fresh.app.login = "jan";
+    fresh.app.password = "haslo";
+    fresh.secrets.refuse = true;
+    EXPECT_TRUE(fresh.Save().passwordNotRemembered);
+    EXPECT_EQ(fresh.app.remember, 0);
+    EXPECT_EQ(test::ReadBytes(fresh.dir / "conf.kgl").find("login"), std::string::npos);
+
+    Fixture legacy;
+    fs::copy_file(fs::path(KARGOLEK_TEST_DATA) / "conf_legacy.kgl", legacy.dir / "conf.kgl");
+    ASSERT_EQ(legacy.Load(), 1);
+    legacy.secrets.refuse = true;
+    EXPECT_TRUE(legacy.Save().passwordNotRemembered);
+    AppData reloaded;
+    reloaded.data_dir = legacy.dir.path();
+    ASSERT_EQ(LoadData(reloaded, legacy.secrets, legacy.prompter), 1);
+    EXPECT_EQ(reloaded.password, "tajne\xb9");
+    EXPECT_EQ(reloaded.remember, 1);
+
+    legacy.secrets.refuse = false;
+    EXPECT_TRUE(legacy.Save().ok());
+    EXPECT_EQ(test::ReadBytes(legacy.dir / "conf.kgl").find("pass"), std::string::npos);
+    EXPECT_EQ(legacy.secrets.entries.at("trans_pol"), "tajne\xb9");
+}
+
+// Turning "remember" off forgets what was stored under earlier logins too.
+TEST(SaveDataTest, RememberOffForgetsEveryStoredLogin) {
+    Fixture f;
+    f.secrets.entries = {{"stary", "a"}, {"jan", "b"}};
+    f.app.login = "jan";
+    f.app.remember = 0;
+    EXPECT_TRUE(f.Save().ok());
+    EXPECT_TRUE(f.secrets.entries.empty());
+}
+
 TEST(SaveDataTest, PurgesAndWritesTheAdsButLeavesTheFileWhenNoneAreLeft) {
     Fixture f;
     test::WriteBytes(f.dir / "conf.kgl", "id=1\n");
     test::WriteBytes(f.dir / "advs.kgl", kStoredAds);
     ASSERT_EQ(f.Load(), 1);
     f.clock = test::FixedClock(2027, 2, 1);  // ad 1 has expired
-    f.Save();
+    EXPECT_TRUE(f.Save().ok());
     EXPECT_EQ(f.app.ads.ads_count(), 2);
     EXPECT_EQ(test::ReadBytes(f.dir / "advs.kgl").rfind("advs=2\nid=2\n", 0), 0u);
 
     f.clock = test::FixedClock(2028, 1, 1);  // every ad has expired
-    f.Save();
+    EXPECT_TRUE(f.Save().ok());
     EXPECT_TRUE(f.app.ads.empty());
     EXPECT_EQ(test::ReadBytes(f.dir / "advs.kgl").rfind("advs=2\n", 0), 0u);
     EXPECT_TRUE(fs::exists(f.dir / "conf.kgl"));
@@ -186,10 +225,9 @@ TEST(SaveDataTest, UnwritableSettingsFileSkipsTheWholeSave) {
     expired.id = 5;
     f.app.ads.Merge(expired, f.prompter);
     f.app.login = "jan";
-    f.Save();
+    EXPECT_EQ(f.Save().unsaved, std::vector<fs::path>{f.dir / "conf.kgl"});
     EXPECT_EQ(f.app.ads.ads_count(), 1);  // nothing purged
     EXPECT_EQ(test::ReadBytes(f.dir / "advs.kgl"), kStoredAds);
-    EXPECT_TRUE(f.secrets.entries.empty());
 }
 
 TEST(SaveDataTest, FailingAdsWriteKeepsTheOldStoreFileWhole) {
@@ -206,7 +244,7 @@ TEST(SaveDataTest, FailingAdsWriteKeepsTheOldStoreFileWhole) {
     f.app.client_id = 2;
     {
         test::FileSizeLimit diskFull(4096);  // room for the settings, not for the ads
-        f.Save();
+        EXPECT_EQ(f.Save().unsaved, std::vector<fs::path>{f.dir / "advs.kgl"});
     }
     EXPECT_EQ(test::ReadBytes(f.dir / "advs.kgl"), kStoredAds);
     EXPECT_EQ(test::ReadBytes(f.dir / "conf.kgl").rfind("id=2\n", 0), 0u);

@@ -161,7 +161,7 @@ TEST(CutDownloadTest, KeepsTheStoresAndStampAndAppliesTheNextDownloadOnce) {
     CopyField(stored.date_to, "20271231000000");
     CopyField(stored.city_from, "Opole");
     app.ads.Merge(stored, fake.prompter);
-    ASSERT_EQ(SaveData(app, fake.secrets, fake.clock), 0);
+    ASSERT_TRUE(SaveData(app, fake.secrets, fake.clock).ok());
     const std::string savedConf = test::ReadBytes(dir / "conf.kgl");
     const std::string savedAds = test::ReadBytes(dir / "advs.kgl");
 

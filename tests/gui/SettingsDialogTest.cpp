@@ -26,7 +26,10 @@ struct RecordingAccount : AccountServices {
         results.pop_front();
         return r;
     }
-    void SaveData() override { ++saves; }
+    SaveOutcome SaveData() override {
+        ++saves;
+        return {};
+    }
     void ApplyAutostart() override { ++autostarts; }
 };
 

@@ -37,7 +37,7 @@ struct ScriptedSteps : StartupSteps, AccountServices {
         checkResults.pop_front();
         return r;
     }
-    void SaveData() override {}
+    SaveOutcome SaveData() override { return {}; }
     void ApplyAutostart() override {}
 
     void Take(const char* step) { taken.emplace_back(step); }

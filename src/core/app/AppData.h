@@ -28,6 +28,9 @@ struct AppData {
     std::string login;
     std::string password;
     int32_t remember = 1;
+    // The password came from a "pass" line of an older conf.kgl; that line is rewritten until
+    // the secret store has taken the password, so it is never lost on the way.
+    bool password_in_settings_file = false;
     int32_t startup = 0;
     int32_t update_pending = 0;
     AdStore ads;

@@ -10,13 +10,13 @@
 
 namespace kgl {
 
-void RunExitSequence(AppData& app, SecretStore& secrets, const Clock& clock) {
+SaveOutcome RunExitSequence(AppData& app, SecretStore& secrets, const Clock& clock) {
     const std::string today = TodayStamp(clock);
     for (const ADV& ad : app.ads.records()) {
         if (IsExpired(ad, today.c_str()))
             DeleteAdFile(app.data_dir, ad);
     }
-    SaveData(app, secrets, clock);
+    return SaveData(app, secrets, clock);
 }
 
 }  // namespace kgl

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/SaveOutcome.h"
+
 namespace kgl {
 
 struct AppData;
@@ -7,7 +9,7 @@ class Clock;
 class SecretStore;
 
 // The end of a run that loaded the stored data: deletes the per-ad files of expired ads, then
-// saves the settings and the ad store (which drops those ads).
-void RunExitSequence(AppData& app, SecretStore& secrets, const Clock& clock);
+// saves the settings and the ad store (which drops those ads). Returns what the save could not do.
+SaveOutcome RunExitSequence(AppData& app, SecretStore& secrets, const Clock& clock);
 
 }  // namespace kgl

@@ -92,6 +92,9 @@ std::string FormatSettings(const AppData& app) {
     AppendKeyValue(out, "remember", app.remember);
     if (app.remember)
         AppendKeyValue(out, "login", app.login);
+    // Only while the secret store has not taken it: dropping the line would lose the password.
+    if (app.remember && app.password_in_settings_file)
+        AppendKeyValue(out, "pass", app.password);
     AppendKeyValue(out, "lastupdate", app.lastupdate);
     AppendKeyValue(out, "updatebefore", app.updatebefore);
     return out;
@@ -104,6 +107,7 @@ int LoadData(AppData& app, SecretStore& secrets, Prompter& prompter) {
     if (!ReadSettingsBytes(app.data_dir / "conf.kgl", bytes))
         return 0;
     const bool passRead = ApplySettings(bytes, app);
+    app.password_in_settings_file = passRead;
     if (app.remember && !passRead) {
         if (std::optional<std::string> password = secrets.Load(app.login)) {
             app.password = std::move(*password);
@@ -118,16 +122,35 @@ int LoadData(AppData& app, SecretStore& secrets, Prompter& prompter) {
     return 1;
 }
 
-int SaveData(AppData& app, SecretStore& secrets, const Clock& clock) {
-    if (!WriteFileAtomically(app.data_dir / "conf.kgl", FormatSettings(app)))
-        return 0;
+SaveOutcome SaveData(AppData& app, SecretStore& secrets, const Clock& clock) {
+    SaveOutcome outcome;
+    // The secret store first: conf.kgl may drop a "pass" line only once the password is safe.
+    bool passwordStored = false;
     if (app.remember) {
-        secrets.Store(app.login, app.password);
+        passwordStored = secrets.Store(app.login, app.password);
+        if (!passwordStored) {
+            outcome.passwordNotRemembered = true;
+            if (!app.password_in_settings_file)
+                app.remember = 0;
+        }
     } else {
-        secrets.Remove(app.login);
+        secrets.RemoveAll();
     }
-    SaveStoreFile(app.data_dir, app.ads, clock);
-    return 0;
+    const bool keptPassLine = app.password_in_settings_file;
+    if (passwordStored || !app.remember)
+        app.password_in_settings_file = false;
+    if (!SaveSettingsFile(app)) {
+        app.password_in_settings_file = keptPassLine;
+        outcome.unsaved.push_back(app.data_dir / "conf.kgl");
+        return outcome;
+    }
+    if (!SaveStoreFile(app.data_dir, app.ads, clock))
+        outcome.unsaved.push_back(app.data_dir / "advs.kgl");
+    return outcome;
+}
+
+bool SaveSettingsFile(const AppData& app) {
+    return WriteFileAtomically(app.data_dir / "conf.kgl", FormatSettings(app));
 }
 
 void ApplyAutostart(const AppData& app, Autostart& autostart) {

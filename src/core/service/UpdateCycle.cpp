@@ -104,7 +104,8 @@ int UpdateCycle::ProcessDownload() {
     }
     // Downloaded messages exist nowhere else: keep them for the next start.
     WriteMessageFiles(app_.data_dir, app_.msgs, firstNewMessage);
-    SaveData(app_, platform_.secrets, platform_.clock);
+    TellSaveOutcome(SaveData(app_, platform_.secrets, platform_.clock), SaveReason::Download,
+                    platform_.prompter);
     return 1;
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/SaveOutcome.h"
+
 namespace kgl {
 
 // What the login dialogs and start-up need from the core: the account check and the saving of
@@ -11,7 +13,7 @@ public:
     virtual ~AccountServices() = default;
     // CheckAccount: 0 logged in, 1 wrong password, 2 connection error, 3 blocked.
     virtual int CheckAccount(const std::string& login, const std::string& password) = 0;
-    virtual void SaveData() = 0;
+    virtual SaveOutcome SaveData() = 0;
     virtual void ApplyAutostart() = 0;
 };
 

@@ -40,7 +40,7 @@ int CKargolekApp::Run() {
     cycle_.reset();
     // An instance that ended before loading its data changes no file.
     if (startup.dataLoaded())
-        RunExitSequence(data_, secrets_, clock_);
+        TellSaveOutcome(RunExitSequence(data_, secrets_, clock_), SaveReason::Settings, prompter_);
     return exitCode;
 }
 
@@ -139,8 +139,8 @@ int CKargolekApp::CheckAccount(const std::string& login, const std::string& pass
     return kgl::CheckAccount(data_, login, password, transport_, prompter_);
 }
 
-void CKargolekApp::SaveData() {
-    kgl::SaveData(data_, secrets_, clock_);
+SaveOutcome CKargolekApp::SaveData() {
+    return kgl::SaveData(data_, secrets_, clock_);
 }
 
 void CKargolekApp::ApplyAutostart() {

@@ -54,7 +54,7 @@ private:
     void ShowMainWindow() override;
 
     int CheckAccount(const std::string& login, const std::string& password) override;
-    void SaveData() override;
+    SaveOutcome SaveData() override;
     void ApplyAutostart() override;
 
     // The settings dialog; true when it ended with OK.

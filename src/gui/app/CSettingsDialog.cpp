@@ -94,7 +94,7 @@ void CSettingsDialog::accept() {
     if (settings_mode_ && !remember) {
         data_.remember = 0;
         data_.startup = startup ? 1 : 0;
-        account_.SaveData();
+        TellSaveOutcome(account_.SaveData(), SaveReason::Settings, prompter_);
         account_.ApplyAutostart();
         QDialog::accept();
         return;
@@ -114,7 +114,7 @@ void CSettingsDialog::accept() {
             data_.password = CutToField(password);
             data_.remember = remember ? 1 : 0;
             data_.startup = startup ? 1 : 0;
-            account_.SaveData();
+            TellSaveOutcome(account_.SaveData(), SaveReason::Settings, prompter_);
             account_.ApplyAutostart();
             QDialog::accept();
             return;

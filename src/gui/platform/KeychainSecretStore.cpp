@@ -51,7 +51,8 @@ bool KeychainSecretStore::Store(const std::string& login, const std::string& pas
     return RunJob(job, timeoutMs_);
 }
 
-void KeychainSecretStore::Remove(const std::string& login) {
+void KeychainSecretStore::RemoveAll() {
+    const std::string login;
     QKeychain::DeletePasswordJob job(service_);
     job.setInsecureFallback(false);
     job.setKey(FromCp1250(login));

@@ -16,7 +16,7 @@ public:
 
     std::optional<std::string> Load(const std::string& login) override;
     bool Store(const std::string& login, const std::string& password) override;
-    void Remove(const std::string& login) override;
+    void RemoveAll() override;
 
 private:
     QString service_;

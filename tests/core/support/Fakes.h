@@ -29,7 +29,8 @@ public:
     }
     bool AskYesNo(const std::string& text, const std::string& caption, MessageIcon icon) override {
         shown.push_back({text, caption, icon});
-        if (answers.empty()) return false;
+        if (answers.empty())
+            return false;
         bool answer = answers.front();
         answers.pop_front();
         return answer;
@@ -68,14 +69,20 @@ class FakeSecretStore : public SecretStore {
 public:
     std::optional<std::string> Load(const std::string& login) override {
         auto it = entries.find(login);
-        if (it == entries.end()) return std::nullopt;
+        if (it == entries.end())
+            return std::nullopt;
         return it->second;
     }
     bool Store(const std::string& login, const std::string& password) override {
+        if (refuse)
+            return false;
         entries[login] = password;
         return true;
     }
-    void Remove(const std::string& login) override { entries.erase(login); }
+    void RemoveAll() override { entries.clear(); }
+
+    // Makes every Store fail, as a locked or missing secret service would.
+    bool refuse = false;
 
     std::map<std::string, std::string> entries;
 };
@@ -101,11 +108,13 @@ public:
     int RequestToBuffer(std::string& reply, std::size_t bufferSize, const std::string& baseAddress,
                         const std::string& scriptAndQuery) override {
         requests.push_back(baseAddress + scriptAndQuery);
-        if (replies.empty()) return -1;
+        if (replies.empty())
+            return -1;
         std::string body = replies.front();
         replies.pop_front();
         body = body.substr(0, body.find('\0'));
-        if (bufferSize > 0 && body.size() > bufferSize - 1) body.resize(bufferSize - 1);
+        if (bufferSize > 0 && body.size() > bufferSize - 1)
+            body.resize(bufferSize - 1);
         reply = body;
         return 0;
     }
