@@ -176,12 +176,6 @@ ADV MakeAd(Rng& rng, int32_t id, const std::tm& today, const std::string& dateDo
     return ad;
 }
 
-class NoBoxes : public Prompter {
-public:
-    void ShowMessage(const std::string&, const std::string&, MessageIcon) override {}
-    bool AskYesNo(const std::string&, const std::string&, MessageIcon) override { return false; }
-};
-
 FILTER Route(std::string_view name, std::string_view from, std::string_view to, bool active) {
     FILTER f;
     f.name = Utf8ToCp1250(name);
@@ -210,12 +204,11 @@ std::tm LocalToday() {
 
 AdStore MakeStoredAds(const std::tm& today) {
     Rng rng(2024);
-    NoBoxes noBoxes;
     AdStore ads;
     for (int i = 0; i < AdStore::kMaxAds; ++i) {
         // The latest download brought a few percent of the store; the rest came earlier.
         const int download = rng.Chance(4) ? 0 : rng.Between(1, kDownloads);
-        ads.Merge(MakeAd(rng, kFirstId + i, today, DownloadStamp(today, download)), noBoxes);
+        ads.Merge(MakeAd(rng, kFirstId + i, today, DownloadStamp(today, download)));
     }
     return ads;
 }

@@ -87,7 +87,10 @@ BENCHMARK(BM_SaveStore)->Unit(benchmark::kMillisecond);
 void BM_SaveStoreFloor(benchmark::State& state) {
     AdStore ads;
     ReadStoredAds(ads);
-    SaveStoreFile(Files().scratch, ads, TodayClock());
+    if (!SaveStoreFile(Files().scratch, ads, TodayClock())) {
+        state.SkipWithError("advs.kgl could not be saved");
+        return;
+    }
     std::ifstream saved(Files().scratch / "advs.kgl", std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(saved), {}};
     const auto file = Files().scratch / "advs.floor";

@@ -72,12 +72,15 @@ const std::map<std::string, CommandInfo>& CommandTable() {
         {"sync",
          {RunSync,
           {"--dir", "--login"},
-          {"--password-stdin"},
+          {"--password-stdin", "--remember"},
           0,
           "Użycie: kargolek-cli sync [--dir KATALOG] [--login LOGIN] [--password-stdin]\n"
+          "                          [--remember]\n"
           "Loguje się do serwisu (hasło z bezpiecznego schowka albo, z --password-stdin, z\n"
           "pierwszego wiersza wejścia), sprawdza nowości i gdy są, pobiera je, dołącza do\n"
-          "zapisanych danych i zapisuje. Wypisuje liczby nowych ogłoszeń i wiadomości.\n"}},
+          "zapisanych danych i zapisuje. Wypisuje liczby nowych ogłoszeń i wiadomości.\n"
+          "Login i hasło służą tylko temu uruchomieniu; z --remember program Kargolek\n"
+          "zapamiętuje je tak, jak po zaznaczeniu \"Pamiętaj hasło\".\n"}},
     };
     return table;
 }

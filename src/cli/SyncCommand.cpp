@@ -3,6 +3,7 @@
 #include "StreamPrompter.h"
 #include "app/CheckAccount.h"
 #include "app/LoginRetry.h"
+#include "app/Settings.h"
 #include "service/UpdateCycle.h"
 #include "store/Cp1250.h"
 
@@ -71,8 +72,17 @@ int RunSync(CommandContext& context) {
         [&] { return CheckAccount(app, login, password, *transport, prompter); });
     if (result != kAccountLoggedIn)
         return Fail(context, AccountFailure(result));
-    app.login = login;
-    app.password = password;
+    // The login and password serve this run; the desktop program's settings change only when
+    // asked.
+    if (context.args.HasFlag("--remember")) {
+        app.login = login;
+        app.password = password;
+        app.remember = 1;
+        const SaveOutcome saved = SaveData(app, context.services.secrets, context.services.clock);
+        TellSaveOutcome(saved, SaveReason::Settings, prompter);
+        if (!saved.ok())
+            return 1;
+    }
 
     int announcedAds = 0;
     int announcedMessages = 0;
@@ -91,8 +101,9 @@ int RunSync(CommandContext& context) {
                 << "Nowe wiadomości: " << announcedMessages << '\n';
     if (app.update_pending == 0)
         return 0;
+    // Anything short of a download applied and saved has been told by the cycle.
     if (cycle.CheckForUpdate() != UpdateCheck::Applied)
-        return Fail(context, "Nie udało się pobrać danych z serwera.");
+        return 1;
     context.out << "Zapisane ogłoszenia: " << app.ads.ads_count() << '\n'
                 << "Zapisane wiadomości: " << app.msgs.msgs_count() << '\n';
     return 0;

@@ -13,22 +13,22 @@ namespace {
 
 const std::filesystem::path kFullAd = std::filesystem::path(KARGOLEK_TEST_DATA) / "ad_full.kgl";
 
-ADV ReadOne(const std::string& bytes, bool* readAny = nullptr) {
+ADV ReadOne(const std::string& bytes, RecordEnd* end = nullptr) {
     test::TempDir dir;
     test::WriteBytes(dir / "ad", bytes);
     LineReader in(dir / "ad", LineReader::Mode::Text);
     ADV ad;
     std::memset(&ad, 0, sizeof ad);  // padding too, so that records compare with memcmp
-    const bool any = ReadAd(in, ad);
-    if (readAny != nullptr)
-        *readAny = any;
+    const RecordEnd ended = ReadAd(in, ad);
+    if (end != nullptr)
+        *end = ended;
     return ad;
 }
 
 TEST(ReadAdTest, FillsEveryFieldOfAFullRecord) {
     LineReader in(kFullAd, LineReader::Mode::Text);
     ADV ad{};
-    ASSERT_TRUE(ReadAd(in, ad));
+    ASSERT_EQ(ReadAd(in, ad), RecordEnd::Closed);
     EXPECT_EQ(ad.id, 1201);
     EXPECT_EQ(ad.pl, 'L');
     EXPECT_STREQ(ad.date_from, "20261216080000");
@@ -95,26 +95,33 @@ TEST(ReadAdTest, MatchesKeysByTheRecordRule) {
 
 TEST(ReadAdTest, CutsValuesAtTheFieldWidth) {
     const ADV ad =
-        ReadOne("type=ABCDEFGHIJKLMNOP\npl=\nadr=TAKTAK\ncomment=" + std::string(1500, 'c') + "\n");
+        ReadOne("type=ABCDEFGHIJKLMNOP\npl=\nadr=TAKTAK\ncomment=" + std::string(3000, 'c') + "\n");
     EXPECT_STREQ(ad.type, "ABCDEFGHI");
     EXPECT_EQ(ad.pl, '\0');
     EXPECT_STREQ(ad.adr, "TAK");
-    // A line holds at most 1023 bytes: the comment keeps what fits after "comment=".
-    EXPECT_EQ(std::strlen(ad.comment), 1023u - 8u);
+    EXPECT_EQ(std::strlen(ad.comment), sizeof ad.comment - 1);
 }
 
-TEST(ReadAdTest, TellsWhetherAnyLineWasLeft) {
-    bool any = true;
-    ReadOne("", &any);
-    EXPECT_FALSE(any);
-    ReadOne("\n", &any);
-    EXPECT_TRUE(any);
+// A record counts as whole only with its end line; a download relies on it.
+TEST(ReadAdTest, TellsHowTheRecordEnded) {
+    const std::pair<const char*, RecordEnd> cases[] = {
+        {"", RecordEnd::NoLines},
+        {"\n", RecordEnd::EndOfFile},
+        {"id=1\ncity_from=Opole\n", RecordEnd::EndOfFile},
+        {"id=1\nkoniec=1\n", RecordEnd::Closed},
+        {"id=1\nkon", RecordEnd::Closed},
+    };
+    for (const auto& [bytes, expected] : cases) {
+        RecordEnd end = RecordEnd::NoLines;
+        ReadOne(bytes, &end);
+        EXPECT_EQ(end, expected) << bytes;
+    }
 }
 
 TEST(WriteAdTest, WritesEveryFieldInTheStoredOrder) {
     LineReader in(kFullAd, LineReader::Mode::Text);
     ADV ad{};
-    ASSERT_TRUE(ReadAd(in, ad));
+    ASSERT_EQ(ReadAd(in, ad), RecordEnd::Closed);
     std::string out;
     WriteAd(ad, out);
     EXPECT_EQ(out, test::ReadBytes(kFullAd));

@@ -47,21 +47,19 @@ std::vector<std::pair<int32_t, int32_t>> IdsAndTags(const AdStore& store) {
 }
 
 TEST(AdStoreTest, MergeReplacesInPlaceAndAppendsNewAdsAtTheEnd) {
-    test::RecordingPrompter prompter;
     AdStore store;
-    store.Merge(Ad(1, 10, 1), prompter);
-    store.Merge(Ad(2, 20, 1), prompter);
-    store.Merge(Ad(3, 30, 1), prompter);
-    store.Merge(Ad(3, 31), prompter);  // the last stored ad, its read flag reset
-    store.Merge(Ad(1, 11), prompter);
-    store.Merge(Ad(4, 40), prompter);
+    store.Merge(Ad(1, 10, 1));
+    store.Merge(Ad(2, 20, 1));
+    store.Merge(Ad(3, 30, 1));
+    store.Merge(Ad(3, 31));  // the last stored ad, its read flag reset
+    store.Merge(Ad(1, 11));
+    store.Merge(Ad(4, 40));
     const std::vector<std::pair<int32_t, int32_t>> expected = {{1, 11}, {2, 20}, {3, 31}, {4, 40}};
     EXPECT_EQ(IdsAndTags(store), expected);
     EXPECT_EQ(store.ads_count(), 4);
     EXPECT_EQ(store[0].read, 0);
     EXPECT_EQ(store[1].read, 1);
     EXPECT_EQ(store[2].read, 0);
-    EXPECT_TRUE(prompter.shown.empty());
 
     store.MarkRead(2);
     store.MarkRead(-1);
@@ -69,25 +67,17 @@ TEST(AdStoreTest, MergeReplacesInPlaceAndAppendsNewAdsAtTheEnd) {
     EXPECT_EQ(store[2].read, 1);
 }
 
-TEST(AdStoreTest, FullStoreDropsEachNewAdWithAMessageButStillReplaces) {
-    test::RecordingPrompter prompter;
+TEST(AdStoreTest, FullStoreDropsEachNewAdButStillReplaces) {
     AdStore store;
     for (int i = 0; i < AdStore::kMaxAds; ++i)
-        store.Merge(Ad(i), prompter);
+        ASSERT_TRUE(store.Merge(Ad(i)));
     ASSERT_EQ(store.ads_count(), AdStore::kMaxAds);
-    ASSERT_TRUE(prompter.shown.empty());
 
-    store.Merge(Ad(AdStore::kMaxAds), prompter);
-    store.Merge(Ad(AdStore::kMaxAds + 1), prompter);
-    store.Merge(Ad(AdStore::kMaxAds - 1, 7), prompter);
+    EXPECT_FALSE(store.Merge(Ad(AdStore::kMaxAds)));
+    EXPECT_FALSE(store.Merge(Ad(AdStore::kMaxAds + 1)));
+    EXPECT_TRUE(store.Merge(Ad(AdStore::kMaxAds - 1, 7)));
     EXPECT_EQ(store.ads_count(), AdStore::kMaxAds);
     EXPECT_EQ(store[AdStore::kMaxAds - 1].length, 7);
-    ASSERT_EQ(prompter.shown.size(), 2u);
-    for (const test::ShownMessage& m : prompter.shown) {
-        EXPECT_EQ(m.text, "Przekroczono limit ogłoszeń.");
-        EXPECT_EQ(m.caption, "Uwaga");
-        EXPECT_EQ(m.icon, MessageIcon::Exclamation);
-    }
 }
 
 // The merge as a scan from the front would do it, for comparison.
@@ -101,7 +91,6 @@ void ScanMerge(std::vector<ADV>& model, const ADV& ad) {
 }
 
 TEST(AdStoreTest, IndexAndKeysFollowRemovalsReordersAndPurges) {
-    test::RecordingPrompter prompter;
     AdStore store;
     std::vector<ADV> model;
     std::mt19937 random(12345);
@@ -114,7 +103,7 @@ TEST(AdStoreTest, IndexAndKeysFollowRemovalsReordersAndPurges) {
             std::copy_n(town.c_str(), town.size() + 1, ad.city_from);
             ad.pl = "PLX"[step % 3];
             ad.tons = step % 5;
-            store.Merge(ad, prompter);
+            store.Merge(ad);
             ScanMerge(model, ad);
         } else if (op == 6 && !model.empty()) {
             const int at = static_cast<int>(random() % model.size());
@@ -154,10 +143,9 @@ TEST(AdStoreTest, IndexAndKeysFollowRemovalsReordersAndPurges) {
 }
 
 TEST(AdStoreTest, ReorderIgnoresAnythingButAPermutation) {
-    test::RecordingPrompter prompter;
     AdStore store;
     for (int32_t id : {5, 6, 7})
-        store.Merge(Ad(id), prompter);
+        store.Merge(Ad(id));
     const std::vector<std::vector<int>> bad = {{0, 1}, {0, 1, 1}, {0, 1, 3}, {-1, 0, 1}};
     for (const std::vector<int>& order : bad)
         store.Reorder(order);

@@ -48,6 +48,32 @@ TEST(WriteFileAtomicallyTest, FailsWhereTheFileCannotBeReplaced) {
     EXPECT_EQ(EntriesIn(dir.path()), 1);
 }
 
+// The data directory holds the user's messages: a new file is the owner's alone, and a file
+// the user gave another mode keeps it.
+TEST(WriteFileAtomicallyTest, NewFilesAreTheOwnersAloneAndReplacedOnesKeepTheirMode) {
+    test::TempDir dir;
+    ASSERT_TRUE(WriteFileAtomically(dir / "conf.kgl", "id=1\n"));
+    EXPECT_EQ(fs::status(dir / "conf.kgl").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(dir / "conf.kgl",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(WriteFileAtomically(dir / "conf.kgl", "id=2\n"));
+    EXPECT_EQ(fs::status(dir / "conf.kgl").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(RemoveUnfinishedSavesTest, RemovesOnlyTheTemporaryFiles) {
+    test::TempDir dir;
+    test::WriteBytes(dir / "advs.kgl", "advs=0\n");
+    test::WriteBytes(dir / "advs.kgl.tmp-Ab12Cd", "advs=1\nid=");
+    test::WriteBytes(dir / "dwd.kgl.tmp-xYz123", "lastupdate=");
+    fs::create_directory(dir / "msgs");
+    RemoveUnfinishedSaves(dir.path());
+    EXPECT_EQ(EntriesIn(dir.path()), 2);
+    EXPECT_TRUE(fs::exists(dir / "advs.kgl"));
+    RemoveUnfinishedSaves(dir / "none");  // a missing directory is no error
+}
+
 TEST(IsAtomicTempFileTest, RecognisesTheTemporaryNames) {
     EXPECT_TRUE(IsAtomicTempFile("msgs/12.kgl.tmp-a1B2c3"));
     EXPECT_FALSE(IsAtomicTempFile("msgs/12.kgl"));

@@ -28,7 +28,7 @@ protected:
         for (int32_t id : {10, 20, 30}) {
             ADV ad{};
             ad.id = id;
-            app.ads.Merge(ad, fakes.prompter);
+            app.ads.Merge(ad);
         }
     }
 

@@ -47,10 +47,10 @@ TEST(LoadDictionariesTest, FillsTheTableAndItsEndIndices) {
          {1, 2, 2, 3},
          {"A", "", "Z"}},  // an empty line is an entry; the last line keeps its last character
         {"CR LF lines", "[country]\r\nA\r\n[state]\r\nB\r\n", {1, 2, 2, 2}, {"A", "B"}},
-        {"a long line becomes two entries",
-         "[country]\n" + std::string(1500, 'x') + "\n",
+        {"a long line is one entry, cut to its width",
+         "[country]\n" + std::string(1500, 'x') + "\nA\n",
          {2, 2, 2, 2},
-         {std::string(1023, 'x'), std::string(477, 'x')}},
+         {std::string(1023, 'x'), "A"}},
     };
     for (const Case& c : cases) {
         Loaded loaded;

@@ -25,7 +25,7 @@ TEST(DiskFullTest, SavesFailCleanlyAndTheRunGoesOn) {
     AppData app;
     app.data_dir = dir.path();
     app.client_id = 1;
-    app.ads.Merge(test::MakeAd({.id = 1, .city_from = "Poznan"}), platform.prompter);
+    app.ads.Merge(test::MakeAd({.id = 1, .city_from = "Poznan"}));
     app.filters.emplace_back().name = "stary";
     EXPECT_TRUE(SaveData(app, platform.secrets, platform.clock).ok());
     ASSERT_TRUE(SaveFilters(dir.path(), app.filters));
@@ -36,7 +36,7 @@ TEST(DiskFullTest, SavesFailCleanlyAndTheRunGoesOn) {
 
     app.client_id = 2;
     for (int id = 2; id < 50; ++id)
-        app.ads.Merge(test::MakeAd({.id = id, .city_from = "Berlin"}), platform.prompter);
+        app.ads.Merge(test::MakeAd({.id = id, .city_from = "Berlin"}));
     app.filters.emplace_back().name = "nowy";
     {
         test::FileSizeLimit diskFull(16);

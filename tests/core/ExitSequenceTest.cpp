@@ -19,7 +19,6 @@ TEST(RunExitSequenceTest, DeletesFilesOfExpiredAdsThenSaves) {
     app.data_dir = dir.path();
     app.client_id = 8;
     test::FakeSecretStore secrets;
-    test::RecordingPrompter prompter;
     fs::create_directory(dir / "advs");
     const std::pair<int32_t, const char*> ads[] = {
         {1, "20261216"}, {2, "20261216000000"}, {3, ""}, {4, "20270101000000"}};
@@ -27,7 +26,7 @@ TEST(RunExitSequenceTest, DeletesFilesOfExpiredAdsThenSaves) {
         ADV ad{};
         ad.id = id;
         CopyField(ad.date_to, dateTo);
-        app.ads.Merge(ad, prompter);
+        app.ads.Merge(ad);
         test::WriteBytes(dir / "advs" / (std::to_string(id) + ".kav"), "");
     }
 

@@ -26,7 +26,6 @@ TEST(FilterScan, DecidesAsAnyOfItsFiltersOnTheRecord) {
     const auto wanted = [&] { return rng() % 3 ? std::string() : place(); };
     for (int round = 0; round < 60; ++round) {
         AdStore store;
-        test::RecordingPrompter prompter;
         for (int i = 0; i < 150; ++i) {
             store.Merge(test::MakeAd({.id = static_cast<int32_t>(rng() % 120),
                                       .pl = "PLX"[rng() % 3],
@@ -41,8 +40,7 @@ TEST(FilterScan, DecidesAsAnyOfItsFiltersOnTheRecord) {
                                       .adr = pick({"", "T", "N"}),
                                       .length = static_cast<int32_t>(rng() % 20),
                                       .capacity = static_cast<int32_t>(rng() % 20),
-                                      .tons = static_cast<int32_t>(rng() % 20)}),
-                        prompter);
+                                      .tons = static_cast<int32_t>(rng() % 20)}));
         }
         std::vector<FILTER> filters(rng() % 140);
         for (FILTER& f : filters) {

@@ -30,9 +30,8 @@ struct LinesCase {
 };
 
 TEST(LineReaderTest, YieldsTheLinesACReaderSees) {
-    const std::string x1500(1500, 'x');
-    const std::string x1023(1023, 'x');
-    const std::string x1022(1022, 'x');
+    const std::string longest(kLongestLine, 'x');
+    const std::string x5000(5000, 'x');
     using M = LineReader::Mode;
     const LinesCase cases[] = {
         {"empty file", "", M::Text, {}},
@@ -43,10 +42,15 @@ TEST(LineReaderTest, YieldsTheLinesACReaderSees) {
         {"lone CR stays", "a\rb\n\r", M::Text, {"a\rb\n", "\r"}},
         {"CR CR LF", "a\r\r\n", M::Text, {"a\r\n"}},
         {"empty lines", "\n\n", M::Text, {"\n", "\n"}},
-        {"long line is cut at 1023", x1500 + "\n", M::Text, {x1023, std::string(477, 'x') + "\n"}},
-        {"1023 bytes and LF", x1023 + "\n", M::Text, {x1023, "\n"}},
-        {"1022 bytes and LF", x1022 + "\n", M::Text, {x1022 + "\n"}},
-        {"CR LF counts as one byte", x1022 + "\r\n", M::Text, {x1022 + "\n"}},
+        {"a message text is one line",
+         "text=" + x5000 + "\nk=1\n",
+         M::Text,
+         {"text=" + x5000 + "\n", "k=1\n"}},
+        {"the longest line whole", longest + "\nk=1\n", M::Text, {longest + "\n", "k=1\n"}},
+        // What lies beyond the longest line is dropped, never read as a line of its own.
+        {"past the longest line", longest + "k=1=ID\nid=2\n", M::Text, {longest + "\n", "id=2\n"}},
+        {"past the longest line at the end", longest + "k=1", M::Text, {longest}},
+        {"CR LF at the end of a long line", x5000 + "\r\n", M::Text, {x5000 + "\n"}},
         {"NUL ends the text", std::string("ab\0cd\nef\n", 9), M::Text, {"ab", "ef\n"}},
         {"NUL only line", std::string("\0\0\nz", 4), M::Text, {"", "z"}},
     };
@@ -57,7 +61,8 @@ TEST(LineReaderTest, YieldsTheLinesACReaderSees) {
     }
 }
 
-// The lines of a whole text, computed directly: CR LF to LF, then cut at LF or 1023 bytes.
+// The lines of a whole text, computed directly: CR LF to LF, then cut at LF, each kept up to the
+// longest line.
 Lines ExpectedTextLines(const std::string& bytes) {
     std::string text;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -68,12 +73,12 @@ Lines ExpectedTextLines(const std::string& bytes) {
     Lines lines;
     std::size_t pos = 0;
     while (pos < text.size()) {
-        std::size_t end = std::min(text.size(), pos + 1023);
         const std::size_t lf = text.find('\n', pos);
-        if (lf != std::string::npos && lf < end)
-            end = lf + 1;
-        lines.push_back(text.substr(pos, end - pos));
-        pos = end;
+        const std::size_t end = lf == std::string::npos ? text.size() : lf;
+        lines.push_back(text.substr(pos, std::min(end - pos, kLongestLine)));
+        if (lf != std::string::npos)
+            lines.back() += '\n';
+        pos = end + 1;
     }
     return lines;
 }
@@ -90,6 +95,19 @@ TEST(LineReaderTest, CrLfAcrossTheReadBufferReadsAsLf) {
         test::TempDir dir;
         test::WriteBytes(dir / "f", bytes);
         EXPECT_EQ(ReadAll(dir / "f", LineReader::Mode::Text), ExpectedTextLines(bytes)) << lead;
+    }
+}
+
+// A lone CR as the last byte of a read block belongs to its line like any other byte.
+TEST(LineReaderTest, LoneCrAtTheBlockBoundaryStaysInItsLine) {
+    for (std::size_t block : {65536u, 131072u}) {
+        for (const char* tail : {"", "x", "\n", "x\n"}) {
+            const std::string bytes = std::string(block - 1, 'a') + "\r" + tail;
+            test::TempDir dir;
+            test::WriteBytes(dir / "f", bytes);
+            EXPECT_EQ(ReadAll(dir / "f", LineReader::Mode::Text), ExpectedTextLines(bytes))
+                << block << " + " << tail;
+        }
     }
 }
 

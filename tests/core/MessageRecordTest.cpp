@@ -51,10 +51,14 @@ TEST(ReadMessageTest, LinesInAnyOrderGiveTheSameRecord) {
     EXPECT_STREQ(a.download_date, "20261216120000");
 }
 
-TEST(ReadMessageTest, LongTextIsCutAtTheLineAndKonEndsTheRecord) {
-    const KGL_MSG msg = ReadOne("text=" + std::string(3000, 't') + "\nkon=\nid=5\n");
-    EXPECT_EQ(std::strlen(msg.text), 1018u);
-    EXPECT_EQ(msg.id, 0);
+// A text as long as its field is kept whole; what a longer line hides is never read as a line.
+TEST(ReadMessageTest, LongTextIsOneLineAndKonEndsTheRecord) {
+    const KGL_MSG whole = ReadOne("text=" + std::string(4999, 't') + "\nkon=\nid=5\n");
+    EXPECT_EQ(std::strlen(whole.text), 4999u);
+    EXPECT_EQ(whole.id, 0);
+    const KGL_MSG cut = ReadOne("text=" + std::string(70000, 't') + "koniec=1\nid=5\n");
+    EXPECT_EQ(std::strlen(cut.text), 4999u);
+    EXPECT_EQ(cut.id, 5);
 }
 
 KGL_MSG Message(int32_t id, const std::string& title) {
@@ -95,51 +99,32 @@ TEST(LoadMessageDirectoryTest, MissingDirectoryGivesNoMessages) {
     EXPECT_EQ(msgs.msgs_count(), 0);
 }
 
-TEST(WriteMessageFileTest, NamesTheFileByIdAndReplacesASecondArrival) {
+// Two different messages with one id both survive; the same message is kept once.
+TEST(StoreMessageFileTest, KeepsEveryDifferentMessageOnce) {
     test::TempDir dir;
-    ASSERT_TRUE(WriteMessageFile(dir.path(), Message(-3, "pierwsza")));
-    ASSERT_TRUE(WriteMessageFile(dir.path(), Message(-3, "druga")));
-    EXPECT_EQ(MessageFilePath(dir.path(), Message(-3, "")), dir / "msgs" / "-3.kgl");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "msgs"), fs::directory_iterator()), 1);
+    ASSERT_TRUE(StoreMessageFile(dir.path(), Message(-3, "pierwsza")));
+    ASSERT_TRUE(StoreMessageFile(dir.path(), Message(-3, "druga")));
+    ASSERT_TRUE(StoreMessageFile(dir.path(), Message(-3, "pierwsza")));
+    ASSERT_TRUE(StoreMessageFile(dir.path(), Message(-3, "druga")));
+    ASSERT_TRUE(StoreMessageFile(dir.path(), Message(2, "inna")));
+    EXPECT_TRUE(fs::exists(dir / "msgs" / "-3.kgl"));
+    EXPECT_TRUE(fs::exists(dir / "msgs" / "-3-2.kgl"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "msgs"), fs::directory_iterator()), 3);
+
     MessageStore msgs;
     LoadMessageDirectory(dir.path(), msgs);
-    ASSERT_EQ(msgs.msgs_count(), 1);
-    EXPECT_STREQ(msgs[0].title, "druga");
+    ASSERT_EQ(msgs.msgs_count(), 3);
+    EXPECT_TRUE(SameMessage(msgs[0], Message(-3, "pierwsza")));
+    EXPECT_TRUE(SameMessage(msgs[1], Message(-3, "druga")));
+    EXPECT_TRUE(SameMessage(msgs[2], Message(2, "inna")));
+    EXPECT_TRUE(msgs.Contains(Message(-3, "druga")));
+    EXPECT_FALSE(msgs.Contains(Message(-3, "trzecia")));
 }
 
-TEST(WriteMessageFilesTest, MessagesOfADownloadAreFoundAgainAfterAReload) {
-    test::TempDir dir;
-    MessageStore msgs;
-    msgs.Append(Message(1, "stara"));  // loaded at start-up, already in msgs/ or not ours
-    const int firstNew = msgs.msgs_count();
-
-    std::string download = "advs=0\nmsgs=3\n";
-    for (const KGL_MSG& m : {Message(40, "a"), Message(41, "b"), Message(9, "c")}) {
-        WriteMessage(m, download);
-    }
-    test::WriteBytes(dir / "dwd.kgl", download);
-    AdStore ads;
-    test::RecordingPrompter prompter;
-    LineReader in(dir / "dwd.kgl", LineReader::Mode::Text);
-    ReadStoreFile(in, ads, msgs, prompter);
-    ASSERT_EQ(msgs.msgs_count(), 4);
-
-    ASSERT_TRUE(WriteMessageFiles(dir.path(), msgs, firstNew));
-    MessageStore reloaded;
-    LoadMessageDirectory(dir.path(), reloaded);
-    ASSERT_EQ(reloaded.msgs_count(), 3);
-    EXPECT_EQ(std::memcmp(&reloaded[0], &msgs[3], sizeof(KGL_MSG)), 0);  // files in id order
-    EXPECT_EQ(std::memcmp(&reloaded[1], &msgs[1], sizeof(KGL_MSG)), 0);
-    EXPECT_EQ(std::memcmp(&reloaded[2], &msgs[2], sizeof(KGL_MSG)), 0);
-}
-
-TEST(WriteMessageFilesTest, ReportsAFailedWrite) {
+TEST(StoreMessageFileTest, ReportsAFailedWrite) {
     test::TempDir dir;
     test::WriteBytes(dir / "msgs", "a file where the directory should be");
-    MessageStore msgs;
-    msgs.Append(Message(1, "a"));
-    EXPECT_FALSE(WriteMessageFiles(dir.path(), msgs, 0));
-    EXPECT_TRUE(WriteMessageFiles(dir.path(), msgs, 1));  // nothing new, nothing to write
+    EXPECT_FALSE(StoreMessageFile(dir.path(), Message(1, "a")));
 }
 
 }  // namespace

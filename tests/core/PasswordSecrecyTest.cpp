@@ -38,7 +38,7 @@ TEST(PasswordSecrecyTest, OnlyTheSecretStoreEverHoldsThePassword) {
     app.data_dir = dir.path();
     app.login = "trans_pol";
     app.password = kPassword;
-    app.ads.Merge(test::MakeAd({.id = 1, .login = "trans_pol"}), platform.prompter);
+    app.ads.Merge(test::MakeAd({.id = 1, .login = "trans_pol"}));
     app.filters.emplace_back().name = "trasa";
 
     for (const int remember : {1, 0}) {

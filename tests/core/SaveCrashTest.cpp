@@ -41,8 +41,7 @@ struct Version {
             app.ads.Merge(test::MakeAd({.id = id * (variant + 1),
                                         .city_from = "Poznan " + std::to_string(variant),
                                         .city_to = "Berlin",
-                                        .type = "Zestaw"}),
-                          prompter);
+                                        .type = "Zestaw"}));
         }
         for (int i = 0; i < 50 + variant; ++i)
             app.filters.emplace_back().name = "filtr " + std::to_string(i);

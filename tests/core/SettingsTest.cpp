@@ -223,7 +223,7 @@ TEST(SaveDataTest, UnwritableSettingsFileSkipsTheWholeSave) {
     test::WriteBytes(f.dir / "conf.kgl" / "keep", "");  // cannot be replaced by a file
     ADV expired{};
     expired.id = 5;
-    f.app.ads.Merge(expired, f.prompter);
+    f.app.ads.Merge(expired);
     f.app.login = "jan";
     EXPECT_EQ(f.Save().unsaved, std::vector<fs::path>{f.dir / "conf.kgl"});
     EXPECT_EQ(f.app.ads.ads_count(), 1);  // nothing purged
@@ -239,7 +239,7 @@ TEST(SaveDataTest, FailingAdsWriteKeepsTheOldStoreFileWhole) {
         ADV ad{};
         ad.id = id;
         CopyField(ad.date_to, "20301231000000");
-        f.app.ads.Merge(ad, f.prompter);
+        f.app.ads.Merge(ad);
     }
     f.app.client_id = 2;
     {

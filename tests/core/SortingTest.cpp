@@ -163,8 +163,7 @@ TEST(QuickSort, OrdersEqualAdsExactlyAsThePartitionScheme) {
 
                 AdStore store;
                 for (const ADV& ad : original) {
-                    test::RecordingPrompter prompter;
-                    store.Merge(ad, prompter);
+                    store.Merge(ad);
                 }
                 ASSERT_TRUE(Sort(store, type, ascending, "kowal"));
                 EXPECT_EQ(Ids(store.records()), Ids(expected));

@@ -100,13 +100,12 @@ ADV AdUntil(int32_t id, const char* dateTo) {
 
 TEST(SaveStoreFileTest, PurgesExpiredAdsAndWritesTheRest) {
     test::TempDir dir;
-    test::RecordingPrompter prompter;
     AdStore ads;
-    ads.Merge(AdUntil(1, "20261216000000"), prompter);
-    ads.Merge(AdUntil(2, "20261216"), prompter);  // only the date: expired
-    ads.Merge(AdUntil(3, ""), prompter);
-    ads.Merge(AdUntil(4, "20261215235959"), prompter);
-    ads.Merge(AdUntil(5, "20261216235959"), prompter);
+    ads.Merge(AdUntil(1, "20261216000000"));
+    ads.Merge(AdUntil(2, "20261216"));  // only the date: expired
+    ads.Merge(AdUntil(3, ""));
+    ads.Merge(AdUntil(4, "20261215235959"));
+    ads.Merge(AdUntil(5, "20261216235959"));
     ASSERT_TRUE(SaveStoreFile(dir.path(), ads, test::FixedClock(2026, 12, 16, 18)));
     ASSERT_EQ(ads.ads_count(), 2);
     EXPECT_EQ(ads[0].id, 1);
@@ -118,13 +117,12 @@ TEST(SaveStoreFileTest, PurgesExpiredAdsAndWritesTheRest) {
 
 TEST(SaveStoreFileTest, EmptyStoreLeavesTheOldFileAlone) {
     test::TempDir dir;
-    test::RecordingPrompter prompter;
     AdStore ads;
     EXPECT_TRUE(SaveStoreFile(dir.path(), ads, test::FixedClock(2026, 12, 16)));
     EXPECT_FALSE(fs::exists(dir / "advs.kgl"));
 
     test::WriteBytes(dir / "advs.kgl", "advs=1\nold\n");
-    ads.Merge(AdUntil(1, "20261201000000"), prompter);  // every ad expired
+    ads.Merge(AdUntil(1, "20261201000000"));  // every ad expired
     EXPECT_TRUE(SaveStoreFile(dir.path(), ads, test::FixedClock(2026, 12, 16)));
     EXPECT_TRUE(ads.empty());
     EXPECT_EQ(test::ReadBytes(dir / "advs.kgl"), "advs=1\nold\n");
@@ -132,12 +130,11 @@ TEST(SaveStoreFileTest, EmptyStoreLeavesTheOldFileAlone) {
 
 TEST(SaveStoreFileTest, FailedWriteKeepsTheOldFileWhole) {
     test::TempDir dir;
-    test::RecordingPrompter prompter;
     const std::string old = "advs=1\n" + AdLines(7);
     test::WriteBytes(dir / "advs.kgl", old);
     AdStore ads;
     for (int id = 0; id < 100; ++id)
-        ads.Merge(AdUntil(id, "20301231000000"), prompter);
+        ads.Merge(AdUntil(id, "20301231000000"));
     {
         test::FileSizeLimit diskFull(2048);
         EXPECT_FALSE(SaveStoreFile(dir.path(), ads, test::FixedClock(2026, 12, 16)));

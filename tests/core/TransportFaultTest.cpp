@@ -160,7 +160,7 @@ TEST(CutDownloadTest, KeepsTheStoresAndStampAndAppliesTheNextDownloadOnce) {
     stored.pl = 'P';
     CopyField(stored.date_to, "20271231000000");
     CopyField(stored.city_from, "Opole");
-    app.ads.Merge(stored, fake.prompter);
+    app.ads.Merge(stored);
     ASSERT_TRUE(SaveData(app, fake.secrets, fake.clock).ok());
     const std::string savedConf = test::ReadBytes(dir / "conf.kgl");
     const std::string savedAds = test::ReadBytes(dir / "advs.kgl");
@@ -190,7 +190,8 @@ TEST(CutDownloadTest, KeepsTheStoresAndStampAndAppliesTheNextDownloadOnce) {
     EXPECT_NE(test::ReadBytes(dir / "advs.kgl").find("advs=2\n"), std::string::npos);
     EXPECT_NE(test::ReadBytes(dir / "conf.kgl").find("lastupdate=20261216120000"),
               std::string::npos);
-    EXPECT_TRUE(fake.prompter.shown.empty());
+    // The cut download was told once; the whole one needs no word.
+    EXPECT_EQ(fake.prompter.shown.size(), 1u);
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "app/AppData.h"
+#include "app/Settings.h"
 #include "service/ServiceAddress.h"
 #include "service/UpdateCycle.h"
 #include "store/KeyValue.h"
 #include "support/Fakes.h"
+#include "support/TempDir.h"
 
 namespace kgl {
 namespace {
@@ -135,8 +137,8 @@ TEST_F(UpdateCycleTest, NothingPendingDownloadsNothing) {
 }
 
 TEST_F(UpdateCycleTest, DownloadMergesSavesAndRefreshes) {
-    app.ads.Merge(StoredAd(1, "Kraków"), fake.prompter);
-    app.ads.Merge(StoredAd(2, "Gdańsk"), fake.prompter);
+    app.ads.Merge(StoredAd(1, "Kraków"));
+    app.ads.Merge(StoredAd(2, "Gdańsk"));
     app.update_pending = 1;
     fake.transport.downloads.push_back(std::string("lastupdate=") + kNewStamp + "\nadvs=2\n" +
                                        AdLines(2, "Pozna\xf1", kNewStamp) +
@@ -180,8 +182,9 @@ TEST_F(UpdateCycleTest, DownloadMergesSavesAndRefreshes) {
 
 TEST_F(UpdateCycleTest, TwoActivationsStartOneDownload) {
     app.update_pending = 1;
-    fake.transport.downloads.push_back(std::string("lastupdate=") + kNewStamp + "\nadvs=0\n");
-    fake.transport.downloads.push_back(std::string("lastupdate=20300101000000\nadvs=0\n"));
+    fake.transport.downloads.push_back(std::string("lastupdate=") + kNewStamp +
+                                       "\nadvs=0\nmsgs=0\n");
+    fake.transport.downloads.push_back(std::string("lastupdate=20300101000000\nadvs=0\nmsgs=0\n"));
     UpdateCycle cycle(app, fake.platform(), Recording());
     EXPECT_EQ(cycle.CheckForUpdate(), UpdateCheck::Applied);
     EXPECT_EQ(cycle.CheckForUpdate(), UpdateCheck::NothingPending);
@@ -191,8 +194,9 @@ TEST_F(UpdateCycleTest, TwoActivationsStartOneDownload) {
 
 TEST_F(UpdateCycleTest, ActivationDuringADownloadWaitsForTheNextOne) {
     app.update_pending = 1;
-    fake.transport.downloads.push_back(std::string("lastupdate=") + kNewStamp + "\nadvs=0\n");
-    fake.transport.downloads.push_back(std::string("lastupdate=20300101000000\nadvs=0\n"));
+    fake.transport.downloads.push_back(std::string("lastupdate=") + kNewStamp +
+                                       "\nadvs=0\nmsgs=0\n");
+    fake.transport.downloads.push_back(std::string("lastupdate=20300101000000\nadvs=0\nmsgs=0\n"));
     UpdateCycleCallbacks callbacks = Recording();
     UpdateCycle* running = nullptr;
     // The download notice opens while a poll reports news and the window changes activation.
@@ -230,7 +234,8 @@ TEST_F(UpdateCycleTest, FailedDownloadAppliesNothing) {
     EXPECT_FALSE(fs::exists(app.data_dir / "conf.kgl"));
     EXPECT_EQ(events, (std::vector<std::string>{"show download notice", "refresh",
                                                 "hide download notice"}));
-    EXPECT_TRUE(fake.prompter.shown.empty());
+    ASSERT_EQ(fake.prompter.shown.size(), 1u);
+    EXPECT_EQ(fake.prompter.shown[0].icon, MessageIcon::Error);
 }
 
 TEST_F(UpdateCycleTest, DownloadWithoutStampMergesTheRestAndKeepsTheStamp) {
@@ -238,7 +243,7 @@ TEST_F(UpdateCycleTest, DownloadWithoutStampMergesTheRestAndKeepsTheStamp) {
                                             << AdLines(9, "Opole", kNewStamp) << "msgs=1\n"
                                             << MessageLines(41, "Pytanie");
     UpdateCycle cycle(app, fake.platform(), Recording());
-    EXPECT_EQ(cycle.ProcessDownload(), 1);
+    EXPECT_EQ(cycle.ProcessDownload(), UpdateCheck::Applied);
     EXPECT_EQ(app.lastupdate, kOldStamp);
     EXPECT_EQ(app.updatebefore, "20261214080000");
     EXPECT_EQ(app.ads.ads_count(), 1);
@@ -248,16 +253,140 @@ TEST_F(UpdateCycleTest, DownloadWithoutStampMergesTheRestAndKeepsTheStamp) {
 TEST_F(UpdateCycleTest, ErrorPageAsDownloadChangesNoStore) {
     std::ofstream(app.data_dir / "dwd.kgl") << "<html><body>500</body></html>\n";
     UpdateCycle cycle(app, fake.platform(), Recording());
-    EXPECT_EQ(cycle.ProcessDownload(), 1);
+    EXPECT_EQ(cycle.ProcessDownload(), UpdateCheck::DownloadFailed);
     EXPECT_EQ(app.lastupdate, kOldStamp);
     EXPECT_EQ(app.ads.ads_count(), 0);
     EXPECT_EQ(app.msgs.msgs_count(), 0);
+    EXPECT_FALSE(fs::exists(app.data_dir / "dwd.kgl"));
 }
 
 TEST_F(UpdateCycleTest, MissingDownloadFileIsNotProcessed) {
     UpdateCycle cycle(app, fake.platform(), Recording());
-    EXPECT_EQ(cycle.ProcessDownload(), 0);
+    EXPECT_EQ(cycle.ProcessDownload(), UpdateCheck::DownloadFailed);
     EXPECT_FALSE(fs::exists(app.data_dir / "conf.kgl"));
+}
+
+// A download whose body was cut anywhere is applied whole or not at all, never in part.
+TEST_F(UpdateCycleTest, DownloadCutAnywhereIsAppliedWholeOrNotAtAll) {
+    const std::string full = std::string("lastupdate=") + kNewStamp + "\nadvs=2\n" +
+                             AdLines(2, "Opole", kNewStamp) + AdLines(3, "Nysa", kNewStamp) +
+                             "msgs=2\n" + MessageLines(40, "Zlecenie") + MessageLines(41, "Cena");
+    for (std::size_t cut = 0; cut <= full.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        AppData before;
+        before.data_dir = app.data_dir / std::to_string(cut);
+        fs::create_directories(before.data_dir);
+        before.lastupdate = kOldStamp;
+        std::ofstream(before.data_dir / "dwd.kgl") << full.substr(0, cut);
+        test::FakePlatform platform;
+        UpdateCycle cycle(before, platform.platform(), {});
+        const UpdateCheck result = cycle.ProcessDownload();
+        if (result == UpdateCheck::Applied) {
+            // Only the end line may be cut: "k" still names "koniec", and it carries no data.
+            EXPECT_GE(cut, full.size() - std::string("koniec=1\n").size() + 1);
+            EXPECT_EQ(before.ads.ads_count(), 2);
+            EXPECT_EQ(before.msgs.msgs_count(), 2);
+            EXPECT_EQ(before.lastupdate, kNewStamp);
+        } else {
+            EXPECT_EQ(result, UpdateCheck::DownloadFailed);
+            EXPECT_EQ(before.ads.ads_count(), 0);
+            EXPECT_EQ(before.msgs.msgs_count(), 0);
+            EXPECT_EQ(before.lastupdate, kOldStamp);
+            EXPECT_FALSE(fs::exists(before.data_dir / "conf.kgl"));
+        }
+        fs::remove_all(before.data_dir);
+    }
+}
+
+// What one user writes into an ad or a message cannot rewrite the records around it.
+TEST_F(UpdateCycleTest, LongTextsCannotForgeRecords) {
+    const std::string hiddenInRemark = std::string(1015, 'r') + "k=1";
+    const std::string forgedId = std::string(1020, 'x') + "=1";
+    app.ads.Merge(StoredAd(1, "Gdańsk"));
+    std::ofstream(app.data_dir / "dwd.kgl")
+        << "lastupdate=" << kNewStamp << "\nadvs=2\n"
+        << "id=7\npl=L\ndate_to=20271231000000\ncomment=" << hiddenInRemark << "\nkoniec=1\n"
+        << "id=8\npl=L\ndate_to=20271231000000\ncomment=" << forgedId << "\nkoniec=1\n"
+        << "msgs=3\n"
+        << "id=40\ntitle=a\ntext=" << std::string(1018, 't') << "koniec=1\nfrom=anna\nkoniec=1\n"
+        << MessageLines(41, "b") << MessageLines(42, "c");
+    UpdateCycle cycle(app, fake.platform(), Recording());
+    EXPECT_EQ(cycle.ProcessDownload(), UpdateCheck::Applied);
+    ASSERT_EQ(app.ads.ads_count(), 3);
+    EXPECT_STREQ(app.ads[0].city_from, "Gdańsk");
+    EXPECT_EQ(std::string(app.ads[1].comment), hiddenInRemark);
+    EXPECT_EQ(app.ads[2].id, 8);
+    ASSERT_EQ(app.msgs.msgs_count(), 3);
+    EXPECT_EQ(app.msgs[0].id, 40);
+    EXPECT_EQ(std::string(app.msgs[0].text).size(), 1018u + 8u);
+    EXPECT_STREQ(app.msgs[0].from, "anna");
+    EXPECT_STREQ(app.msgs[2].title, "c");
+    EXPECT_EQ(app.lastupdate, kNewStamp);
+}
+
+// Whichever file of a download cannot be written, the stamp stays on disk and in memory, the user
+// is told once, and the same download applied again once there is room stores everything once.
+TEST_F(UpdateCycleTest, FailedSaveKeepsTheStampAndTheNextDownloadStoresEverythingOnce) {
+    const std::string download = std::string("lastupdate=") + kNewStamp + "\nadvs=1\n" +
+                                 AdLines(3, "Nysa", kNewStamp) + "msgs=2\n" +
+                                 MessageLines(40, "a") + MessageLines(40, "b");
+    const char* const blocked[] = {"msgs", "advs.kgl", "conf.kgl"};
+    for (const char* name : blocked) {
+        SCOPED_TRACE(name);
+        AppData data;
+        data.data_dir = app.data_dir / name;
+        fs::create_directories(data.data_dir);
+        if (std::string(name) == "msgs")
+            test::WriteBytes(data.data_dir / name, "");  // a file where the directory goes
+        else
+            fs::create_directories(data.data_dir / name / "x");  // a directory where a file goes
+        data.lastupdate = kOldStamp;
+        data.updatebefore = "20261214080000";
+        test::FakePlatform platform;
+        UpdateCycle cycle(data, platform.platform(), {});
+
+        std::ofstream(data.data_dir / "dwd.kgl") << download;
+        EXPECT_EQ(cycle.ProcessDownload(), UpdateCheck::NotSaved);
+        EXPECT_EQ(data.lastupdate, kOldStamp);
+        EXPECT_EQ(data.updatebefore, "20261214080000");
+        EXPECT_EQ(ReadFile(data.data_dir / "conf.kgl").find(kNewStamp), std::string::npos);
+        ASSERT_EQ(platform.prompter.shown.size(), 1u);
+        EXPECT_NE(platform.prompter.shown[0].text.find(name), std::string::npos);
+        EXPECT_NE(platform.prompter.shown[0].text.find("pobrane ponownie"), std::string::npos);
+
+        fs::remove_all(data.data_dir / name);
+        std::ofstream(data.data_dir / "dwd.kgl") << download;
+        EXPECT_EQ(cycle.ProcessDownload(), UpdateCheck::Applied);
+        EXPECT_EQ(data.lastupdate, kNewStamp);
+        EXPECT_EQ(data.updatebefore, kOldStamp);
+        EXPECT_EQ(data.ads.ads_count(), 1);
+        EXPECT_EQ(data.msgs.msgs_count(), 2);
+
+        AppData reloaded;
+        reloaded.data_dir = data.data_dir;
+        ASSERT_EQ(LoadData(reloaded, platform.secrets, platform.prompter), 1);
+        EXPECT_EQ(reloaded.lastupdate, kNewStamp);
+        EXPECT_EQ(reloaded.ads.ads_count(), 1);
+        EXPECT_EQ(reloaded.msgs.msgs_count(), 2);
+    }
+}
+
+// More new ads than the store takes: one box that says how many did not fit.
+TEST_F(UpdateCycleTest, FullStoreIsToldOncePerDownload) {
+    std::ofstream out(app.data_dir / "dwd.kgl");
+    const int total = AdStore::kMaxAds + 2500;
+    out << "lastupdate=" << kNewStamp << "\nadvs=" << total << "\n";
+    for (int id = 1; id <= total; ++id)
+        out << "id=" << id << "\ndate_to=20271231000000\nkoniec=1\n";
+    out << "msgs=0\n";
+    out.close();
+    UpdateCycle cycle(app, fake.platform(), Recording());
+    EXPECT_EQ(cycle.ProcessDownload(), UpdateCheck::Applied);
+    EXPECT_EQ(app.ads.ads_count(), AdStore::kMaxAds);
+    ASSERT_EQ(fake.prompter.shown.size(), 1u);
+    EXPECT_EQ(fake.prompter.shown[0].text,
+              "Przekroczono limit ogłoszeń.\nLiczba ogłoszeń, których nie zapisano: 2500.");
+    EXPECT_EQ(fake.prompter.shown[0].caption, "Uwaga");
 }
 
 }  // namespace

@@ -64,9 +64,8 @@ protected:
 
     std::set<int> Selected(int mode) const {
         AdStore store;
-        test::RecordingPrompter prompter;
         for (const ADV& ad : ads)
-            store.Merge(ad, prompter);
+            store.Merge(ad);
         FilterScan myFilters(ActiveFilters(filters), store);
         FilterScan tempFilter({&temp}, store);
         ViewModeContext context{lastupdate, login, myFilters, tempFilter};

@@ -30,7 +30,7 @@ class AdListCommandsTest : public QObject {
                 std::strcpy(ad.date_to, "20270101000000");
                 std::strcpy(ad.date_download, "20261201000000");
                 std::strcpy(ad.login, i % 2 ? "jan" : "obcy");
-                data.ads.Merge(ad, fakes.prompter);
+                data.ads.Merge(ad);
             }
             frame = std::make_unique<CMainFrame>(data, platform, FrameHooks{});
         }

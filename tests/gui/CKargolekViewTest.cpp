@@ -115,7 +115,7 @@ class CKargolekViewTest : public QObject {
             app.password = "haslo";
             app.lastupdate = "20261216100000";
             for (const ADV& ad : ads)
-                app.ads.Merge(ad, fakes.prompter);
+                app.ads.Merge(ad);
             view = std::make_unique<CKargolekView>(app, platform);
             view->resize(900, 500);
             pageInfo = std::make_unique<QSignalSpy>(view.get(), &CKargolekView::PageInfoChanged);

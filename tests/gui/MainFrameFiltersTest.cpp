@@ -40,7 +40,7 @@ class MainFrameFiltersTest : public QObject {
                 ad.pl = i < 40 ? 'L' : 'P';
                 std::strcpy(ad.date_to, "20270101000000");
                 std::strcpy(ad.date_download, i >= 55 ? "20261216100000" : "20261201000000");
-                data.ads.Merge(ad, fakes.prompter);
+                data.ads.Merge(ad);
             }
             data.filters.resize(2);
             data.filters[0].name = "Cargo";

@@ -100,6 +100,10 @@ std::string FormatSettings(const AppData& app) {
     return out;
 }
 
+[[nodiscard]] bool SaveSettingsFile(const AppData& app) {
+    return WriteFileAtomically(app.data_dir / "conf.kgl", FormatSettings(app));
+}
+
 }  // namespace
 
 int LoadData(AppData& app, SecretStore& secrets, Prompter& prompter) {
@@ -149,8 +153,30 @@ SaveOutcome SaveData(AppData& app, SecretStore& secrets, const Clock& clock) {
     return outcome;
 }
 
-bool SaveSettingsFile(const AppData& app) {
-    return WriteFileAtomically(app.data_dir / "conf.kgl", FormatSettings(app));
+SaveOutcome SaveDownload(AppData& app, std::span<const KGL_MSG> messages,
+                         const std::optional<std::string>& stamp, const Clock& clock) {
+    SaveOutcome outcome;
+    for (const KGL_MSG& msg : messages) {
+        if (!StoreMessageFile(app.data_dir, msg)) {
+            outcome.unsaved.push_back(app.data_dir / "msgs");
+            break;
+        }
+    }
+    if (!SaveStoreFile(app.data_dir, app.ads, clock))
+        outcome.unsaved.push_back(app.data_dir / "advs.kgl");
+    if (!outcome.ok() || !stamp)
+        return outcome;
+
+    const std::string lastupdate = app.lastupdate;
+    const std::string updatebefore = app.updatebefore;
+    app.updatebefore = app.lastupdate;
+    app.lastupdate = *stamp;
+    if (!SaveSettingsFile(app)) {
+        app.lastupdate = lastupdate;
+        app.updatebefore = updatebefore;
+        outcome.unsaved.push_back(app.data_dir / "conf.kgl");
+    }
+    return outcome;
 }
 
 void ApplyAutostart(const AppData& app, Autostart& autostart) {

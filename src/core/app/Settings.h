@@ -1,6 +1,11 @@
 #pragma once
 
+#include <optional>
+#include <span>
+#include <string>
+
 #include "app/SaveOutcome.h"
+#include "store/Message.h"
 
 namespace kgl {
 
@@ -21,9 +26,12 @@ int LoadData(AppData& app, SecretStore& secrets, Prompter& prompter);
 // cleared, unless it came from an older conf.kgl, whose "pass" line then stays where it was.
 SaveOutcome SaveData(AppData& app, SecretStore& secrets, const Clock& clock);
 
-// Replaces conf.kgl alone: after a download, once everything the new stamp stands for is on
-// disk. The secret store is not asked.
-[[nodiscard]] bool SaveSettingsFile(const AppData& app);
+// Keeps what a download brought, in an order that a crash or a full disk cannot break: its
+// messages in msgs/, then advs.kgl, and only when both are on disk the new stamp in conf.kgl
+// (`updatebefore` taking the old one). When anything fails the stamp stays, in memory too, so
+// the next poll brings the same items again. No stamp (nil) leaves the stamps as they are.
+SaveOutcome SaveDownload(AppData& app, std::span<const KGL_MSG> messages,
+                         const std::optional<std::string>& stamp, const Clock& clock);
 
 // Registers the program of the data directory to start with the session, or removes the entry.
 void ApplyAutostart(const AppData& app, Autostart& autostart);

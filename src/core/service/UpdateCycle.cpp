@@ -1,6 +1,7 @@
 #include "service/UpdateCycle.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,13 +12,16 @@
 #include "service/ServiceAddress.h"
 #include "store/KeyValue.h"
 #include "store/LineReader.h"
-#include "store/MessageRecord.h"
 #include "store/StoreFile.h"
 
 namespace kgl {
 namespace {
 
 constexpr std::size_t kReplyBuffer = 1024;
+constexpr const char* kDownloadNotApplied =
+    "Nie udało się pobrać nowych danych z serwera: pobieranie zostało przerwane albo serwer "
+    "odpowiedział błędem.\nNic nie zostało zmienione; dane zostaną pobrane ponownie przy "
+    "następnym połączeniu z serwerem.";
 
 // The client id and the stamp of the last download, as both requests send them.
 std::string ClientQuery(const AppData& app) {
@@ -68,13 +72,14 @@ UpdateCheck UpdateCycle::CheckForUpdate() {
     const bool downloaded = DownloadUpdate();
     platform_.status.SetStatusText("");
     // After a failed download dwd.kgl is left unread, so an older one is never applied twice.
-    if (downloaded)
-        ProcessDownload();
+    const UpdateCheck result = downloaded ? ProcessDownload() : UpdateCheck::DownloadFailed;
     if (callbacks_.refreshList)
         callbacks_.refreshList();
     if (callbacks_.hideDownloadNotice)
         callbacks_.hideDownloadNotice();
-    return downloaded ? UpdateCheck::Applied : UpdateCheck::DownloadFailed;
+    if (result == UpdateCheck::DownloadFailed)
+        platform_.prompter.ShowMessage(kDownloadNotApplied, "Błąd", MessageIcon::Error);
+    return result;
 }
 
 bool UpdateCycle::DownloadUpdate() {
@@ -83,30 +88,38 @@ bool UpdateCycle::DownloadUpdate() {
     return platform_.transport.DownloadToFile(url, DownloadFile());
 }
 
-int UpdateCycle::ProcessDownload() {
-    const int firstNewMessage = app_.msgs.msgs_count();
+UpdateCheck UpdateCycle::ProcessDownload() {
+    std::optional<std::string> stamp;
+    StoreSections sections;
     {
         LineReader in(DownloadFile(), LineReader::Mode::Text);
         if (!in.IsOpen())
-            return 0;
-
+            return UpdateCheck::DownloadFailed;
         std::string line;
         if (in.ReadLine(line)) {
             char key[kLineBuffer];
             char value[kLineBuffer];
             SplitKeyValue(line.c_str(), key, value, '=');
-            if (ContainsWord(key, "lastupdate")) {
-                app_.updatebefore = app_.lastupdate;
-                app_.lastupdate = value;
-            }
+            if (ContainsWord(key, "lastupdate"))
+                stamp = value;
         }
-        ReadStoreFile(in, app_.ads, app_.msgs, platform_.prompter);
+        sections = ReadStoreSections(in);
     }
-    // Downloaded messages exist nowhere else: keep them for the next start.
-    WriteMessageFiles(app_.data_dir, app_.msgs, firstNewMessage);
-    TellSaveOutcome(SaveData(app_, platform_.secrets, platform_.clock), SaveReason::Download,
-                    platform_.prompter);
-    return 1;
+    if (!sections.whole) {
+        // A file cut short is never applied, now or later.
+        std::error_code ignored;
+        std::filesystem::remove(DownloadFile(), ignored);
+        return UpdateCheck::DownloadFailed;
+    }
+
+    TellStoreFull(MergeAds(app_.ads, sections.ads), platform_.prompter);
+    for (const KGL_MSG& msg : sections.msgs) {
+        if (!app_.msgs.Contains(msg))
+            app_.msgs.Append(msg);
+    }
+    const SaveOutcome outcome = SaveDownload(app_, sections.msgs, stamp, platform_.clock);
+    TellSaveOutcome(outcome, SaveReason::Download, platform_.prompter);
+    return outcome.ok() ? UpdateCheck::Applied : UpdateCheck::NotSaved;
 }
 
 }  // namespace kgl

@@ -22,8 +22,9 @@ struct UpdateCycleCallbacks {
 // How an activation's check for an update ended.
 enum class UpdateCheck {
     NothingPending,  // no download was due (or one is already running)
-    Applied,         // dwd.kgl arrived whole and was merged and saved
-    DownloadFailed,  // nothing was applied; a later poll reports the items again
+    Applied,         // dwd.kgl arrived whole, was merged, and everything is on disk
+    DownloadFailed,  // no whole download arrived: nothing was applied, the stamp stayed
+    NotSaved,        // merged, but not everything reached the disk: the stamp stayed
 };
 
 // The poll, download and merge cycle: a poll that reports new items marks a download as
@@ -36,13 +37,14 @@ public:
     // Asks the service how many new ads and messages there are since the last download. False
     // when the service could not be reached (the user has been told).
     bool PollInfo();
-    // Downloads and applies a pending update; called on every activation change.
+    // Downloads and applies a pending update; called on every activation change. Whatever
+    // keeps the download from being applied and saved is told to the user.
     UpdateCheck CheckForUpdate();
     // True when the whole update arrived in dwd.kgl.
     bool DownloadUpdate();
-    // Applies dwd.kgl: the new stamp, the ads merged by id, the messages appended and kept in
-    // msgs/, then everything saved. 1 when dwd.kgl was opened, else 0.
-    int ProcessDownload();
+    // Applies dwd.kgl only when it holds every record it announces: the ads merged by id, the
+    // messages not stored yet appended, then the messages, the ads and last the new stamp saved.
+    UpdateCheck ProcessDownload();
 
     std::filesystem::path DownloadFile() const;
 

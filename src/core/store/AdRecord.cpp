@@ -204,7 +204,7 @@ int MatchAdKey(const char* key) {
 
 }  // namespace
 
-bool ReadAd(LineReader& in, ADV& ad) {
+RecordEnd ReadAd(LineReader& in, ADV& ad) {
     return ReadRecord(in, MatchAdKey, kKoniec,
                       [&](int field, const char* value) { Store(ad, field, value); });
 }

@@ -3,14 +3,13 @@
 #include <string>
 
 #include "store/Adv.h"
+#include "store/RecordReader.h"
 
 namespace kgl {
 
-class LineReader;
-
 // Reads one ad record from the reader's position into `ad` (fields the record does not name keep
-// their values) up to "koniec" or the end of the file. False when no line was left to read.
-bool ReadAd(LineReader& in, ADV& ad);
+// their values) up to "koniec" or the end of the file.
+RecordEnd ReadAd(LineReader& in, ADV& ad);
 
 // Appends the record as key=value lines in the stored order, then "koniec=1".
 void WriteAd(const ADV& ad, std::string& out);

@@ -2,22 +2,19 @@
 
 #include <algorithm>
 
-#include "platform/Prompter.h"
 #include "store/HugePages.h"
 
 namespace kgl {
 
-void AdStore::Merge(const ADV& ad, Prompter& prompter) {
+bool AdStore::Merge(const ADV& ad) {
     if (const int found = FindById(ad.id); found >= 0) {
         ads_[static_cast<std::size_t>(found)] = ad;
         keys_[static_cast<std::size_t>(found)] = MakeKeys(ad);
         DropStaleTexts();
-        return;
+        return true;
     }
-    if (ads_count() >= kMaxAds) {
-        prompter.ShowMessage("Przekroczono limit ogłoszeń.", "Uwaga", MessageIcon::Exclamation);
-        return;
-    }
+    if (ads_count() >= kMaxAds)
+        return false;
     // The whole limit at once: untouched pages cost no memory, and the store never moves its
     // records (some 100 MB when full) to grow.
     if (ads_.capacity() == 0) {
@@ -29,6 +26,7 @@ void AdStore::Merge(const ADV& ad, Prompter& prompter) {
     keys_.push_back(MakeKeys(ad));
     firstById_.emplace(ad.id, ads_count() - 1);
     DropStaleTexts();
+    return true;
 }
 
 void AdStore::MarkRead(int index) {

@@ -14,8 +14,6 @@
 
 namespace kgl {
 
-class Prompter;
-
 // The ad store: records by value, at most kMaxAds of them, with an index by id so that a merge
 // never scans the store per record, and beside each record the keys filters test.
 // Records change only through the calls below, which keep the index and the keys in step.
@@ -35,9 +33,8 @@ public:
 
     // The id of a stored record changes only through Merge (the index relies on it).
     // The merge of one incoming record: replaces the first stored ad with the same id in place,
-    // else appends while below kMaxAds, else tells the user "Przekroczono limit ogłoszeń."
-    // and drops it.
-    void Merge(const ADV& ad, Prompter& prompter);
+    // else appends while below kMaxAds. False when the store was full and the ad was dropped.
+    bool Merge(const ADV& ad);
     void MarkRead(int index);
     void RemoveAt(int index);
     // Removes every record for which `expired` holds, keeping the order of the rest.

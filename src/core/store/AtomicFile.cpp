@@ -1,6 +1,7 @@
 #include "store/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -44,9 +45,14 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
     const std::filesystem::path dir = file.parent_path();
     std::string temp =
         (dir / (file.filename().string() + std::string(kAtomicTempMarker) + "XXXXXX")).string();
+    // mkstemp makes the file 0600: the data directory holds the user's own data and messages.
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return false;
+    // A file the user gave another mode keeps it.
+    struct stat existing {};
+    if (::stat(file.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+        ::fchmod(fd, existing.st_mode & 07777);
 
     bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
@@ -57,6 +63,16 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
     }
     SyncDirectory(dir);
     return true;
+}
+
+void RemoveUnfinishedSaves(const std::filesystem::path& dir) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(dir, error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code ignored;
+        if (IsAtomicTempFile(it->path()) && it->is_regular_file(ignored))
+            std::filesystem::remove(it->path(), ignored);
+    }
 }
 
 }  // namespace kgl

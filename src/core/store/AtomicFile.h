@@ -13,6 +13,11 @@ namespace kgl {
 inline constexpr std::string_view kAtomicTempMarker = ".tmp-";
 bool IsAtomicTempFile(const std::filesystem::path& file);
 
-bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+// A new file is readable by its owner alone; a replaced file keeps its mode.
+[[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+// Removes the temporary files that saves killed on the way left in `dir`. Only for a moment when
+// no save can run, such as the start of the one instance of the program.
+void RemoveUnfinishedSaves(const std::filesystem::path& dir);
 
 }  // namespace kgl

@@ -36,7 +36,8 @@ private:
             return;
         if (!line_.empty() && line_.back() == '\n')
             line_.pop_back();
-        table_.entries.push_back(line_);
+        // An entry holds what a line buffer of the table holds.
+        table_.entries.push_back(line_.substr(0, kLineBuffer - 1));
     }
 
     LineReader& in_;

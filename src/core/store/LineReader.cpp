@@ -10,7 +10,6 @@ namespace kgl {
 
 namespace {
 constexpr std::size_t kChunk = 64 * 1024;
-constexpr std::size_t kMaxLine = 1023;
 }  // namespace
 
 struct LineReader::Impl {
@@ -22,32 +21,44 @@ struct LineReader::Impl {
     // A CR that ended the previous chunk: it is dropped if the next chunk begins with LF.
     bool pendingCr = false;
 
+    // Fills the buffer anew; false only at the end of the file.
     bool Refill();
+    // Drops every CR that is followed by LF within the buffer, compacting in place.
+    void DropCrBeforeLf();
 };
 
 bool LineReader::Impl::Refill() {
     pos = 0;
     len = 0;
-    std::size_t start = 0;
-    if (pendingCr) {
-        buffer[0] = '\r';
-        start = 1;
-        pendingCr = false;
+    for (;;) {
+        std::size_t start = 0;
+        if (pendingCr) {
+            buffer[0] = '\r';
+            start = 1;
+            pendingCr = false;
+        }
+        const std::size_t got = std::fread(buffer.data() + start, 1, buffer.size() - start, file);
+        len = start + got;
+        if (len == 0)
+            return false;
+        if (!text)
+            return true;
+        if (got > 0 && buffer[len - 1] == '\r') {
+            pendingCr = true;
+            --len;
+        }
+        DropCrBeforeLf();
+        // A chunk that held only the CR kept back for the next read is no end of the file.
+        if (len > 0)
+            return true;
     }
-    const std::size_t got = std::fread(buffer.data() + start, 1, buffer.size() - start, file);
-    len = start + got;
-    if (!text || len == 0)
-        return len > 0;
+}
 
-    if (got > 0 && buffer[len - 1] == '\r') {
-        pendingCr = true;
-        --len;
-    }
-    // Drop every CR that is followed by LF, compacting in place.
+void LineReader::Impl::DropCrBeforeLf() {
     char* data = buffer.data();
     char* cr = static_cast<char*>(std::memchr(data, '\r', len));
     if (cr == nullptr)
-        return len > 0;
+        return;
     std::size_t out = static_cast<std::size_t>(cr - data);
     for (std::size_t in = out; in < len; ++in) {
         if (data[in] == '\r' && in + 1 < len && data[in + 1] == '\n')
@@ -55,8 +66,6 @@ bool LineReader::Impl::Refill() {
         data[out++] = data[in];
     }
     len = out;
-    // A chunk of a lone CR held back for the next read can leave nothing here; read on.
-    return len > 0 || Refill();
 }
 
 LineReader::LineReader(const std::filesystem::path& file, Mode mode) : impl_(new Impl) {
@@ -85,24 +94,26 @@ bool LineReader::ReadLine(std::string& line) {
     Impl& r = *impl_;
     if (r.file == nullptr)
         return false;
-    std::size_t consumed = 0;
-    while (consumed < kMaxLine) {
+    bool readAny = false;
+    bool endedByLf = false;
+    while (!endedByLf) {
         if (r.pos == r.len && !r.Refill())
             break;
-        const std::size_t avail = std::min(r.len - r.pos, kMaxLine - consumed);
+        readAny = true;
         const char* begin = r.buffer.data() + r.pos;
+        const std::size_t avail = r.len - r.pos;
         const void* lf = std::memchr(begin, '\n', avail);
-        const std::size_t take =
-            lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - begin) + 1
-                          : avail;
-        line.append(begin, take);
-        r.pos += take;
-        consumed += take;
-        if (lf != nullptr)
-            break;
+        const std::size_t upToLf =
+            lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - begin) : avail;
+        // Past the longest line the bytes are skipped, not kept for another line.
+        line.append(begin, std::min(upToLf, kLongestLine - std::min(line.size(), kLongestLine)));
+        endedByLf = lf != nullptr;
+        r.pos += upToLf + (endedByLf ? 1 : 0);
     }
-    if (consumed == 0)
+    if (!readAny)
         return false;
+    if (endedByLf)
+        line += '\n';
     if (const auto nul = line.find('\0'); nul != std::string::npos)
         line.resize(nul);
     return true;

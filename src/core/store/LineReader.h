@@ -7,9 +7,13 @@
 
 namespace kgl {
 
-// Reads a file the way the program's readers see it: at most 1023 bytes per line (the rest of a
-// longer line comes as the next line), the line feed kept when it falls within them. In text
-// mode a CR LF pair reads as LF, so files written on Windows read the same everywhere.
+// The longest line a reader keeps. Every field is far narrower, so nothing a field can hold is
+// lost; the rest of a longer line is dropped, so no part of one line is ever read as another.
+inline constexpr std::size_t kLongestLine = 64 * 1024 - 1;
+
+// Reads a file line by line, each line with its line feed. A line is one line however long: past
+// kLongestLine bytes the rest of it is skipped up to its line feed. In text mode a CR LF pair
+// reads as LF, so files written on Windows read the same everywhere.
 class LineReader {
 public:
     enum class Mode { Text, Binary };
@@ -21,8 +25,8 @@ public:
     LineReader& operator=(const LineReader&) = delete;
 
     bool IsOpen() const;
-    // The next line as a NUL-terminated text of at most 1023 bytes (a NUL byte in the file ends
-    // the text there, as a C reader would see it). False at the end of the file.
+    // The next line: at most kLongestLine bytes and then its line feed, if it had one (a NUL byte
+    // in the file ends the text there, as a C reader would see it). False at the end of the file.
     bool ReadLine(std::string& line);
 
 private:

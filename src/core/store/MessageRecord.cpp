@@ -4,6 +4,7 @@
 #include <charconv>
 #include <iterator>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "store/AtomicFile.h"
@@ -49,20 +50,27 @@ void Store(KGL_MSG& msg, int field, const char* value) {
     }
 }
 
-std::optional<long long> NumberOf(const std::string& stem) {
-    long long number = 0;
+// The numbers of a name this program gives: "<id>" or "<id>-<n>" (n from 2 on).
+std::optional<std::pair<long long, long long>> NumbersOf(const std::string& stem) {
+    long long id = 0;
+    long long n = 1;
     const char* end = stem.data() + stem.size();
-    const auto [ptr, ec] = std::from_chars(stem.data(), end, number);
-    if (ec != std::errc() || ptr != end)
+    std::from_chars_result read = std::from_chars(stem.data(), end, id);
+    if (read.ec == std::errc() && read.ptr != end && *read.ptr == '-') {
+        read = std::from_chars(read.ptr + 1, end, n);
+        if (n < 2)
+            return std::nullopt;
+    }
+    if (read.ec != std::errc() || read.ptr != end)
         return std::nullopt;
-    return number;
+    return std::pair(id, n);
 }
 
-// Files named by a number come first in numeric order (the arrival order of the messages this
+// Files named by numbers come first in numeric order (the arrival order of the messages this
 // program wrote), then every other name in byte order.
 bool ListedBefore(const std::filesystem::path& a, const std::filesystem::path& b) {
-    const auto na = NumberOf(a.stem().string());
-    const auto nb = NumberOf(b.stem().string());
+    const auto na = NumbersOf(a.stem().string());
+    const auto nb = NumbersOf(b.stem().string());
     if (na && nb && *na != *nb)
         return *na < *nb;
     if (na.has_value() != nb.has_value())
@@ -70,9 +78,17 @@ bool ListedBefore(const std::filesystem::path& a, const std::filesystem::path& b
     return a.filename() < b.filename();
 }
 
+// The name of the n-th message file kept for an id.
+std::string MessageFileName(int32_t id, int n) {
+    return std::to_string(id) + (n > 1 ? "-" + std::to_string(n) : std::string()) + ".kgl";
+}
+
+// Enough for any id the service reuses; a bound so a hostile download cannot loop for long.
+constexpr int kMaxFilesPerId = 1000;
+
 }  // namespace
 
-bool ReadMessage(LineReader& in, KGL_MSG& msg) {
+RecordEnd ReadMessage(LineReader& in, KGL_MSG& msg) {
     return ReadRecord(
         in, [](const char* key) { return MatchRecordKey(key, kNames); }, kKoniec,
         [&](int field, const char* value) { Store(msg, field, value); });
@@ -108,24 +124,25 @@ void LoadMessageDirectory(const std::filesystem::path& dataDir, MessageStore& ms
     }
 }
 
-std::filesystem::path MessageFilePath(const std::filesystem::path& dataDir, const KGL_MSG& msg) {
-    return dataDir / "msgs" / (std::to_string(msg.id) + ".kgl");
-}
-
-bool WriteMessageFile(const std::filesystem::path& dataDir, const KGL_MSG& msg) {
+bool StoreMessageFile(const std::filesystem::path& dataDir, const KGL_MSG& msg) {
+    const std::filesystem::path dir = dataDir / "msgs";
     std::error_code error;
-    std::filesystem::create_directories(dataDir / "msgs", error);
-    std::string bytes;
-    WriteMessage(msg, bytes);
-    return WriteFileAtomically(MessageFilePath(dataDir, msg), bytes);
-}
-
-bool WriteMessageFiles(const std::filesystem::path& dataDir, const MessageStore& msgs, int first) {
-    bool ok = true;
-    for (int i = std::max(first, 0); i < msgs.msgs_count(); ++i) {
-        ok = WriteMessageFile(dataDir, msgs[i]) && ok;
+    std::filesystem::create_directories(dir, error);
+    for (int n = 1; n <= kMaxFilesPerId; ++n) {
+        const std::filesystem::path file = dir / MessageFileName(msg.id, n);
+        if (!std::filesystem::exists(file, error)) {
+            if (error)
+                return false;
+            std::string bytes;
+            WriteMessage(msg, bytes);
+            return WriteFileAtomically(file, bytes);
+        }
+        LineReader in(file, LineReader::Mode::Text);
+        KGL_MSG kept{};
+        if (in.IsOpen() && ReadMessage(in, kept) != RecordEnd::NoLines && SameMessage(kept, msg))
+            return true;
     }
-    return ok;
+    return false;
 }
 
 }  // namespace kgl

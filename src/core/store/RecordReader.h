@@ -7,12 +7,18 @@
 
 namespace kgl {
 
+// How the reading of one record ended.
+enum class RecordEnd {
+    NoLines,    // the file had no line left
+    Closed,     // the record's end line ("koniec") was read
+    EndOfFile,  // the file ended before the record's end line
+};
+
 // Reads one record from the reader's position: every line is split at "=" and its key given to
 // `match`, which names the record's field (-1 for none); `store(field, value)` takes each named
-// line, up to the line naming `end` ("koniec") or the end of the file. False when no line was
-// left to read.
+// line, up to the line naming `end` ("koniec") or the end of the file.
 template <class Match, class Store>
-bool ReadRecord(LineReader& in, Match&& match, int end, Store&& store) {
+RecordEnd ReadRecord(LineReader& in, Match&& match, int end, Store&& store) {
     std::string line;
     line.reserve(kLineBuffer);
     bool readAny = false;
@@ -21,11 +27,11 @@ bool ReadRecord(LineReader& in, Match&& match, int end, Store&& store) {
         const KeyValueView split = SplitKeyValueInPlace(line, '=');
         const int field = match(split.key);
         if (field == end)
-            break;
+            return RecordEnd::Closed;
         if (field >= 0)
             store(field, split.value);
     }
-    return readAny;
+    return readAny ? RecordEnd::EndOfFile : RecordEnd::NoLines;
 }
 
 }  // namespace kgl

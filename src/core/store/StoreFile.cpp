@@ -1,8 +1,11 @@
 #include "store/StoreFile.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "platform/Clock.h"
+#include "platform/Prompter.h"
 #include "store/AdRecord.h"
 #include "store/AdStore.h"
 #include "store/AtomicFile.h"
@@ -18,33 +21,81 @@ namespace kgl {
 
 namespace {
 
-// Reads the next line and, when its key contains `word`, returns the count it gives.
-int ReadSectionCount(LineReader& in, const char* word) {
+// Reads the next line; when its key contains `word` and a line feed ends it, the count it gives.
+std::optional<int> ReadSectionCount(LineReader& in, const char* word) {
     std::string line;
-    in.ReadLine(line);
+    if (!in.ReadLine(line))
+        return std::nullopt;
     char key[kLineBuffer];
     char value[kLineBuffer];
     SplitKeyValue(line.c_str(), key, value, '=');
-    return ContainsWord(key, word) ? ToInt(value) : 0;
+    if (!ContainsWord(key, word))
+        return std::nullopt;
+    return line.back() == '\n' ? std::optional<int>(std::max(ToInt(value), 0)) : std::nullopt;
+}
+
+// Reads both sections, handing the announced ad count and each record to the sink's calls;
+// true when nothing was cut off.
+template <class OnAdCount, class OnAd, class OnMessage>
+bool ReadSections(LineReader& in, OnAdCount&& onAdCount, OnAd&& onAd, OnMessage&& onMessage) {
+    const std::optional<int> adCount = ReadSectionCount(in, "advs");
+    onAdCount(adCount.value_or(0));
+    for (int i = 0; i < adCount.value_or(0); ++i) {
+        ADV ad{};
+        const RecordEnd end = ReadAd(in, ad);
+        if (end == RecordEnd::NoLines)
+            return false;
+        onAd(ad);
+        if (end != RecordEnd::Closed)
+            return false;
+    }
+    const std::optional<int> messageCount = ReadSectionCount(in, "msgs");
+    for (int i = 0; i < messageCount.value_or(0); ++i) {
+        KGL_MSG msg{};
+        const RecordEnd end = ReadMessage(in, msg);
+        if (end == RecordEnd::NoLines)
+            return false;
+        onMessage(msg);
+        if (end != RecordEnd::Closed)
+            return false;
+    }
+    return adCount.has_value() && messageCount.has_value();
 }
 
 }  // namespace
 
 void ReadStoreFile(LineReader& in, AdStore& ads, MessageStore& msgs, Prompter& prompter) {
-    const int adCount = ReadSectionCount(in, "advs");
-    for (int i = 0; i < adCount; ++i) {
-        ADV ad{};
-        if (!ReadAd(in, ad))
-            break;
-        ads.Merge(ad, prompter);
-    }
-    const int messageCount = ReadSectionCount(in, "msgs");
-    for (int i = 0; i < messageCount; ++i) {
-        KGL_MSG msg{};
-        if (!ReadMessage(in, msg))
-            break;
-        msgs.Append(msg);
-    }
+    int dropped = 0;
+    ReadSections(
+        in, [](int) {}, [&](const ADV& ad) { dropped += ads.Merge(ad) ? 0 : 1; },
+        [&](const KGL_MSG& msg) { msgs.Append(msg); });
+    TellStoreFull(dropped, prompter);
+}
+
+StoreSections ReadStoreSections(LineReader& in) {
+    StoreSections sections;
+    sections.whole = ReadSections(
+        in,
+        // The count comes from outside: it may only spare regrowth, never size memory.
+        [&](int count) { sections.ads.reserve(std::min(count, AdStore::kMaxAds + 1)); },
+        [&](const ADV& ad) { sections.ads.push_back(ad); },
+        [&](const KGL_MSG& msg) { sections.msgs.push_back(msg); });
+    return sections;
+}
+
+int MergeAds(AdStore& ads, std::span<const ADV> incoming) {
+    int dropped = 0;
+    for (const ADV& ad : incoming)
+        dropped += ads.Merge(ad) ? 0 : 1;
+    return dropped;
+}
+
+void TellStoreFull(int dropped, Prompter& prompter) {
+    if (dropped <= 0)
+        return;
+    prompter.ShowMessage("Przekroczono limit ogłoszeń.\nLiczba ogłoszeń, których nie zapisano: " +
+                             std::to_string(dropped) + ".",
+                         "Uwaga", MessageIcon::Exclamation);
 }
 
 std::string FormatStoreFile(const AdStore& ads) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "store/Adv.h"
+#include "store/Message.h"
 
 namespace kgl {
 
@@ -15,15 +18,32 @@ class Prompter;
 
 // Reads an ad section ("advs=N", N ad records) and then a message section ("msgs=M", M message
 // records) and merges them into the stores: ads by id, messages appended. Counts are only
-// upper bounds: the end of the file ends a section.
+// upper bounds: the end of the file ends a section. Ads the full store cannot take are told once.
 void ReadStoreFile(LineReader& in, AdStore& ads, MessageStore& msgs, Prompter& prompter);
+
+// Both sections of a store file, read but not applied.
+struct StoreSections {
+    std::vector<ADV> ads;
+    std::vector<KGL_MSG> msgs;
+    // Both section lines arrived, and every record they announce with its end line: nothing
+    // of the file was cut off.
+    bool whole = false;
+};
+StoreSections ReadStoreSections(LineReader& in);
+
+// Merges the ads by id, in order. Returns how many new ads the full store could not take.
+int MergeAds(AdStore& ads, std::span<const ADV> incoming);
+
+// Tells the user, in one box, that `dropped` ads did not fit into the store; nothing for 0.
+void TellStoreFull(int dropped, Prompter& prompter);
 
 // The stored form of advs.kgl: "advs=N" and every record in store order.
 std::string FormatStoreFile(const AdStore& ads);
 
 // Drops the expired ads (by today's stamp) and, when any ad is left, replaces advs.kgl in the
 // data directory. An empty store leaves advs.kgl as it was. False when the write failed.
-bool SaveStoreFile(const std::filesystem::path& dataDir, AdStore& ads, const Clock& clock);
+[[nodiscard]] bool SaveStoreFile(const std::filesystem::path& dataDir, AdStore& ads,
+                                 const Clock& clock);
 
 // Deletes the ad's file "advs/<id>.kav" in the data directory; true whether or not it was there.
 bool DeleteAdFile(const std::filesystem::path& dataDir, const ADV& ad);

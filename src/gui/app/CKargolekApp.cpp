@@ -16,6 +16,7 @@
 #include "platform/Resources.h"
 #include "service/ServiceAddress.h"
 #include "service/UpdateCycle.h"
+#include "store/AtomicFile.h"
 #include "store/DictionaryFile.h"
 
 namespace kgl {
@@ -69,6 +70,9 @@ void CKargolekApp::CreateMessagesDirectory() {
 }
 
 int CKargolekApp::LoadData() {
+    // The one instance runs no save yet: whatever temporary file is there, a killed save left.
+    RemoveUnfinishedSaves(data_.data_dir);
+    RemoveUnfinishedSaves(data_.data_dir / "msgs");
     return kgl::LoadData(data_, secrets_, prompter_);
 }
 

@@ -67,7 +67,7 @@ inline ADV MakeAd(const AdSpec& spec) {
 // Stores the ad as a download would (ids must differ to give separate records).
 inline void AddAd(AdStore& store, const AdSpec& spec) {
     RecordingPrompter prompter;
-    store.Merge(MakeAd(spec), prompter);
+    store.Merge(MakeAd(spec));
 }
 
 }  // namespace kgl::test

@@ -109,6 +109,7 @@ wait "$APP"; STATUS=$?
 
 [ -s "$DATA/advs.kgl" ] || fail "advs.kgl was not written"
 grep -q '^login=demo$' "$DATA/conf.kgl" || fail "conf.kgl was not written"
-grep -q '^pass=' "$DATA/conf.kgl" && fail "conf.kgl still holds the password"
+# Without a secret store the password of an older conf.kgl stays where it was: never lost.
+grep -q '^pass=demo$' "$DATA/conf.kgl" || fail "the password of the older conf.kgl was lost"
 grep -q '^lastupdate=[0-9]' "$DATA/conf.kgl" || fail "no download was applied"
 echo "SMOKE OK"
