@@ -8,9 +8,11 @@
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "service/CurlTransport.h"
 #include "service/QueryEscape.h"
+#include "store/AtomicFile.h"
 #include "support/Fakes.h"
 #include "support/LocalHttpServer.h"
 
@@ -241,6 +243,42 @@ TEST_F(CurlTransportTest, DownloadIntoAMissingDirectoryFails) {
     Serve("lastupdate=1\n");
     EXPECT_FALSE(
         transport.DownloadToFile(server.base() + "/getdata.php", dir / "none" / "dwd.kgl"));
+}
+
+// While the body arrives it sits in a temporary beside the file, readable by the user alone and
+// named so that a start-up clean-up knows one left by a killed run.
+TEST_F(CurlTransportTest, BodyArrivesInAPrivateTemporaryBesideTheFile) {
+    std::vector<fs::path> during;
+    fs::perms mode{};
+    server.server.Get(".*", [&](const httplib::Request&, httplib::Response& res) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(dir))
+            during.push_back(entry.path());
+        if (!during.empty())
+            mode = fs::status(during[0]).permissions();
+        res.set_content("lastupdate=1\n", "text/plain");
+    });
+    server.Start();
+
+    ASSERT_TRUE(transport.DownloadToFile(server.base() + "getdata.php", dir / "dwd.kgl"));
+    ASSERT_EQ(during.size(), 1u);
+    EXPECT_TRUE(IsAtomicTempFile(during[0])) << during[0];
+    EXPECT_EQ(during[0].filename().string().rfind("dwd.kgl", 0), 0u) << during[0];
+    EXPECT_EQ(mode, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(CurlTransportTest, NewFileIsPrivateAndAReplacedFileKeepsItsMode) {
+    Serve("new");
+    constexpr fs::perms kPrivate = fs::perms::owner_read | fs::perms::owner_write;
+    constexpr fs::perms kShared = kPrivate | fs::perms::group_read;
+
+    ASSERT_TRUE(transport.DownloadToFile(server.base() + "company.php", dir / "new.kgl"));
+    EXPECT_EQ(fs::status(dir / "new.kgl").permissions(), kPrivate);
+
+    std::ofstream(dir / "dwd.kgl") << "old";
+    fs::permissions(dir / "dwd.kgl", kShared);
+    ASSERT_TRUE(transport.DownloadToFile(server.base() + "getdata.php", dir / "dwd.kgl"));
+    EXPECT_EQ(ReadFile(dir / "dwd.kgl"), "new");
+    EXPECT_EQ(fs::status(dir / "dwd.kgl").permissions(), kShared);
 }
 
 }  // namespace

@@ -3,13 +3,12 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
-#include <system_error>
 
 #include "platform/Prompter.h"
 #include "platform/StatusSink.h"
 #include "service/QueryEscape.h"
+#include "service/StagedFile.h"
 
 namespace kgl {
 namespace {
@@ -32,9 +31,6 @@ struct EasyCleanup {
 };
 struct SlistCleanup {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
-};
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
 // One plain GET with the settings every request shares. The proxy comes from the environment,
@@ -130,7 +126,8 @@ std::size_t OnReplyBody(char* data, std::size_t size, std::size_t count, void* u
 }
 
 std::size_t OnFileBody(char* data, std::size_t size, std::size_t count, void* user) {
-    return std::fwrite(data, size, count, static_cast<std::FILE*>(user)) * size;
+    const std::size_t offered = size * count;
+    return static_cast<StagedFile*>(user)->Write(data, offered) ? offered : 0;
 }
 
 }  // namespace
@@ -176,31 +173,16 @@ bool CurlTransport::DownloadToFile(const std::string& url, const std::filesystem
     Get get(EscapeUrlText(url), connectTimeout_, stallTimeout_);
     std::unique_ptr<curl_slist, SlistCleanup> headers(
         curl_slist_append(nullptr, "Cache-Control: no-cache"));
-    if (!get.handle() || !headers || !curl_slist_append(headers.get(), "Pragma: no-cache")) {
+    if (!get.handle() || !headers || !curl_slist_append(headers.get(), "Pragma: no-cache"))
         return false;
-    }
-
-    std::filesystem::path partial = file;
-    partial += ".part";
-    std::unique_ptr<std::FILE, FileCloser> out(std::fopen(partial.c_str(), "wb"));
-    if (!out)
+    StagedFile staged(file);
+    if (!staged.is_open())
         return false;
 
     curl_easy_setopt(get.handle(), CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(get.handle(), CURLOPT_WRITEFUNCTION, OnFileBody);
-    curl_easy_setopt(get.handle(), CURLOPT_WRITEDATA, out.get());
-    bool complete = get.Perform() == CURLE_OK;
-    complete = std::fflush(out.get()) == 0 && complete;
-    complete = std::fclose(out.release()) == 0 && complete;
-
-    std::error_code error;
-    if (complete) {
-        std::filesystem::rename(partial, file, error);
-        if (!error)
-            return true;
-    }
-    std::filesystem::remove(partial, error);
-    return false;
+    curl_easy_setopt(get.handle(), CURLOPT_WRITEDATA, &staged);
+    return get.Perform() == CURLE_OK && staged.Commit();
 }
 
 }  // namespace kgl
