@@ -8,6 +8,7 @@
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "service/CurlTransport.h"
@@ -23,6 +24,7 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 const std::string kNoConnection = "Nie można było nawiązać połączenia internetowego!\r\n\r\n";
+constexpr std::uint64_t kMaxDownload = 64 * 1024;
 
 // Lets a handler hold its reply back until the test is over (or a few seconds have passed).
 class Gate {
@@ -47,7 +49,7 @@ private:
 
 class CurlTransportTest : public ::testing::Test {
 protected:
-    CurlTransportTest() : transport(prompter, status, 1000ms, 1000ms) {
+    CurlTransportTest() : transport(prompter, status, 1000ms, 2000ms, 1s, kMaxDownload) {
         // The requests go to 127.0.0.1 even where the environment names a proxy.
         setenv("NO_PROXY", "127.0.0.1", 1);
         setenv("no_proxy", "127.0.0.1", 1);
@@ -82,6 +84,10 @@ protected:
                                              });
         });
         server.Start();
+    }
+
+    std::size_t EntriesInDir() const {
+        return std::distance(fs::directory_iterator(dir), fs::directory_iterator());
     }
 
     static std::string ReadFile(const fs::path& file) {
@@ -194,14 +200,6 @@ TEST_F(CurlTransportTest, SilentServerEndsByTheTimeOut) {
     EXPECT_EQ(prompter.shown[0].text.rfind(kNoConnection + "28: ", 0), 0u);
 }
 
-TEST_F(CurlTransportTest, StallMidBodyKeepsTheBytesRead) {
-    ServeStalling("3\n0\n");
-    std::string reply;
-    EXPECT_EQ(transport.RequestToBuffer(reply, 1024, server.base(), "info.php"), 0);
-    EXPECT_EQ(reply, "3\n0\n");
-    EXPECT_TRUE(prompter.shown.empty());
-}
-
 TEST_F(CurlTransportTest, DownloadWritesTheBodyAndAsksPastCaches) {
     std::string cacheControl, pragma, target;
     server.server.Get(".*", [&](const httplib::Request& req, httplib::Response& res) {
@@ -243,6 +241,88 @@ TEST_F(CurlTransportTest, DownloadIntoAMissingDirectoryFails) {
     Serve("lastupdate=1\n");
     EXPECT_FALSE(
         transport.DownloadToFile(server.base() + "/getdata.php", dir / "none" / "dwd.kgl"));
+}
+
+// A server that answers nothing, stops after the first bytes, or sends a byte now and then: each
+// call still ends, as a failure, and a download leaves the file as it was.
+TEST_F(CurlTransportTest, UnfinishedRepliesEndWithinTheirBounds) {
+    server.server.Get("/kargolek/silent", [this](const httplib::Request&, httplib::Response& res) {
+        gate.Wait();
+        res.set_content("late", "text/plain");
+    });
+    server.server.Get("/kargolek/stalled", [this](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("text/plain",
+                                         [this](std::size_t, httplib::DataSink& sink) {
+                                             sink.write("3\n0\n", 4);
+                                             gate.Wait();
+                                             sink.done();
+                                             return true;
+                                         });
+    });
+    server.server.Get("/kargolek/drip", [](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(200ms);
+            return sink.write("1", 1);
+        });
+    });
+    server.Start();
+
+    const fs::path file = dir / "dwd.kgl";
+    std::ofstream(file) << "old";
+    for (const char* script : {"silent", "stalled", "drip"}) {
+        SCOPED_TRACE(script);
+        prompter.shown.clear();
+        std::string reply = "previous";
+        EXPECT_EQ(transport.RequestToBuffer(reply, 1024, server.base(), script), -1);
+        EXPECT_EQ(reply, "previous");
+        ASSERT_EQ(prompter.shown.size(), 1u);
+        EXPECT_EQ(prompter.shown[0].text.rfind(kNoConnection + "28: ", 0), 0u)
+            << prompter.shown[0].text;
+
+        EXPECT_FALSE(transport.DownloadToFile(server.base() + script, file));
+        EXPECT_EQ(ReadFile(file), "old");
+        EXPECT_EQ(EntriesInDir(), 1u);
+    }
+}
+
+TEST_F(CurlTransportTest, DownloadPastTheSizeBoundFailsAndLeavesNoFile) {
+    server.server.Get(
+        R"(/kargolek/size/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(std::string(std::stoul(req.matches[1]), 'a'), "text/plain");
+        });
+    // Many times the bound, in chunks, so its size is known only as it arrives.
+    server.server.Get("/kargolek/chunked", [](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("text/plain",
+                                         [](std::size_t offset, httplib::DataSink& sink) {
+                                             if (offset >= 16 * kMaxDownload) {
+                                                 sink.done();
+                                                 return true;
+                                             }
+                                             const std::string piece(16 * 1024, 'a');
+                                             return sink.write(piece.data(), piece.size());
+                                         });
+    });
+    server.Start();
+
+    const fs::path file = dir / "dwd.kgl";
+    struct Case {
+        std::string script;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"size/" + std::to_string(kMaxDownload), true},
+        {"size/" + std::to_string(kMaxDownload + 1), false},
+        {"chunked", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        fs::remove(file);
+        EXPECT_EQ(transport.DownloadToFile(server.base() + c.script, file), c.taken);
+        ASSERT_EQ(EntriesInDir(), c.taken ? 1u : 0u);
+        if (c.taken) {
+            EXPECT_EQ(fs::file_size(file), kMaxDownload);
+        }
+    }
 }
 
 // While the body arrives it sits in a temporary beside the file, readable by the user alone and

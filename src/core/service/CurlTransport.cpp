@@ -13,12 +13,11 @@
 namespace kgl {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr const char* kUserAgent = "Mozilla/4.0 (compatible; MSIE 5.0; Windows 98)";
 constexpr const char* kFetchingStatus = "Trwa pobieranie danych z serwera";
 constexpr const char* kNoConnectionMessage =
     "Nie można było nawiązać połączenia internetowego!\r\n\r\n";
+constexpr long kLowSpeedLimit = 1024;  // bytes per second
 
 // curl_global_init is not thread-safe; a function-local static runs it exactly once.
 void InitCurlOnce() {
@@ -37,9 +36,7 @@ struct SlistCleanup {
 // libcurl's default; redirects are not followed, so whatever body answers is the reply.
 class Get {
 public:
-    Get(const std::string& url, std::chrono::milliseconds connectTimeout,
-        std::chrono::milliseconds stallTimeout)
-        : stallTimeout_(stallTimeout) {
+    Get(const std::string& url, std::chrono::milliseconds connectTimeout) {
         InitCurlOnce();
         curl_.reset(curl_easy_init());
         if (!curl_)
@@ -52,25 +49,13 @@ public:
         curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectTimeout.count()));
         curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer_);
-        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, OnProgress);
-        curl_easy_setopt(h, CURLOPT_XFERINFODATA, this);
     }
     Get(const Get&) = delete;
     Get& operator=(const Get&) = delete;
 
     CURL* handle() const { return curl_.get(); }
 
-    CURLcode Perform() {
-        if (!curl_)
-            return CURLE_FAILED_INIT;
-        lastByte_ = Clock::now();
-        const CURLcode code = curl_easy_perform(curl_.get());
-        if (!stalled_)
-            return code;
-        errorBuffer_[0] = '\0';
-        return CURLE_OPERATION_TIMEDOUT;
-    }
+    CURLcode Perform() { return curl_ ? curl_easy_perform(curl_.get()) : CURLE_FAILED_INIT; }
 
     std::string ErrorText(CURLcode code) const {
         std::string text = errorBuffer_[0] != '\0' ? errorBuffer_ : curl_easy_strerror(code);
@@ -80,39 +65,16 @@ public:
     }
 
 private:
-    // Ends the transfer once no byte has come for the stall time-out.
-    static int OnProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t) {
-        auto* self = static_cast<Get*>(user);
-        const Clock::time_point now = Clock::now();
-        if (received != self->received_) {
-            self->received_ = received;
-            self->lastByte_ = now;
-            return 0;
-        }
-        self->stalled_ = now - self->lastByte_ >= self->stallTimeout_;
-        return self->stalled_ ? 1 : 0;
-    }
-
     std::unique_ptr<CURL, EasyCleanup> curl_;
     char errorBuffer_[CURL_ERROR_SIZE] = {};
-    std::chrono::milliseconds stallTimeout_;
-    Clock::time_point lastByte_;
-    curl_off_t received_ = 0;
-    bool stalled_ = false;
 };
 
-// What a reply buffer of a given size can hold, and whether the service answered at all.
+// What a reply buffer of a given size can hold.
 struct ReplySink {
     std::string body;
     std::size_t capacity = 0;
-    bool answered = false;
     bool full = false;
 };
-
-std::size_t OnReplyHeader(char*, std::size_t size, std::size_t count, void* user) {
-    static_cast<ReplySink*>(user)->answered = true;
-    return size * count;
-}
 
 // Taking fewer bytes than offered stops the transfer: the rest of a longer body is never read.
 std::size_t OnReplyBody(char* data, std::size_t size, std::size_t count, void* user) {
@@ -125,20 +87,40 @@ std::size_t OnReplyBody(char* data, std::size_t size, std::size_t count, void* u
     return taken;
 }
 
+// The connection dropped or closed short of the announced length while the body was read. Time
+// running out is not one of these: that reply was cut by the bound, not by the service.
+bool ReadBrokeOff(CURLcode code) {
+    return code == CURLE_RECV_ERROR || code == CURLE_PARTIAL_FILE;
+}
+
+// Where a download's body goes, and how much more of it may come.
+struct FileSink {
+    StagedFile& file;
+    std::uint64_t room;
+};
+
+// Past the size bound nothing more is written: taking no bytes ends the transfer.
 std::size_t OnFileBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* sink = static_cast<FileSink*>(user);
     const std::size_t offered = size * count;
-    return static_cast<StagedFile*>(user)->Write(data, offered) ? offered : 0;
+    if (offered > sink->room || !sink->file.Write(data, offered))
+        return 0;
+    sink->room -= offered;
+    return offered;
 }
 
 }  // namespace
 
 CurlTransport::CurlTransport(Prompter& prompter, StatusSink& status,
                              std::chrono::milliseconds connectTimeout,
-                             std::chrono::milliseconds stallTimeout)
+                             std::chrono::milliseconds requestTimeout,
+                             std::chrono::seconds lowSpeedTime, std::uint64_t maxDownloadBytes)
     : prompter_(prompter),
       status_(status),
       connectTimeout_(connectTimeout),
-      stallTimeout_(stallTimeout) {}
+      requestTimeout_(requestTimeout),
+      lowSpeedTime_(lowSpeedTime),
+      maxDownloadBytes_(maxDownloadBytes) {}
 
 int CurlTransport::RequestToBuffer(std::string& reply, std::size_t bufferSize,
                                    const std::string& baseAddress,
@@ -147,16 +129,15 @@ int CurlTransport::RequestToBuffer(std::string& reply, std::size_t bufferSize,
 
     ReplySink sink;
     sink.capacity = bufferSize > 0 ? bufferSize - 1 : 0;
-    Get get(baseAddress + EscapeUrlText(scriptAndQuery), connectTimeout_, stallTimeout_);
-    curl_easy_setopt(get.handle(), CURLOPT_HEADERFUNCTION, OnReplyHeader);
-    curl_easy_setopt(get.handle(), CURLOPT_HEADERDATA, &sink);
+    Get get(baseAddress + EscapeUrlText(scriptAndQuery), connectTimeout_);
+    curl_easy_setopt(get.handle(), CURLOPT_TIMEOUT_MS, static_cast<long>(requestTimeout_.count()));
     curl_easy_setopt(get.handle(), CURLOPT_WRITEFUNCTION, OnReplyBody);
     curl_easy_setopt(get.handle(), CURLOPT_WRITEDATA, &sink);
     const CURLcode code = get.Perform();
 
-    // Once the service has answered, a failure mid-body keeps the bytes read so far.
+    // A read that broke off mid-body keeps the bytes read so far.
     int result = 0;
-    if (code == CURLE_OK || sink.full || sink.answered) {
+    if (code == CURLE_OK || sink.full || (!sink.body.empty() && ReadBrokeOff(code))) {
         sink.body.resize(std::min(sink.body.find('\0'), sink.body.size()));
         reply = std::move(sink.body);
     } else {
@@ -170,7 +151,7 @@ int CurlTransport::RequestToBuffer(std::string& reply, std::size_t bufferSize,
 }
 
 bool CurlTransport::DownloadToFile(const std::string& url, const std::filesystem::path& file) {
-    Get get(EscapeUrlText(url), connectTimeout_, stallTimeout_);
+    Get get(EscapeUrlText(url), connectTimeout_);
     std::unique_ptr<curl_slist, SlistCleanup> headers(
         curl_slist_append(nullptr, "Cache-Control: no-cache"));
     if (!get.handle() || !headers || !curl_slist_append(headers.get(), "Pragma: no-cache"))
@@ -179,9 +160,15 @@ bool CurlTransport::DownloadToFile(const std::string& url, const std::filesystem
     if (!staged.is_open())
         return false;
 
-    curl_easy_setopt(get.handle(), CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(get.handle(), CURLOPT_WRITEFUNCTION, OnFileBody);
-    curl_easy_setopt(get.handle(), CURLOPT_WRITEDATA, &staged);
+    CURL* h = get.handle();
+    FileSink sink{staged, maxDownloadBytes_};
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnFileBody);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
+    // A body announced as too big is refused before any of it is written.
+    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxDownloadBytes_));
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedLimit);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, static_cast<long>(lowSpeedTime_.count()));
     return get.Perform() == CURLE_OK && staged.Commit();
 }
 

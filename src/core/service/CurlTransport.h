@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -13,17 +14,25 @@ class Prompter;
 class StatusSink;
 
 // The service reached over libcurl: plain GET, the environment's proxy settings, the HTTP status
-// never examined. Every request has a connect and a stall time-out, so a silent server cannot
-// freeze the program for good.
+// never examined. Every request ends within a bound, so no server can freeze the program or
+// fill the disk: a short request within its total time, a download once it stays too slow for
+// too long or grows too big.
 class CurlTransport : public Transport {
 public:
     static constexpr std::chrono::milliseconds kConnectTimeout{30000};
-    static constexpr std::chrono::milliseconds kStallTimeout{60000};
+    static constexpr std::chrono::milliseconds kRequestTimeout{20000};
+    // A download slower than 1 KB/s for this long has stalled.
+    static constexpr std::chrono::seconds kLowSpeedTime{30};
+    static constexpr std::uint64_t kMaxDownloadBytes = 512ull * 1024 * 1024;
 
     CurlTransport(Prompter& prompter, StatusSink& status,
                   std::chrono::milliseconds connectTimeout = kConnectTimeout,
-                  std::chrono::milliseconds stallTimeout = kStallTimeout);
+                  std::chrono::milliseconds requestTimeout = kRequestTimeout,
+                  std::chrono::seconds lowSpeedTime = kLowSpeedTime,
+                  std::uint64_t maxDownloadBytes = kMaxDownloadBytes);
 
+    // A request out of time is told like an unreachable service; a reply whose read broke off
+    // keeps the bytes read so far.
     int RequestToBuffer(std::string& reply, std::size_t bufferSize, const std::string& baseAddress,
                         const std::string& scriptAndQuery) override;
 
@@ -35,7 +44,9 @@ private:
     Prompter& prompter_;
     StatusSink& status_;
     std::chrono::milliseconds connectTimeout_;
-    std::chrono::milliseconds stallTimeout_;
+    std::chrono::milliseconds requestTimeout_;
+    std::chrono::seconds lowSpeedTime_;
+    std::uint64_t maxDownloadBytes_;
 };
 
 }  // namespace kgl
