@@ -64,9 +64,8 @@ protected:
         fs::remove_all(dir);
     }
 
-    void Serve(const std::string& body, int status = 200) {
-        server.server.Get(".*", [body, status](const httplib::Request&, httplib::Response& res) {
-            res.status = status;
+    void Serve(const std::string& body) {
+        server.server.Get(".*", [body](const httplib::Request&, httplib::Response& res) {
             res.set_content(body, "text/plain");
         });
         server.Start();
@@ -138,14 +137,6 @@ TEST_F(CurlTransportTest, SendsALongUrlWhole) {
     EXPECT_EQ(target, "/kargolek/msg.php?text=" + value);
 }
 
-TEST_F(CurlTransportTest, ErrorStatusBodyIsTheReply) {
-    Serve("<html>Internal Server Error</html>", 500);
-    std::string reply;
-    EXPECT_EQ(transport.RequestToBuffer(reply, 1024, server.base(), "info.php"), 0);
-    EXPECT_EQ(reply, "<html>Internal Server Error</html>");
-    EXPECT_TRUE(prompter.shown.empty());
-}
-
 TEST_F(CurlTransportTest, ReplyIsCutAtSizeMinusOneAndAtItsFirstNul) {
     Serve(std::string("abcdefghij"));
     std::string reply;
@@ -206,7 +197,6 @@ TEST_F(CurlTransportTest, DownloadWritesTheBodyAndAsksPastCaches) {
         cacheControl = req.get_header_value("Cache-Control");
         pragma = req.get_header_value("Pragma");
         target = req.target;
-        res.status = 404;
         res.set_content(std::string("lastupdate=1\n\0\xff", 16), "text/plain");
     });
     server.Start();
@@ -241,6 +231,80 @@ TEST_F(CurlTransportTest, DownloadIntoAMissingDirectoryFails) {
     Serve("lastupdate=1\n");
     EXPECT_FALSE(
         transport.DownloadToFile(server.base() + "/getdata.php", dir / "none" / "dwd.kgl"));
+}
+
+// Each script answers as its name says; a failure of either call is told like an unreachable
+// service and never hands on the error page.
+TEST_F(CurlTransportTest, RedirectsAreFollowedWithinTheSchemeAndErrorStatusesFail) {
+    auto redirect = [](std::string to, int code) {
+        return [to, code](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect(to, code);
+        };
+    };
+    auto page = [](int code) {
+        return [code](const httplib::Request&, httplib::Response& res) {
+            res.status = code;
+            res.set_content("<html>" + std::to_string(code) + "</html>", "text/html");
+        };
+    };
+    server.server.Get("/kargolek/ok", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("whole", "text/plain");
+    });
+    server.server.Get("/kargolek/moved", redirect("/kargolek/ok", 301));
+    server.server.Get("/kargolek/found", redirect("ok", 302));
+    server.server.Get(R"(/kargolek/hop/(\d+))",
+                      [](const httplib::Request& req, httplib::Response& res) {
+                          const int left = std::stoi(req.matches[1]);
+                          if (left == 0)
+                              res.set_content("whole", "text/plain");
+                          else
+                              res.set_redirect("/kargolek/hop/" + std::to_string(left - 1), 302);
+                      });
+    server.server.Get("/kargolek/loop", redirect("/kargolek/loop", 302));
+    server.server.Get(
+        "/kargolek/https",
+        redirect("https://127.0.0.1:" + std::to_string(server.port()) + "/kargolek/ok", 301));
+    server.server.Get("/kargolek/missing", page(404));
+    server.server.Get("/kargolek/error", page(500));
+    server.Start();
+
+    struct Case {
+        const char* script;
+        // Empty when the call succeeds; else how the message goes on after its first line.
+        std::string failure;
+    };
+    const Case cases[] = {
+        {"ok", ""},
+        {"moved", ""},
+        {"found", ""},
+        {"hop/5", ""},
+        {"hop/6", "47: "},
+        {"loop", "47: "},
+        {"https", "1: "},
+        {"missing", "22: Serwer odpowiedział błędem HTTP 404"},
+        {"error", "22: Serwer odpowiedział błędem HTTP 500"},
+    };
+    const fs::path file = dir / "dwd.kgl";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const bool ok = c.failure.empty();
+        prompter.shown.clear();
+        std::string reply = "previous";
+        EXPECT_EQ(transport.RequestToBuffer(reply, 1024, server.base(), c.script), ok ? 0 : -1);
+        EXPECT_EQ(reply, ok ? "whole" : "previous");
+        if (ok) {
+            EXPECT_TRUE(prompter.shown.empty());
+        } else {
+            ASSERT_EQ(prompter.shown.size(), 1u);
+            EXPECT_EQ(prompter.shown[0].text.rfind(kNoConnection + c.failure, 0), 0u)
+                << prompter.shown[0].text;
+        }
+
+        std::ofstream(file) << "old";
+        EXPECT_EQ(transport.DownloadToFile(server.base() + c.script, file), ok);
+        EXPECT_EQ(ReadFile(file), ok ? "whole" : "old");
+        EXPECT_EQ(EntriesInDir(), 1u);
+    }
 }
 
 // A server that answers nothing, stops after the first bytes, or sends a byte now and then: each

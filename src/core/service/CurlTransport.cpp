@@ -17,6 +17,8 @@ constexpr const char* kUserAgent = "Mozilla/4.0 (compatible; MSIE 5.0; Windows 9
 constexpr const char* kFetchingStatus = "Trwa pobieranie danych z serwera";
 constexpr const char* kNoConnectionMessage =
     "Nie można było nawiązać połączenia internetowego!\r\n\r\n";
+constexpr const char* kHttpErrorText = "Serwer odpowiedział błędem HTTP ";
+constexpr long kMaxRedirects = 5;
 constexpr long kLowSpeedLimit = 1024;  // bytes per second
 
 // curl_global_init is not thread-safe; a function-local static runs it exactly once.
@@ -28,12 +30,29 @@ void InitCurlOnce() {
 struct EasyCleanup {
     void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
 };
+struct UrlCleanup {
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
 struct SlistCleanup {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
 
+// The scheme `url` starts with, read as libcurl reads it; empty when it does not parse.
+std::string SchemeOf(const std::string& url) {
+    const std::unique_ptr<CURLU, UrlCleanup> parts(curl_url());
+    char* scheme = nullptr;
+    if (!parts ||
+        curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME) != CURLUE_OK ||
+        curl_url_get(parts.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) {
+        return {};
+    }
+    std::string result = scheme;
+    curl_free(scheme);
+    return result;
+}
+
 // One plain GET with the settings every request shares. The proxy comes from the environment,
-// libcurl's default; redirects are not followed, so whatever body answers is the reply.
+// libcurl's default.
 class Get {
 public:
     Get(const std::string& url, std::chrono::milliseconds connectTimeout) {
@@ -49,6 +68,17 @@ public:
         curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectTimeout.count()));
         curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer_);
+        // An error status ends the transfer before its page is read, so the page never passes
+        // for a reply.
+        curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
+        // Redirects stay within the scheme the address names: https is never followed down to
+        // plain http, nor the other way.
+        const std::string scheme = SchemeOf(url);
+        if (!scheme.empty()) {
+            curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+            curl_easy_setopt(h, CURLOPT_MAXREDIRS, kMaxRedirects);
+            curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, scheme.c_str());
+        }
     }
     Get(const Get&) = delete;
     Get& operator=(const Get&) = delete;
@@ -58,6 +88,11 @@ public:
     CURLcode Perform() { return curl_ ? curl_easy_perform(curl_.get()) : CURLE_FAILED_INIT; }
 
     std::string ErrorText(CURLcode code) const {
+        if (code == CURLE_HTTP_RETURNED_ERROR) {
+            long status = 0;
+            curl_easy_getinfo(curl_.get(), CURLINFO_RESPONSE_CODE, &status);
+            return kHttpErrorText + std::to_string(status);
+        }
         std::string text = errorBuffer_[0] != '\0' ? errorBuffer_ : curl_easy_strerror(code);
         while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
             text.pop_back();

@@ -13,10 +13,10 @@ namespace kgl {
 class Prompter;
 class StatusSink;
 
-// The service reached over libcurl: plain GET, the environment's proxy settings, the HTTP status
-// never examined. Every request ends within a bound, so no server can freeze the program or
-// fill the disk: a short request within its total time, a download once it stays too slow for
-// too long or grows too big.
+// The service reached over libcurl: plain GET, the environment's proxy settings, redirects
+// followed only within the address's scheme, an error status taken as a failure. Every request
+// ends within a bound, so no server can freeze the program or fill the disk: a short request
+// within its total time, a download once it stays too slow for too long or grows too big.
 class CurlTransport : public Transport {
 public:
     static constexpr std::chrono::milliseconds kConnectTimeout{30000};
@@ -31,8 +31,8 @@ public:
                   std::chrono::seconds lowSpeedTime = kLowSpeedTime,
                   std::uint64_t maxDownloadBytes = kMaxDownloadBytes);
 
-    // A request out of time is told like an unreachable service; a reply whose read broke off
-    // keeps the bytes read so far.
+    // A request out of time or answered with an error status is told like an unreachable
+    // service; a reply whose read broke off keeps the bytes read so far.
     int RequestToBuffer(std::string& reply, std::size_t bufferSize, const std::string& baseAddress,
                         const std::string& scriptAndQuery) override;
 
