@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 #include "platform/Prompter.h"
 #include "platform/StatusSink.h"
 #include "service/QueryEscape.h"
 #include "service/StagedFile.h"
+#include "store/AsciiCase.h"
 
 namespace kgl {
 namespace {
@@ -144,6 +146,41 @@ std::size_t OnFileBody(char* data, std::size_t size, std::size_t count, void* us
     return offered;
 }
 
+std::string_view TrimBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// Whether the final response's last transfer coding is chunked: then its body ends with a last
+// chunk, which libcurl insists on.
+bool IsChunked(CURL* h) {
+    constexpr const char* kName = "Transfer-Encoding";
+    curl_header* header = nullptr;
+    if (curl_easy_header(h, kName, 0, CURLH_HEADER, -1, &header) != CURLHE_OK)
+        return false;
+    if (header->amount > 1 &&
+        curl_easy_header(h, kName, header->amount - 1, CURLH_HEADER, -1, &header) != CURLHE_OK) {
+        return false;
+    }
+    std::string_view codings = header->value;
+    const std::size_t comma = codings.rfind(',');
+    if (comma != std::string_view::npos)
+        codings.remove_prefix(comma + 1);
+    return EqualIgnoringAsciiCase(TrimBlanks(codings), "chunked");
+}
+
+// Whether the body reached the end its response announced: its length, its last chunk, or the
+// end of an HTTP/2 stream. A body that just stops when the connection closes may have been cut.
+bool EndedAsAnnounced(CURL* h) {
+    curl_off_t length = -1;
+    long version = 0;
+    curl_easy_getinfo(h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    curl_easy_getinfo(h, CURLINFO_HTTP_VERSION, &version);
+    return length >= 0 || version >= CURL_HTTP_VERSION_2_0 || IsChunked(h);
+}
+
 }  // namespace
 
 CurlTransport::CurlTransport(Prompter& prompter, StatusSink& status,
@@ -204,7 +241,7 @@ bool CurlTransport::DownloadToFile(const std::string& url, const std::filesystem
     curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxDownloadBytes_));
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedLimit);
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, static_cast<long>(lowSpeedTime_.count()));
-    return get.Perform() == CURLE_OK && staged.Commit();
+    return get.Perform() == CURLE_OK && EndedAsAnnounced(h) && staged.Commit();
 }
 
 }  // namespace kgl

@@ -37,7 +37,9 @@ public:
                         const std::string& scriptAndQuery) override;
 
     // The body goes to a temporary file beside `file`, which replaces `file` only once the whole
-    // body is in; a failed download leaves `file` as it was.
+    // body is in: its announced length reached, or its last chunk. A body that ends only by the
+    // connection closing may have been cut, so it is not taken. A failed download leaves `file`
+    // as it was.
     bool DownloadToFile(const std::string& url, const std::filesystem::path& file) override;
 
 private:
