@@ -8,9 +8,12 @@
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "service/CurlTransport.h"
 #include "service/QueryEscape.h"
+#include "store/AtomicFile.h"
 #include "support/Fakes.h"
 #include "support/LocalHttpServer.h"
 
@@ -21,6 +24,7 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 const std::string kNoConnection = "Nie można było nawiązać połączenia internetowego!\r\n\r\n";
+constexpr std::uint64_t kMaxDownload = 64 * 1024;
 
 // Lets a handler hold its reply back until the test is over (or a few seconds have passed).
 class Gate {
@@ -45,7 +49,7 @@ private:
 
 class CurlTransportTest : public ::testing::Test {
 protected:
-    CurlTransportTest() : transport(prompter, status, 1000ms, 1000ms) {
+    CurlTransportTest() : transport(prompter, status, 1000ms, 2000ms, 1s, kMaxDownload) {
         // The requests go to 127.0.0.1 even where the environment names a proxy.
         setenv("NO_PROXY", "127.0.0.1", 1);
         setenv("no_proxy", "127.0.0.1", 1);
@@ -60,9 +64,8 @@ protected:
         fs::remove_all(dir);
     }
 
-    void Serve(const std::string& body, int status = 200) {
-        server.server.Get(".*", [body, status](const httplib::Request&, httplib::Response& res) {
-            res.status = status;
+    void Serve(const std::string& body) {
+        server.server.Get(".*", [body](const httplib::Request&, httplib::Response& res) {
             res.set_content(body, "text/plain");
         });
         server.Start();
@@ -80,6 +83,10 @@ protected:
                                              });
         });
         server.Start();
+    }
+
+    std::size_t EntriesInDir() const {
+        return std::distance(fs::directory_iterator(dir), fs::directory_iterator());
     }
 
     static std::string ReadFile(const fs::path& file) {
@@ -128,14 +135,6 @@ TEST_F(CurlTransportTest, SendsALongUrlWhole) {
     std::string reply;
     ASSERT_EQ(transport.RequestToBuffer(reply, 1024, server.base(), "msg.php?text=" + value), 0);
     EXPECT_EQ(target, "/kargolek/msg.php?text=" + value);
-}
-
-TEST_F(CurlTransportTest, ErrorStatusBodyIsTheReply) {
-    Serve("<html>Internal Server Error</html>", 500);
-    std::string reply;
-    EXPECT_EQ(transport.RequestToBuffer(reply, 1024, server.base(), "info.php"), 0);
-    EXPECT_EQ(reply, "<html>Internal Server Error</html>");
-    EXPECT_TRUE(prompter.shown.empty());
 }
 
 TEST_F(CurlTransportTest, ReplyIsCutAtSizeMinusOneAndAtItsFirstNul) {
@@ -192,21 +191,12 @@ TEST_F(CurlTransportTest, SilentServerEndsByTheTimeOut) {
     EXPECT_EQ(prompter.shown[0].text.rfind(kNoConnection + "28: ", 0), 0u);
 }
 
-TEST_F(CurlTransportTest, StallMidBodyKeepsTheBytesRead) {
-    ServeStalling("3\n0\n");
-    std::string reply;
-    EXPECT_EQ(transport.RequestToBuffer(reply, 1024, server.base(), "info.php"), 0);
-    EXPECT_EQ(reply, "3\n0\n");
-    EXPECT_TRUE(prompter.shown.empty());
-}
-
 TEST_F(CurlTransportTest, DownloadWritesTheBodyAndAsksPastCaches) {
     std::string cacheControl, pragma, target;
     server.server.Get(".*", [&](const httplib::Request& req, httplib::Response& res) {
         cacheControl = req.get_header_value("Cache-Control");
         pragma = req.get_header_value("Pragma");
         target = req.target;
-        res.status = 404;
         res.set_content(std::string("lastupdate=1\n\0\xff", 16), "text/plain");
     });
     server.Start();
@@ -241,6 +231,198 @@ TEST_F(CurlTransportTest, DownloadIntoAMissingDirectoryFails) {
     Serve("lastupdate=1\n");
     EXPECT_FALSE(
         transport.DownloadToFile(server.base() + "/getdata.php", dir / "none" / "dwd.kgl"));
+}
+
+// Each script answers as its name says; a failure of either call is told like an unreachable
+// service and never hands on the error page.
+TEST_F(CurlTransportTest, RedirectsAreFollowedWithinTheSchemeAndErrorStatusesFail) {
+    auto redirect = [](std::string to, int code) {
+        return [to, code](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect(to, code);
+        };
+    };
+    auto page = [](int code) {
+        return [code](const httplib::Request&, httplib::Response& res) {
+            res.status = code;
+            res.set_content("<html>" + std::to_string(code) + "</html>", "text/html");
+        };
+    };
+    server.server.Get("/kargolek/ok", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("whole", "text/plain");
+    });
+    server.server.Get("/kargolek/moved", redirect("/kargolek/ok", 301));
+    server.server.Get("/kargolek/found", redirect("ok", 302));
+    server.server.Get(R"(/kargolek/hop/(\d+))",
+                      [](const httplib::Request& req, httplib::Response& res) {
+                          const int left = std::stoi(req.matches[1]);
+                          if (left == 0)
+                              res.set_content("whole", "text/plain");
+                          else
+                              res.set_redirect("/kargolek/hop/" + std::to_string(left - 1), 302);
+                      });
+    server.server.Get("/kargolek/loop", redirect("/kargolek/loop", 302));
+    server.server.Get(
+        "/kargolek/https",
+        redirect("https://127.0.0.1:" + std::to_string(server.port()) + "/kargolek/ok", 301));
+    server.server.Get("/kargolek/missing", page(404));
+    server.server.Get("/kargolek/error", page(500));
+    server.Start();
+
+    struct Case {
+        const char* script;
+        // Empty when the call succeeds; else how the message goes on after its first line.
+        std::string failure;
+    };
+    const Case cases[] = {
+        {"ok", ""},
+        {"moved", ""},
+        {"found", ""},
+        {"hop/5", ""},
+        {"hop/6", "47: "},
+        {"loop", "47: "},
+        {"https", "1: "},
+        {"missing", "22: Serwer odpowiedział błędem HTTP 404"},
+        {"error", "22: Serwer odpowiedział błędem HTTP 500"},
+    };
+    const fs::path file = dir / "dwd.kgl";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const bool ok = c.failure.empty();
+        prompter.shown.clear();
+        std::string reply = "previous";
+        EXPECT_EQ(transport.RequestToBuffer(reply, 1024, server.base(), c.script), ok ? 0 : -1);
+        EXPECT_EQ(reply, ok ? "whole" : "previous");
+        if (ok) {
+            EXPECT_TRUE(prompter.shown.empty());
+        } else {
+            ASSERT_EQ(prompter.shown.size(), 1u);
+            EXPECT_EQ(prompter.shown[0].text.rfind(kNoConnection + c.failure, 0), 0u)
+                << prompter.shown[0].text;
+        }
+
+        std::ofstream(file) << "old";
+        EXPECT_EQ(transport.DownloadToFile(server.base() + c.script, file), ok);
+        EXPECT_EQ(ReadFile(file), ok ? "whole" : "old");
+        EXPECT_EQ(EntriesInDir(), 1u);
+    }
+}
+
+// A server that answers nothing, stops after the first bytes, or sends a byte now and then: each
+// call still ends, as a failure, and a download leaves the file as it was.
+TEST_F(CurlTransportTest, UnfinishedRepliesEndWithinTheirBounds) {
+    server.server.Get("/kargolek/silent", [this](const httplib::Request&, httplib::Response& res) {
+        gate.Wait();
+        res.set_content("late", "text/plain");
+    });
+    server.server.Get("/kargolek/stalled", [this](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("text/plain",
+                                         [this](std::size_t, httplib::DataSink& sink) {
+                                             sink.write("3\n0\n", 4);
+                                             gate.Wait();
+                                             sink.done();
+                                             return true;
+                                         });
+    });
+    server.server.Get("/kargolek/drip", [](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(200ms);
+            return sink.write("1", 1);
+        });
+    });
+    server.Start();
+
+    const fs::path file = dir / "dwd.kgl";
+    std::ofstream(file) << "old";
+    for (const char* script : {"silent", "stalled", "drip"}) {
+        SCOPED_TRACE(script);
+        prompter.shown.clear();
+        std::string reply = "previous";
+        EXPECT_EQ(transport.RequestToBuffer(reply, 1024, server.base(), script), -1);
+        EXPECT_EQ(reply, "previous");
+        ASSERT_EQ(prompter.shown.size(), 1u);
+        EXPECT_EQ(prompter.shown[0].text.rfind(kNoConnection + "28: ", 0), 0u)
+            << prompter.shown[0].text;
+
+        EXPECT_FALSE(transport.DownloadToFile(server.base() + script, file));
+        EXPECT_EQ(ReadFile(file), "old");
+        EXPECT_EQ(EntriesInDir(), 1u);
+    }
+}
+
+TEST_F(CurlTransportTest, DownloadPastTheSizeBoundFailsAndLeavesNoFile) {
+    server.server.Get(
+        R"(/kargolek/size/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(std::string(std::stoul(req.matches[1]), 'a'), "text/plain");
+        });
+    // Many times the bound, in chunks, so its size is known only as it arrives.
+    server.server.Get("/kargolek/chunked", [](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("text/plain",
+                                         [](std::size_t offset, httplib::DataSink& sink) {
+                                             if (offset >= 16 * kMaxDownload) {
+                                                 sink.done();
+                                                 return true;
+                                             }
+                                             const std::string piece(16 * 1024, 'a');
+                                             return sink.write(piece.data(), piece.size());
+                                         });
+    });
+    server.Start();
+
+    const fs::path file = dir / "dwd.kgl";
+    struct Case {
+        std::string script;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"size/" + std::to_string(kMaxDownload), true},
+        {"size/" + std::to_string(kMaxDownload + 1), false},
+        {"chunked", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        fs::remove(file);
+        EXPECT_EQ(transport.DownloadToFile(server.base() + c.script, file), c.taken);
+        ASSERT_EQ(EntriesInDir(), c.taken ? 1u : 0u);
+        if (c.taken) {
+            EXPECT_EQ(fs::file_size(file), kMaxDownload);
+        }
+    }
+}
+
+// While the body arrives it sits in a temporary beside the file, readable by the user alone and
+// named so that a start-up clean-up knows one left by a killed run.
+TEST_F(CurlTransportTest, BodyArrivesInAPrivateTemporaryBesideTheFile) {
+    std::vector<fs::path> during;
+    fs::perms mode{};
+    server.server.Get(".*", [&](const httplib::Request&, httplib::Response& res) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(dir))
+            during.push_back(entry.path());
+        if (!during.empty())
+            mode = fs::status(during[0]).permissions();
+        res.set_content("lastupdate=1\n", "text/plain");
+    });
+    server.Start();
+
+    ASSERT_TRUE(transport.DownloadToFile(server.base() + "getdata.php", dir / "dwd.kgl"));
+    ASSERT_EQ(during.size(), 1u);
+    EXPECT_TRUE(IsAtomicTempFile(during[0])) << during[0];
+    EXPECT_EQ(during[0].filename().string().rfind("dwd.kgl", 0), 0u) << during[0];
+    EXPECT_EQ(mode, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(CurlTransportTest, NewFileIsPrivateAndAReplacedFileKeepsItsMode) {
+    Serve("new");
+    constexpr fs::perms kPrivate = fs::perms::owner_read | fs::perms::owner_write;
+    constexpr fs::perms kShared = kPrivate | fs::perms::group_read;
+
+    ASSERT_TRUE(transport.DownloadToFile(server.base() + "company.php", dir / "new.kgl"));
+    EXPECT_EQ(fs::status(dir / "new.kgl").permissions(), kPrivate);
+
+    std::ofstream(dir / "dwd.kgl") << "old";
+    fs::permissions(dir / "dwd.kgl", kShared);
+    ASSERT_TRUE(transport.DownloadToFile(server.base() + "getdata.php", dir / "dwd.kgl"));
+    EXPECT_EQ(ReadFile(dir / "dwd.kgl"), "new");
+    EXPECT_EQ(fs::status(dir / "dwd.kgl").permissions(), kShared);
 }
 
 }  // namespace

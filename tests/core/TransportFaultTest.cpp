@@ -125,6 +125,35 @@ TEST_F(TransportFaultTest, ResetMidBodyKeepsTheReplyBytesRead) {
     EXPECT_EQ(status.texts.back(), "");
 }
 
+// A download is taken only when its body reached the end the reply announced; one that merely
+// stops where the connection closes may have been cut.
+TEST_F(TransportFaultTest, DownloadIsTakenOnlyWhenItsBodyReachedItsAnnouncedEnd) {
+    struct Case {
+        const char* name;
+        std::string answer;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"length reached", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello", true},
+        {"length not reached", "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhello", false},
+        {"no length, closed", "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\nhello", false},
+        {"last chunk",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n", true},
+        {"chunks cut", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResettingServer closing(std::vector<Answer>{{c.answer, /*reset=*/false}});
+        test::TempDir dir;
+        test::WriteBytes(dir / "dwd.kgl", "old");
+        EXPECT_EQ(transport.DownloadToFile(closing.base() + "getdata.php", dir / "dwd.kgl"),
+                  c.whole);
+        EXPECT_EQ(test::ReadBytes(dir / "dwd.kgl"), c.whole ? "hello" : "old");
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+    }
+}
+
 std::string HttpReply(const std::string& body) {
     return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
            std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;

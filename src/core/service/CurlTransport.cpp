@@ -3,23 +3,25 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
-#include <system_error>
+#include <string_view>
 
 #include "platform/Prompter.h"
 #include "platform/StatusSink.h"
 #include "service/QueryEscape.h"
+#include "service/StagedFile.h"
+#include "store/AsciiCase.h"
 
 namespace kgl {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr const char* kUserAgent = "Mozilla/4.0 (compatible; MSIE 5.0; Windows 98)";
 constexpr const char* kFetchingStatus = "Trwa pobieranie danych z serwera";
 constexpr const char* kNoConnectionMessage =
     "Nie można było nawiązać połączenia internetowego!\r\n\r\n";
+constexpr const char* kHttpErrorText = "Serwer odpowiedział błędem HTTP ";
+constexpr long kMaxRedirects = 5;
+constexpr long kLowSpeedLimit = 1024;  // bytes per second
 
 // curl_global_init is not thread-safe; a function-local static runs it exactly once.
 void InitCurlOnce() {
@@ -30,20 +32,32 @@ void InitCurlOnce() {
 struct EasyCleanup {
     void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
 };
+struct UrlCleanup {
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
 struct SlistCleanup {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
+
+// The scheme `url` starts with, read as libcurl reads it; empty when it does not parse.
+std::string SchemeOf(const std::string& url) {
+    const std::unique_ptr<CURLU, UrlCleanup> parts(curl_url());
+    char* scheme = nullptr;
+    if (!parts ||
+        curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME) != CURLUE_OK ||
+        curl_url_get(parts.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) {
+        return {};
+    }
+    std::string result = scheme;
+    curl_free(scheme);
+    return result;
+}
 
 // One plain GET with the settings every request shares. The proxy comes from the environment,
-// libcurl's default; redirects are not followed, so whatever body answers is the reply.
+// libcurl's default.
 class Get {
 public:
-    Get(const std::string& url, std::chrono::milliseconds connectTimeout,
-        std::chrono::milliseconds stallTimeout)
-        : stallTimeout_(stallTimeout) {
+    Get(const std::string& url, std::chrono::milliseconds connectTimeout) {
         InitCurlOnce();
         curl_.reset(curl_easy_init());
         if (!curl_)
@@ -56,27 +70,31 @@ public:
         curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectTimeout.count()));
         curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer_);
-        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, OnProgress);
-        curl_easy_setopt(h, CURLOPT_XFERINFODATA, this);
+        // An error status ends the transfer before its page is read, so the page never passes
+        // for a reply.
+        curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
+        // Redirects stay within the scheme the address names: https is never followed down to
+        // plain http, nor the other way.
+        const std::string scheme = SchemeOf(url);
+        if (!scheme.empty()) {
+            curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+            curl_easy_setopt(h, CURLOPT_MAXREDIRS, kMaxRedirects);
+            curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, scheme.c_str());
+        }
     }
     Get(const Get&) = delete;
     Get& operator=(const Get&) = delete;
 
     CURL* handle() const { return curl_.get(); }
 
-    CURLcode Perform() {
-        if (!curl_)
-            return CURLE_FAILED_INIT;
-        lastByte_ = Clock::now();
-        const CURLcode code = curl_easy_perform(curl_.get());
-        if (!stalled_)
-            return code;
-        errorBuffer_[0] = '\0';
-        return CURLE_OPERATION_TIMEDOUT;
-    }
+    CURLcode Perform() { return curl_ ? curl_easy_perform(curl_.get()) : CURLE_FAILED_INIT; }
 
     std::string ErrorText(CURLcode code) const {
+        if (code == CURLE_HTTP_RETURNED_ERROR) {
+            long status = 0;
+            curl_easy_getinfo(curl_.get(), CURLINFO_RESPONSE_CODE, &status);
+            return kHttpErrorText + std::to_string(status);
+        }
         std::string text = errorBuffer_[0] != '\0' ? errorBuffer_ : curl_easy_strerror(code);
         while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
             text.pop_back();
@@ -84,39 +102,16 @@ public:
     }
 
 private:
-    // Ends the transfer once no byte has come for the stall time-out.
-    static int OnProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t) {
-        auto* self = static_cast<Get*>(user);
-        const Clock::time_point now = Clock::now();
-        if (received != self->received_) {
-            self->received_ = received;
-            self->lastByte_ = now;
-            return 0;
-        }
-        self->stalled_ = now - self->lastByte_ >= self->stallTimeout_;
-        return self->stalled_ ? 1 : 0;
-    }
-
     std::unique_ptr<CURL, EasyCleanup> curl_;
     char errorBuffer_[CURL_ERROR_SIZE] = {};
-    std::chrono::milliseconds stallTimeout_;
-    Clock::time_point lastByte_;
-    curl_off_t received_ = 0;
-    bool stalled_ = false;
 };
 
-// What a reply buffer of a given size can hold, and whether the service answered at all.
+// What a reply buffer of a given size can hold.
 struct ReplySink {
     std::string body;
     std::size_t capacity = 0;
-    bool answered = false;
     bool full = false;
 };
-
-std::size_t OnReplyHeader(char*, std::size_t size, std::size_t count, void* user) {
-    static_cast<ReplySink*>(user)->answered = true;
-    return size * count;
-}
 
 // Taking fewer bytes than offered stops the transfer: the rest of a longer body is never read.
 std::size_t OnReplyBody(char* data, std::size_t size, std::size_t count, void* user) {
@@ -129,19 +124,75 @@ std::size_t OnReplyBody(char* data, std::size_t size, std::size_t count, void* u
     return taken;
 }
 
+// The connection dropped or closed short of the announced length while the body was read. Time
+// running out is not one of these: that reply was cut by the bound, not by the service.
+bool ReadBrokeOff(CURLcode code) {
+    return code == CURLE_RECV_ERROR || code == CURLE_PARTIAL_FILE;
+}
+
+// Where a download's body goes, and how much more of it may come.
+struct FileSink {
+    StagedFile& file;
+    std::uint64_t room;
+};
+
+// Past the size bound nothing more is written: taking no bytes ends the transfer.
 std::size_t OnFileBody(char* data, std::size_t size, std::size_t count, void* user) {
-    return std::fwrite(data, size, count, static_cast<std::FILE*>(user)) * size;
+    auto* sink = static_cast<FileSink*>(user);
+    const std::size_t offered = size * count;
+    if (offered > sink->room || !sink->file.Write(data, offered))
+        return 0;
+    sink->room -= offered;
+    return offered;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// Whether the final response's last transfer coding is chunked: then its body ends with a last
+// chunk, which libcurl insists on.
+bool IsChunked(CURL* h) {
+    constexpr const char* kName = "Transfer-Encoding";
+    curl_header* header = nullptr;
+    if (curl_easy_header(h, kName, 0, CURLH_HEADER, -1, &header) != CURLHE_OK)
+        return false;
+    if (header->amount > 1 &&
+        curl_easy_header(h, kName, header->amount - 1, CURLH_HEADER, -1, &header) != CURLHE_OK) {
+        return false;
+    }
+    std::string_view codings = header->value;
+    const std::size_t comma = codings.rfind(',');
+    if (comma != std::string_view::npos)
+        codings.remove_prefix(comma + 1);
+    return EqualIgnoringAsciiCase(TrimBlanks(codings), "chunked");
+}
+
+// Whether the body reached the end its response announced: its length, its last chunk, or the
+// end of an HTTP/2 stream. A body that just stops when the connection closes may have been cut.
+bool EndedAsAnnounced(CURL* h) {
+    curl_off_t length = -1;
+    long version = 0;
+    curl_easy_getinfo(h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    curl_easy_getinfo(h, CURLINFO_HTTP_VERSION, &version);
+    return length >= 0 || version >= CURL_HTTP_VERSION_2_0 || IsChunked(h);
 }
 
 }  // namespace
 
 CurlTransport::CurlTransport(Prompter& prompter, StatusSink& status,
                              std::chrono::milliseconds connectTimeout,
-                             std::chrono::milliseconds stallTimeout)
+                             std::chrono::milliseconds requestTimeout,
+                             std::chrono::seconds lowSpeedTime, std::uint64_t maxDownloadBytes)
     : prompter_(prompter),
       status_(status),
       connectTimeout_(connectTimeout),
-      stallTimeout_(stallTimeout) {}
+      requestTimeout_(requestTimeout),
+      lowSpeedTime_(lowSpeedTime),
+      maxDownloadBytes_(maxDownloadBytes) {}
 
 int CurlTransport::RequestToBuffer(std::string& reply, std::size_t bufferSize,
                                    const std::string& baseAddress,
@@ -150,16 +201,15 @@ int CurlTransport::RequestToBuffer(std::string& reply, std::size_t bufferSize,
 
     ReplySink sink;
     sink.capacity = bufferSize > 0 ? bufferSize - 1 : 0;
-    Get get(baseAddress + EscapeUrlText(scriptAndQuery), connectTimeout_, stallTimeout_);
-    curl_easy_setopt(get.handle(), CURLOPT_HEADERFUNCTION, OnReplyHeader);
-    curl_easy_setopt(get.handle(), CURLOPT_HEADERDATA, &sink);
+    Get get(baseAddress + EscapeUrlText(scriptAndQuery), connectTimeout_);
+    curl_easy_setopt(get.handle(), CURLOPT_TIMEOUT_MS, static_cast<long>(requestTimeout_.count()));
     curl_easy_setopt(get.handle(), CURLOPT_WRITEFUNCTION, OnReplyBody);
     curl_easy_setopt(get.handle(), CURLOPT_WRITEDATA, &sink);
     const CURLcode code = get.Perform();
 
-    // Once the service has answered, a failure mid-body keeps the bytes read so far.
+    // A read that broke off mid-body keeps the bytes read so far.
     int result = 0;
-    if (code == CURLE_OK || sink.full || sink.answered) {
+    if (code == CURLE_OK || sink.full || (!sink.body.empty() && ReadBrokeOff(code))) {
         sink.body.resize(std::min(sink.body.find('\0'), sink.body.size()));
         reply = std::move(sink.body);
     } else {
@@ -173,34 +223,25 @@ int CurlTransport::RequestToBuffer(std::string& reply, std::size_t bufferSize,
 }
 
 bool CurlTransport::DownloadToFile(const std::string& url, const std::filesystem::path& file) {
-    Get get(EscapeUrlText(url), connectTimeout_, stallTimeout_);
+    Get get(EscapeUrlText(url), connectTimeout_);
     std::unique_ptr<curl_slist, SlistCleanup> headers(
         curl_slist_append(nullptr, "Cache-Control: no-cache"));
-    if (!get.handle() || !headers || !curl_slist_append(headers.get(), "Pragma: no-cache")) {
+    if (!get.handle() || !headers || !curl_slist_append(headers.get(), "Pragma: no-cache"))
         return false;
-    }
-
-    std::filesystem::path partial = file;
-    partial += ".part";
-    std::unique_ptr<std::FILE, FileCloser> out(std::fopen(partial.c_str(), "wb"));
-    if (!out)
+    StagedFile staged(file);
+    if (!staged.is_open())
         return false;
 
-    curl_easy_setopt(get.handle(), CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(get.handle(), CURLOPT_WRITEFUNCTION, OnFileBody);
-    curl_easy_setopt(get.handle(), CURLOPT_WRITEDATA, out.get());
-    bool complete = get.Perform() == CURLE_OK;
-    complete = std::fflush(out.get()) == 0 && complete;
-    complete = std::fclose(out.release()) == 0 && complete;
-
-    std::error_code error;
-    if (complete) {
-        std::filesystem::rename(partial, file, error);
-        if (!error)
-            return true;
-    }
-    std::filesystem::remove(partial, error);
-    return false;
+    CURL* h = get.handle();
+    FileSink sink{staged, maxDownloadBytes_};
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnFileBody);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
+    // A body announced as too big is refused before any of it is written.
+    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxDownloadBytes_));
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedLimit);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, static_cast<long>(lowSpeedTime_.count()));
+    return get.Perform() == CURLE_OK && EndedAsAnnounced(h) && staged.Commit();
 }
 
 }  // namespace kgl

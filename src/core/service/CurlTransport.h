@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -12,30 +13,42 @@ namespace kgl {
 class Prompter;
 class StatusSink;
 
-// The service reached over libcurl: plain GET, the environment's proxy settings, the HTTP status
-// never examined. Every request has a connect and a stall time-out, so a silent server cannot
-// freeze the program for good.
+// The service reached over libcurl: plain GET, the environment's proxy settings, redirects
+// followed only within the address's scheme, an error status taken as a failure. Every request
+// ends within a bound, so no server can freeze the program or fill the disk: a short request
+// within its total time, a download once it stays too slow for too long or grows too big.
 class CurlTransport : public Transport {
 public:
     static constexpr std::chrono::milliseconds kConnectTimeout{30000};
-    static constexpr std::chrono::milliseconds kStallTimeout{60000};
+    static constexpr std::chrono::milliseconds kRequestTimeout{20000};
+    // A download slower than 1 KB/s for this long has stalled.
+    static constexpr std::chrono::seconds kLowSpeedTime{30};
+    static constexpr std::uint64_t kMaxDownloadBytes = 512ull * 1024 * 1024;
 
     CurlTransport(Prompter& prompter, StatusSink& status,
                   std::chrono::milliseconds connectTimeout = kConnectTimeout,
-                  std::chrono::milliseconds stallTimeout = kStallTimeout);
+                  std::chrono::milliseconds requestTimeout = kRequestTimeout,
+                  std::chrono::seconds lowSpeedTime = kLowSpeedTime,
+                  std::uint64_t maxDownloadBytes = kMaxDownloadBytes);
 
+    // A request out of time or answered with an error status is told like an unreachable
+    // service; a reply whose read broke off keeps the bytes read so far.
     int RequestToBuffer(std::string& reply, std::size_t bufferSize, const std::string& baseAddress,
                         const std::string& scriptAndQuery) override;
 
     // The body goes to a temporary file beside `file`, which replaces `file` only once the whole
-    // body is in; a failed download leaves `file` as it was.
+    // body is in: its announced length reached, or its last chunk. A body that ends only by the
+    // connection closing may have been cut, so it is not taken. A failed download leaves `file`
+    // as it was.
     bool DownloadToFile(const std::string& url, const std::filesystem::path& file) override;
 
 private:
     Prompter& prompter_;
     StatusSink& status_;
     std::chrono::milliseconds connectTimeout_;
-    std::chrono::milliseconds stallTimeout_;
+    std::chrono::milliseconds requestTimeout_;
+    std::chrono::seconds lowSpeedTime_;
+    std::uint64_t maxDownloadBytes_;
 };
 
 }  // namespace kgl
