@@ -16,10 +16,12 @@
 #include "company/CompanyService.h"
 #include "messages/MessageSend.h"
 #include "service/CurlTransport.h"
+#include "service/QueryEscape.h"
 #include "service/ServiceAddress.h"
 #include "service/UpdateCycle.h"
 #include "store/Cp1250.h"
 #include "store/LineBreaks.h"
+#include "store/Stamps.h"
 #include "support/Fakes.h"
 #include "support/ScopedEnv.h"
 
@@ -140,6 +142,33 @@ TEST_F(MessagesE2ETest, AMessageArrivesIsAnsweredTheAnswerArrivesAndAllSurviveAR
         }
     }
     EXPECT_TRUE(found);
+}
+
+// Whatever one user writes into an ad's remarks, other users' programs read it as one remark:
+// text past the old line buffer cannot end records or invent lines in their downloads.
+TEST_F(MessagesE2ETest, ARemarkHidingLinesCostsNoReaderAnything) {
+    Client demo("demo", root / "demo");
+    Client forwarder("spedytor", root / "spedytor");
+    demo.DownloadNews();
+    const int messagesBefore = demo.app.msgs.msgs_count();
+
+    const std::string remark = std::string(1015, 'r') + "k=1";
+    std::string query = "add.php?login=spedytor&password=spedytor&pl=L&date_from=";
+    const std::string today = TodayStamp(forwarder.clock);
+    query += today + "&date_to=" + today.substr(0, 4) +
+             "1231000000&city_from=Opole&comment=" + EscapeQueryValue(remark) + "&id=0";
+    std::string reply;
+    ASSERT_EQ(forwarder.transport.RequestToBuffer(reply, 1024, ServiceBaseUrl(), query), 0);
+    for (int i = 0; i < 3; ++i)
+        forwarder.Send("demo", "Zlecenie " + std::to_string(i), "Tekst");
+
+    ASSERT_TRUE(demo.DownloadNews());
+    EXPECT_EQ(demo.app.msgs.msgs_count(), messagesBefore + 3);
+    bool found = false;
+    for (const ADV& ad : demo.app.ads.records())
+        found = found || remark == ad.comment;
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(demo.prompter.shown.empty());
 }
 
 TEST_F(MessagesE2ETest, ASavedProfileIsWhatTheNextOpeningShows) {
