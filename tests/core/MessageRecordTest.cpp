@@ -105,7 +105,9 @@ TEST(StoreMessageFileTest, KeepsEveryDifferentMessageOnce) {
     ASSERT_TRUE(StoreMessageFile(dir.path(), Message(-3, "pierwsza")));
     ASSERT_TRUE(StoreMessageFile(dir.path(), Message(-3, "druga")));
     ASSERT_TRUE(StoreMessageFile(dir.path(), Message(-3, "pierwsza")));
-    ASSERT_TRUE(StoreMessageFile(dir.path(), Message(-3, "druga")));
+    KGL_MSG downloadedAgain = Message(-3, "druga");
+    CopyField(downloadedAgain.download_date, "20261217080000");
+    ASSERT_TRUE(StoreMessageFile(dir.path(), downloadedAgain));
     ASSERT_TRUE(StoreMessageFile(dir.path(), Message(2, "inna")));
     EXPECT_TRUE(fs::exists(dir / "msgs" / "-3.kgl"));
     EXPECT_TRUE(fs::exists(dir / "msgs" / "-3-2.kgl"));
@@ -117,7 +119,7 @@ TEST(StoreMessageFileTest, KeepsEveryDifferentMessageOnce) {
     EXPECT_TRUE(SameMessage(msgs[0], Message(-3, "pierwsza")));
     EXPECT_TRUE(SameMessage(msgs[1], Message(-3, "druga")));
     EXPECT_TRUE(SameMessage(msgs[2], Message(2, "inna")));
-    EXPECT_TRUE(msgs.Contains(Message(-3, "druga")));
+    EXPECT_TRUE(msgs.Contains(downloadedAgain));
     EXPECT_FALSE(msgs.Contains(Message(-3, "trzecia")));
 }
 

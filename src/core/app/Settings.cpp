@@ -129,15 +129,17 @@ int LoadData(AppData& app, SecretStore& secrets, Prompter& prompter) {
 SaveOutcome SaveData(AppData& app, SecretStore& secrets, const Clock& clock) {
     SaveOutcome outcome;
     // The secret store first: conf.kgl may drop a "pass" line only once the password is safe.
+    // A fresh install has no login yet: there is nothing to remember.
+    const bool rememberPassword = app.remember && !app.login.empty();
     bool passwordStored = false;
-    if (app.remember) {
+    if (rememberPassword) {
         passwordStored = secrets.Store(app.login, app.password);
         if (!passwordStored) {
             outcome.passwordNotRemembered = true;
             if (!app.password_in_settings_file)
                 app.remember = 0;
         }
-    } else {
+    } else if (!app.remember) {
         secrets.RemoveAll();
     }
     const bool keptPassLine = app.password_in_settings_file;

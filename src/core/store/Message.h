@@ -16,14 +16,14 @@ struct KGL_MSG {
     char download_date[128];
 };
 
-// The same message: the same id and the same texts (whatever lies after a field's NUL).
+// The same message: what its author wrote and sent, the same. The date of its download is left
+// out, since every download of one message brings a new one.
 inline bool SameMessage(const KGL_MSG& a, const KGL_MSG& b) {
     const auto same = [](const auto& x, const auto& y) {
         return std::strncmp(x, y, sizeof x) == 0;
     };
-    return a.id == b.id && same(a.title, b.title) && same(a.text, b.text) && same(a.from, b.from) &&
-           same(a.to, b.to) && same(a.write_date, b.write_date) &&
-           same(a.download_date, b.download_date);
+    return a.id == b.id && same(a.title, b.title) && same(a.text, b.text) &&
+           same(a.from, b.from) && same(a.to, b.to) && same(a.write_date, b.write_date);
 }
 
 }  // namespace kgl
