@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static const std::array<std::string, 3> countries{"Niemcy", "Polska", "Polska Zachodnia"};
     kgl::FindProfileListEntry(countries, profile->country);
     kgl::FindProfileListEntry(countries, profile->state);
-    kgl::SaveCompanyProfile(*profile, "login", "password", "http://127.0.0.1/", platform.transport,
-                            platform.prompter);
+    static_cast<void>(kgl::SaveCompanyProfile(*profile, "login", "password", "http://127.0.0.1/",
+                                              platform.transport, platform.prompter));
     return 0;
 }

@@ -54,16 +54,33 @@ TEST(AdSubmitTest, KnownAdGivesTheExactQuery) {
     EXPECT_EQ(BuildAddQuery(KnownAd(), "jan&co", "p@ss w"), kKnownQuery);
 }
 
-TEST(AdSubmitTest, SendsOnceAndIgnoresTheReply) {
-    for (bool reachable : {true, false}) {
+TEST(AdSubmitTest, SendsOnceAndTellsARejectedNewAdOrChange) {
+    struct Case {
+        int id;
+        std::optional<std::string> reply;  // none: the service cannot be reached
+        SendResult result;
+        std::vector<std::string> told;
+    };
+    const Case cases[] = {
+        {4711, "OK\nid=4711\n", SendResult::Sent, {}},
+        {4711, "ERROR\n", SendResult::Rejected, {kAdNotChangedText}},
+        {0, "ERROR\n", SendResult::Rejected, {kAdNotAddedText}},
+        {0, std::nullopt, SendResult::Unreachable, {}},
+    };
+    for (const Case& c : cases) {
         test::FakePlatform fakes;
-        if (reachable)
-            fakes.transport.replies.push_back("ERROR");
-        EXPECT_EQ(SubmitAd(KnownAd(), "jan&co", "p@ss w", kBase, fakes.transport, fakes.prompter),
-                  SendResult::Sent);
-        ASSERT_EQ(fakes.transport.requests.size(), 1u);
-        EXPECT_EQ(fakes.transport.requests[0], kBase + kKnownQuery);
-        EXPECT_TRUE(fakes.prompter.shown.empty());
+        if (c.reply)
+            fakes.transport.replies.push_back(*c.reply);
+        AdForm form = KnownAd();
+        form.id = c.id;
+        EXPECT_EQ(SubmitAd(form, "jan&co", "p@ss w", kBase, fakes.transport, fakes.prompter),
+                  c.result);
+        EXPECT_EQ(fakes.transport.requests,
+                  std::vector<std::string>{kBase + BuildAddQuery(form, "jan&co", "p@ss w")});
+        std::vector<std::string> told;
+        for (const test::ShownMessage& shown : fakes.prompter.shown)
+            told.push_back(shown.text);
+        EXPECT_EQ(told, c.told);
     }
 }
 

@@ -130,14 +130,22 @@ TEST(BuildCompanyQueryTest, SendsAllFieldsInOrderEscaped) {
               "&fax=3&city=%a3%f3d%9f&email=a%40b.pl&street=D%b3uga%201&www=www.a.pl&nip=9");
 }
 
-TEST(SaveCompanyProfileTest, SendsOnceOrRefusesWhatIsTooLong) {
-    test::FakePlatform fake;
+TEST(SaveCompanyProfileTest, SendsOnceTellsARejectionOrRefusesWhatIsTooLong) {
     CompanyProfile p;
     p.nip = "9";
-    EXPECT_EQ(SaveCompanyProfile(p, "jan", "pw", kBase, fake.transport, fake.prompter),
-              SendResult::Sent);
-    EXPECT_EQ(fake.transport.requests,
-              std::vector<std::string>{std::string(kBase) + BuildCompanyQuery("jan", "pw", p)});
+    for (const char* reply : {"OK\n", "ERROR\n"}) {
+        test::FakePlatform fake;
+        fake.transport.replies.push_back(reply);
+        const bool taken = reply == std::string("OK\n");
+        EXPECT_EQ(SaveCompanyProfile(p, "jan", "pw", kBase, fake.transport, fake.prompter),
+                  taken ? SendResult::Sent : SendResult::Rejected);
+        EXPECT_EQ(fake.transport.requests,
+                  std::vector<std::string>{std::string(kBase) + BuildCompanyQuery("jan", "pw", p)});
+        EXPECT_EQ(fake.prompter.shown.size(), taken ? 0u : 1u);
+        if (!taken) {
+            EXPECT_EQ(fake.prompter.shown[0].text, kCompanyNotSavedText);
+        }
+    }
 
     p.street.assign(kMaxRequestUrl, 'x');
     test::FakePlatform refused;

@@ -27,19 +27,24 @@ TEST(BuildMessageQueryTest, EscapesEveryValueAndKeepsTheBodysCrLf) {
               "&text=Dzie%f1%20dobry%0d%0aZ%3d1&reciver=firma%20ab");
 }
 
-TEST(SubmitMessageTest, SendsOneRequestAndIgnoresTheOutcome) {
-    for (bool reachable : {true, false}) {
+TEST(SubmitMessageTest, SendsOneRequestAndTellsARejection) {
+    for (const char* reply : {"OK\n", "ERROR\n"}) {
         test::FakePlatform fake;
-        if (reachable)
-            fake.transport.replies.push_back("refused by the service");
+        fake.transport.replies.push_back(reply);
+        const bool taken = reply == std::string("OK\n");
         EXPECT_EQ(SubmitMessage({"t", "a\r\nb", "ola"}, "jan", "pw", kBase, fake.transport,
                                 fake.prompter),
-                  SendResult::Sent);
+                  taken ? SendResult::Sent : SendResult::Rejected);
         ASSERT_EQ(fake.transport.requests.size(), 1u);
         EXPECT_EQ(
             fake.transport.requests[0],
             std::string(kBase) + "msg.php?login=jan&password=pw&topic=t&text=a%0d%0ab&reciver=ola");
-        EXPECT_TRUE(fake.prompter.shown.empty());
+        if (taken) {
+            EXPECT_TRUE(fake.prompter.shown.empty());
+        } else {
+            ASSERT_EQ(fake.prompter.shown.size(), 1u);
+            EXPECT_EQ(fake.prompter.shown[0].text, kMessageNotSentText);
+        }
     }
 }
 
@@ -47,6 +52,7 @@ TEST(SubmitMessageTest, RefusesAMessageLongerThanOneRequestInsteadOfCuttingIt) {
     const std::string fixed = std::string(kBase) + BuildMessageQuery("jan", "pw", {"t", "", "ola"});
     MessageFields fits{"t", std::string(kMaxRequestUrl - fixed.size(), 'x'), "ola"};
     test::FakePlatform fake;
+    fake.transport.replies.push_back("OK\n");
     EXPECT_EQ(SubmitMessage(fits, "jan", "pw", kBase, fake.transport, fake.prompter),
               SendResult::Sent);
     EXPECT_EQ(fake.transport.requests.at(0).size(), kMaxRequestUrl);

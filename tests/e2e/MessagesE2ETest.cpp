@@ -171,6 +171,21 @@ TEST_F(MessagesE2ETest, ARemarkHidingLinesCostsNoReaderAnything) {
     EXPECT_TRUE(demo.prompter.shown.empty());
 }
 
+// The service's refusals, a recipient it does not know and a wrong password, are told and never
+// taken for a message sent or a profile saved.
+TEST_F(MessagesE2ETest, WhatTheServiceRefusesIsToldAndNotTakenForDone) {
+    Client demo("demo", root / "demo");
+    EXPECT_EQ(SubmitMessage({"t", "x", "nikt-taki"}, "demo", "demo", ServiceBaseUrl(),
+                            demo.transport, demo.prompter),
+              SendResult::Rejected);
+    EXPECT_EQ(SaveCompanyProfile(CompanyProfile{}, "demo", "zle", ServiceBaseUrl(), demo.transport,
+                                 demo.prompter),
+              SendResult::Rejected);
+    ASSERT_EQ(demo.prompter.shown.size(), 2u);
+    EXPECT_EQ(demo.prompter.shown[0].text, kMessageNotSentText);
+    EXPECT_EQ(demo.prompter.shown[1].text, kCompanyNotSavedText);
+}
+
 TEST_F(MessagesE2ETest, ASavedProfileIsWhatTheNextOpeningShows) {
     Client demo("demo", root / "demo");
     test::RecordingPrompter prompter;

@@ -94,6 +94,7 @@ struct Fixture {
         app.dictionaries = SampleDictionaries();
         app.login = "jan";
         app.password = "tajne&haslo";
+        fakes.transport.replies.push_back("OK\nid=1\n");  // the service takes the first send
     }
     kgl::AppData app;
     kgl::test::FakePlatform fakes;
@@ -326,12 +327,49 @@ private Q_SLOTS:
         QVERIFY(f.Sent().find("&prize=1%20500%20z%b3&") != std::string::npos);
     }
 
-    void aFailedSendClosesTheDialogAllTheSame() {
-        Fixture f;  // the fake transport has no reply: the service is unreachable
-        auto dialog = f.Make(AdDialogMode::Add, 'L');
-        QTest::mouseClick(dialog->Controls().send, Qt::LeftButton);
+    // Whatever the user typed stays for another try until the service has taken the ad.
+    void aFailedOrRejectedSendKeepsTheDialogAsTyped_data() {
+        QTest::addColumn<bool>("reachable");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("unreachable") << false << int(AdDialogMode::Add) << QString();
+        QTest::newRow("new ad rejected")
+            << true << int(AdDialogMode::Add) << QString(kgl::kAdNotAddedText);
+        QTest::newRow("change rejected")
+            << true << int(AdDialogMode::Edit) << QString(kgl::kAdNotChangedText);
+    }
+    void aFailedOrRejectedSendKeepsTheDialogAsTyped() {
+        QFETCH(bool, reachable);
+        QFETCH(int, mode);
+        QFETCH(QString, told);
+        Fixture f;
+        f.fakes.transport.replies.clear();  // no reply at all: the service is down
+        if (reachable)
+            f.fakes.transport.replies.push_back("ERROR\n");
+        const kgl::ADV ad = KnownAd();
+        auto dialog =
+            f.Make(AdDialogMode(mode), 'L', mode == int(AdDialogMode::Edit) ? &ad : nullptr);
+        const auto& c = dialog->Controls();
+        c.cityTo->setText(QStringLiteral("Wiedeń"));
+        c.comment->setPlainText(QStringLiteral("dwie\nlinie"));
+        QTest::mouseClick(c.send, Qt::LeftButton);
         QCOMPARE(f.fakes.transport.requests.size(), std::size_t(1));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(c.cityTo->text(), QStringLiteral("Wiedeń"));
+        QCOMPARE(c.comment->toPlainText(), QStringLiteral("dwie\nlinie"));
+        QCOMPARE(f.fakes.prompter.shown.size(), std::size_t(told.isEmpty() ? 0 : 1));
+        if (!told.isEmpty()) {
+            QCOMPARE(QString::fromStdString(f.fakes.prompter.shown[0].text), told);
+            QCOMPARE(f.fakes.prompter.shown[0].icon, kgl::MessageIcon::Error);
+        }
+
+        // Sent again once the service takes it: the same ad, and only then the dialog closes.
+        f.fakes.transport.replies = {"OK\nid=4711\n"};
+        QTest::mouseClick(c.send, Qt::LeftButton);
+        QCOMPARE(f.fakes.transport.requests.size(), std::size_t(2));
+        QCOMPARE(f.fakes.transport.requests[1], f.fakes.transport.requests[0]);
         QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
     }
 
     void validityIsCheckedInWholeDays_data() {

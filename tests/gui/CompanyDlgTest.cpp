@@ -62,7 +62,7 @@ private Q_SLOTS:
             "d\x9f\nfax=42 1\nzipcode=90-001\nmobile=600 100\nstate=\xa3\xf3"
             "d\n"
             "country=pol\nphone=42 2\ncontact=Jan Kos\nshortname=AB\nfullname=AB & Syn\n");
-        f.fakes.transport.replies.push_back("");
+        f.fakes.transport.replies.push_back("OK\n");
         CCompanyDlg dialog(f.data, f.platform, "jan");
         QStringList shown;
         QStringList countries;
@@ -109,6 +109,7 @@ private Q_SLOTS:
         Fixture f;
         f.fakes.transport.downloads.push_back(
             "name=Firma\ncountry=Francja\nstate=\nphone=1\nphone=2\n");
+        f.fakes.transport.replies.push_back("OK\n");
         CCompanyDlg dialog(f.data, f.platform, "jan");
         QString fullname, shortname, phone;
         int countryIndex = 0;
@@ -129,6 +130,38 @@ private Q_SLOTS:
         QCOMPARE(f.fakes.transport.requests.size(), size_t(1));
         QVERIFY(f.fakes.transport.requests[0].find("&phone=2&country=&state=&") !=
                 std::string::npos);
+    }
+
+    // The changes stay in the dialog until the service has taken them.
+    void aFailedOrRejectedSaveKeepsTheChanges() {
+        for (bool reachable : {false, true}) {
+            Fixture f;
+            f.fakes.transport.downloads.push_back("fullname=Firma\n");
+            if (reachable)
+                f.fakes.transport.replies.push_back("ERROR\n");
+            CCompanyDlg dialog(f.data, f.platform, "jan");
+            bool stillOpen = false;
+            QString kept;
+            test::ModalDriver driver([&](QWidget* modal) {
+                auto* d = qobject_cast<QDialog*>(modal);
+                d->findChild<QLineEdit*>("editCity")->setText(QStringLiteral("Łódź"));
+                d->findChild<QPushButton*>("buttonSave")->click();
+                stillOpen = d->isVisible();
+                kept = Text(d, "editCity");
+                f.fakes.transport.replies.push_back("OK\n");
+                d->findChild<QPushButton*>("buttonSave")->click();
+            });
+            QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+            QVERIFY(driver.Done());
+            QVERIFY(stillOpen);
+            QCOMPARE(kept, QStringLiteral("Łódź"));
+            QCOMPARE(f.fakes.transport.requests.size(), size_t(2));
+            QCOMPARE(f.fakes.transport.requests[1], f.fakes.transport.requests[0]);
+            // Unreachable: the transport's own box has said so already.
+            QCOMPARE(f.fakes.prompter.shown.size(), size_t(reachable ? 1 : 0));
+            if (reachable)
+                QCOMPARE(f.fakes.prompter.shown[0].text, std::string(kCompanyNotSavedText));
+        }
     }
 
     // The dialog closes unshown: no modal window ever opens.

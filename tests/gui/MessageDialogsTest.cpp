@@ -143,21 +143,49 @@ private Q_SLOTS:
     }
 
     void sendingATwoLineBodyIsOneExactRequestThenTheDialogCloses() {
-        for (bool reachable : {true, false}) {
+        Fixture f;
+        f.fakes.transport.replies.push_back("OK\n");
+        CNewMessageDialog dialog(f.data, f.platform, {});
+        dialog.show();
+        dialog.findChild<QLineEdit*>("editRecipient")->setText("firma łódź");
+        dialog.findChild<QLineEdit*>("editTopic")->setText("Ładunek & cena");
+        dialog.findChild<QPlainTextEdit*>("editText")->setPlainText("Dzień dobry,\nproszę");
+        QTest::keyClick(dialog.findChild<QLineEdit*>("editTopic"), Qt::Key_Return);
+        QCOMPARE(f.fakes.transport.requests,
+                 std::vector<std::string>{
+                     std::string(kBase) +
+                     "msg.php?login=jan&password=p%20w&topic=%a3adunek%20%26%20cena"
+                     "&text=Dzie%f1%20dobry%2c%0d%0aprosz%ea&reciver=firma%20%b3%f3d%9f"});
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(f.fakes.prompter.shown.empty());
+    }
+
+    // The message stays as written until the service has taken it.
+    void aFailedOrRejectedMessageStaysAsWritten() {
+        for (bool reachable : {false, true}) {
             Fixture f;
             if (reachable)
-                f.fakes.transport.replies.push_back("ERR");
-            CNewMessageDialog dialog(f.data, f.platform, {});
+                f.fakes.transport.replies.push_back("ERROR\n");
+            CNewMessageDialog dialog(f.data, f.platform, {"", "", "ola"});
             dialog.show();
-            dialog.findChild<QLineEdit*>("editRecipient")->setText("firma łódź");
-            dialog.findChild<QLineEdit*>("editTopic")->setText("Ładunek & cena");
+            dialog.findChild<QLineEdit*>("editTopic")->setText("Oferta");
             dialog.findChild<QPlainTextEdit*>("editText")->setPlainText("Dzień dobry,\nproszę");
-            QTest::keyClick(dialog.findChild<QLineEdit*>("editTopic"), Qt::Key_Return);
-            QCOMPARE(f.fakes.transport.requests,
-                     std::vector<std::string>{
-                         std::string(kBase) +
-                         "msg.php?login=jan&password=p%20w&topic=%a3adunek%20%26%20cena"
-                         "&text=Dzie%f1%20dobry%2c%0d%0aprosz%ea&reciver=firma%20%b3%f3d%9f"});
+            dialog.findChild<QPushButton*>("buttonSend")->click();
+            QCOMPARE(f.fakes.transport.requests.size(), size_t(1));
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(dialog.findChild<QLineEdit*>("editTopic")->text(), QStringLiteral("Oferta"));
+            QCOMPARE(dialog.findChild<QPlainTextEdit*>("editText")->toPlainText(),
+                     QStringLiteral("Dzień dobry,\nproszę"));
+            // Unreachable: the transport's own box has said so already.
+            QCOMPARE(f.fakes.prompter.shown.size(), size_t(reachable ? 1 : 0));
+            if (reachable)
+                QCOMPARE(f.fakes.prompter.shown[0].text, std::string(kMessageNotSentText));
+
+            f.fakes.transport.replies.push_back("OK\n");
+            dialog.findChild<QPushButton*>("buttonSend")->click();
+            QCOMPARE(f.fakes.transport.requests.size(), size_t(2));
+            QCOMPARE(f.fakes.transport.requests[1], f.fakes.transport.requests[0]);
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
             QVERIFY(!dialog.isVisible());
         }

@@ -11,9 +11,13 @@ using namespace kgl;
 
 namespace {
 
-// Answers account checks from a queue (a connection error when empty) and counts the saves.
+// Answers account checks from a queue (a connection error when empty), counts the saves and
+// reports what each save could not do (everything saved when the queue is empty).
 struct RecordingAccount : AccountServices {
+    explicit RecordingAccount(AppData& data) : data(data) {}
+    AppData& data;
     std::deque<int> results;
+    std::deque<SaveOutcome> outcomes;
     std::vector<std::pair<std::string, std::string>> checks;
     int saves = 0;
     int autostarts = 0;
@@ -28,14 +32,21 @@ struct RecordingAccount : AccountServices {
     }
     SaveOutcome SaveData() override {
         ++saves;
-        return {};
+        if (outcomes.empty())
+            return {};
+        SaveOutcome outcome = outcomes.front();
+        outcomes.pop_front();
+        // As the real save does: a password the secret store refused is no longer remembered.
+        if (outcome.passwordNotRemembered)
+            data.remember = 0;
+        return outcome;
     }
     void ApplyAutostart() override { ++autostarts; }
 };
 
 struct DialogFixture {
     AppData data;
-    RecordingAccount account;
+    RecordingAccount account{data};
     test::RecordingPrompter prompter;
     std::unique_ptr<CSettingsDialog> dialog;
 
@@ -191,6 +202,50 @@ private Q_SLOTS:
         QCOMPARE(f.data.password, std::string("has\xB3o"));
         QCOMPARE(f.data.remember, 0);
         QCOMPARE(f.data.startup, 0);
+    }
+
+    // A save that could not write a file keeps the dialog open to be confirmed again; a password
+    // the secret store refused only unticks "Pamiętaj hasło". Either is told in one box.
+    void aSaveThatFailedIsToldAndOnlyUnsavedFilesKeepTheDialogOpen_data() {
+        QTest::addColumn<bool>("unsaved");
+        QTest::addColumn<bool>("notRemembered");
+        QTest::newRow("password not remembered") << false << true;
+        QTest::newRow("conf.kgl not written") << true << false;
+        QTest::newRow("both") << true << true;
+    }
+    void aSaveThatFailedIsToldAndOnlyUnsavedFilesKeepTheDialogOpen() {
+        QFETCH(bool, unsaved);
+        QFETCH(bool, notRemembered);
+        DialogFixture f;
+        SaveOutcome outcome;
+        if (unsaved)
+            outcome.unsaved.push_back("/dane/conf.kgl");
+        outcome.passwordNotRemembered = notRemembered;
+        f.account.outcomes = {outcome};
+        f.account.results = {0, 0};
+        f.Open(false);
+        f.dialog->show();
+        f.Fill("demo", "tajne", true, true);
+        f.PressOk();
+
+        QCOMPARE(f.account.saves, 1);
+        QCOMPARE(f.prompter.shown.size(), size_t(1));
+        const QString told = QString::fromStdString(f.prompter.shown[0].text);
+        QCOMPARE(told.contains("/dane/conf.kgl"), unsaved);
+        QCOMPARE(told.contains("Nie udało się zapamiętać hasła"), notRemembered);
+        QCOMPARE(f.dialog->findChild<QCheckBox*>("checkRemember")->isChecked(), !notRemembered);
+        QCOMPARE(f.dialog->isVisible(), unsaved);
+        QCOMPARE(f.dialog->result() == QDialog::Accepted, !unsaved);
+        if (!unsaved)
+            return;
+
+        // Kept as typed; the next save that writes everything closes it.
+        QCOMPARE(f.dialog->findChild<QLineEdit*>("editLogin")->text(), QStringLiteral("demo"));
+        QCOMPARE(f.dialog->findChild<QLineEdit*>("editPassword")->text(), QStringLiteral("tajne"));
+        f.PressOk();
+        QCOMPARE(f.account.saves, 2);
+        QVERIFY(!f.dialog->isVisible());
+        QCOMPARE(f.dialog->result(), int(QDialog::Accepted));
     }
 
     void zamknijChangesNothing() {

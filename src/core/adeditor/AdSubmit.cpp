@@ -20,9 +20,11 @@ SendResult SubmitAd(const AdForm& form, const std::string& login, const std::str
     }
 
     // Cutting the request would drop its end, the id with it, and turn a change into a new ad.
-    return SendUnlessTooLong(baseAddress, BuildAddQuery(form, login, password),
-                             {kAdTooLargeText, kAdErrorCaption, MessageIcon::Information},
-                             transport, prompter);
+    const Notice rejected{form.id == 0 ? kAdNotAddedText : kAdNotChangedText, "Błąd",
+                          MessageIcon::Error};
+    return SubmitRequest(baseAddress, BuildAddQuery(form, login, password),
+                         {{kAdTooLargeText, kAdErrorCaption, MessageIcon::Information}, rejected},
+                         transport, prompter);
 }
 
 }  // namespace kgl

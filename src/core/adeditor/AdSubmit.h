@@ -3,7 +3,7 @@
 #include <string>
 
 #include "adeditor/AdForm.h"
-#include "service/RequestSize.h"
+#include "service/SubmitRequest.h"
 
 namespace kgl {
 
@@ -18,10 +18,16 @@ inline constexpr const char* kTooLongValidityText =
     "Czas trwania ogłoszenia nie może przekroczyć dwóch lat.";
 inline constexpr const char* kAdTooLargeText =
     "Ogłoszenie jest zbyt długie, aby je wysłać.\r\nSkróć uwagi lub inne pola i spróbuj ponownie.";
+// When the service answers that it did not take a new ad, or a change of an ad.
+inline constexpr const char* kAdNotAddedText =
+    "Nie udało się dodać ogłoszenia.\r\nSerwer odpowiedział błędem; spróbuj ponownie później.";
+inline constexpr const char* kAdNotChangedText =
+    "Nie udało się zmienić ogłoszenia.\r\nSerwer odpowiedział błędem; spróbuj ponownie później.";
 
 // Checks the validity dates and the request's size, then sends the ad to "add.php" under
-// `baseAddress` with the user's login and password (Windows-1250 bytes). The reply is not read.
-SendResult SubmitAd(const AdForm& form, const std::string& login, const std::string& password,
-                    const std::string& baseAddress, Transport& transport, Prompter& prompter);
+// `baseAddress` with the user's login and password (Windows-1250 bytes).
+[[nodiscard]] SendResult SubmitAd(const AdForm& form, const std::string& login,
+                                  const std::string& password, const std::string& baseAddress,
+                                  Transport& transport, Prompter& prompter);
 
 }  // namespace kgl

@@ -65,9 +65,10 @@ std::string BuildCompanyQuery(std::string_view login, std::string_view password,
 SendResult SaveCompanyProfile(const CompanyProfile& profile, const std::string& login,
                               const std::string& password, const std::string& baseAddress,
                               Transport& transport, Prompter& prompter) {
-    return SendUnlessTooLong(baseAddress, BuildCompanyQuery(login, password, profile),
-                             {kCompanyTooLongText, "", MessageIcon::Exclamation}, transport,
-                             prompter);
+    return SubmitRequest(baseAddress, BuildCompanyQuery(login, password, profile),
+                         {{kCompanyTooLongText, "", MessageIcon::Exclamation},
+                          {kCompanyNotSavedText, kCompanyErrorCaption, MessageIcon::Error}},
+                         transport, prompter);
 }
 
 }  // namespace kgl

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "company/CompanyProfile.h"
-#include "service/RequestSize.h"
+#include "service/SubmitRequest.h"
 
 namespace kgl {
 
@@ -23,6 +23,9 @@ inline constexpr const char* kCompanyDownloadFailedText =
     "ponownie.";
 inline constexpr const char* kCompanyTooLongText =
     "Dane firmy są zbyt długie, aby je zapisać.\r\nSkróć niektóre pola i spróbuj ponownie.";
+inline constexpr const char* kCompanyNotSavedText =
+    "Nie udało się zapisać danych firmy.\r\nSerwer odpowiedział błędem; spróbuj ponownie "
+    "później.";
 
 // Downloads the profile of `login` from "company.php" into company.kgl in `dataDir` and reads it.
 // Nothing when the account has no profile or the download failed; the user has been told which.
@@ -39,8 +42,9 @@ std::string BuildCompanyQuery(std::string_view login, std::string_view password,
 
 // Sends the profile to "edit.company.php" under `baseAddress`. A profile too long for one request
 // is refused whole rather than cut, which would lose its trailing fields.
-SendResult SaveCompanyProfile(const CompanyProfile& profile, const std::string& login,
-                              const std::string& password, const std::string& baseAddress,
-                              Transport& transport, Prompter& prompter);
+[[nodiscard]] SendResult SaveCompanyProfile(const CompanyProfile& profile, const std::string& login,
+                                            const std::string& password,
+                                            const std::string& baseAddress, Transport& transport,
+                                            Prompter& prompter);
 
 }  // namespace kgl

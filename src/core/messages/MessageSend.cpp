@@ -14,9 +14,10 @@ std::string BuildMessageQuery(std::string_view login, std::string_view password,
 SendResult SubmitMessage(const MessageFields& message, const std::string& login,
                          const std::string& password, const std::string& baseAddress,
                          Transport& transport, Prompter& prompter) {
-    return SendUnlessTooLong(baseAddress, BuildMessageQuery(login, password, message),
-                             {kMessageTooLongText, "", MessageIcon::Exclamation}, transport,
-                             prompter);
+    return SubmitRequest(baseAddress, BuildMessageQuery(login, password, message),
+                         {{kMessageTooLongText, "", MessageIcon::Exclamation},
+                          {kMessageNotSentText, "Błąd", MessageIcon::Error}},
+                         transport, prompter);
 }
 
 }  // namespace kgl

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "service/RequestSize.h"
+#include "service/SubmitRequest.h"
 
 namespace kgl {
 
@@ -19,6 +19,8 @@ struct MessageFields {
 
 inline constexpr const char* kMessageTooLongText =
     "Wiadomość jest zbyt długa, aby ją wysłać.\r\nSkróć treść lub temat i spróbuj ponownie.";
+inline constexpr const char* kMessageNotSentText =
+    "Nie udało się wysłać wiadomości.\r\nSerwer odpowiedział błędem; spróbuj ponownie później.";
 
 // "msg.php?login=..&password=..&topic=..&text=..&reciver=.." with every value escaped; the
 // service spells the recipient's key "reciver".
@@ -27,8 +29,8 @@ std::string BuildMessageQuery(std::string_view login, std::string_view password,
 
 // Sends the message under `baseAddress` as the user `login`. A message too long for one request
 // is refused whole rather than cut, which would lose its end and the recipient.
-SendResult SubmitMessage(const MessageFields& message, const std::string& login,
-                         const std::string& password, const std::string& baseAddress,
-                         Transport& transport, Prompter& prompter);
+[[nodiscard]] SendResult SubmitMessage(const MessageFields& message, const std::string& login,
+                                       const std::string& password, const std::string& baseAddress,
+                                       Transport& transport, Prompter& prompter);
 
 }  // namespace kgl

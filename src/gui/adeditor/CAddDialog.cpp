@@ -184,10 +184,9 @@ void CAddDialog::OnSend() {
     // Enter reaches here in view mode too; there is nothing to send.
     if (mode_ == AdDialogMode::View)
         return;
-    const SendResult result = SubmitAd(ReadForm(), app_.login, app_.password, ServiceBaseUrl(),
-                                       platform_.transport, platform_.prompter);
-    // Once sent, the dialog closes whatever the service made of it.
-    if (result == SendResult::Sent)
+    // Only an ad the service took closes the dialog; otherwise it stays as typed for another try.
+    if (SubmitAd(ReadForm(), app_.login, app_.password, ServiceBaseUrl(), platform_.transport,
+                 platform_.prompter) == SendResult::Sent)
         accept();
 }
 

@@ -21,8 +21,8 @@ enum class AdDialogMode { View = 0, Add = 1, Edit = 2 };
 
 // The ad dialog: publishes a new ad (add mode), changes one of the user's own ads (edit mode),
 // or shows another company's ad with its contact data and a way to write to the advertiser
-// (view mode). Sending is one "add.php" request; the dialog then closes and changes nothing
-// locally.
+// (view mode). Sending is one "add.php" request; the dialog closes once the service took the ad
+// and changes nothing locally.
 //
 // Publishing, from the main menu:
 //   CAddDialog dialog(app, platform, this);

@@ -94,9 +94,8 @@ void CSettingsDialog::accept() {
     if (settings_mode_ && !remember) {
         data_.remember = 0;
         data_.startup = startup ? 1 : 0;
-        TellSaveOutcome(account_.SaveData(), SaveReason::Settings, prompter_);
-        account_.ApplyAutostart();
-        QDialog::accept();
+        if (SaveAndApply())
+            QDialog::accept();
         return;
     }
     if (login.empty()) {
@@ -114,9 +113,8 @@ void CSettingsDialog::accept() {
             data_.password = CutToField(password);
             data_.remember = remember ? 1 : 0;
             data_.startup = startup ? 1 : 0;
-            TellSaveOutcome(account_.SaveData(), SaveReason::Settings, prompter_);
-            account_.ApplyAutostart();
-            QDialog::accept();
+            if (SaveAndApply())
+                QDialog::accept();
             return;
         case kAccountWrongPassword:
             prompter_.ShowMessage("Nieprawidłowe hasło", "Błąd", MessageIcon::Information);
@@ -129,6 +127,15 @@ void CSettingsDialog::accept() {
                                   MessageIcon::Error);
             return;
     }
+}
+
+bool CSettingsDialog::SaveAndApply() {
+    const SaveOutcome outcome = account_.SaveData();
+    TellSaveOutcome(outcome, SaveReason::Settings, prompter_);
+    // A password the secret store refused is not remembered, and the box no longer claims it is.
+    checkRemember_->setChecked(data_.remember != 0);
+    account_.ApplyAutostart();
+    return outcome.unsaved.empty();
 }
 
 }  // namespace kgl

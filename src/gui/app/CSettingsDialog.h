@@ -27,6 +27,10 @@ public Q_SLOTS:
     void accept() override;
 
 private:
+    // Saves the settings and applies the autostart choice. False when a file could not be
+    // written: the dialog then stays open, as typed, to be confirmed again.
+    bool SaveAndApply();
+
     AppData& data_;
     AccountServices& account_;
     Prompter& prompter_;

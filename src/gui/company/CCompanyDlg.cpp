@@ -182,8 +182,8 @@ CompanyProfile CCompanyDlg::Profile() const {
 
 void CCompanyDlg::accept() {
     if (SaveCompanyProfile(Profile(), login_, app_.password, ServiceBaseUrl(), platform_.transport,
-                           platform_.prompter) == SendResult::Refused)
-        return;  // too long: the changes stay for the user to shorten
+                           platform_.prompter) != SendResult::Sent)
+        return;  // not saved: the changes stay for the user to shorten or save again
     QDialog::accept();
 }
 

@@ -100,8 +100,8 @@ MessageFields CNewMessageDialog::Fields() const {
 void CNewMessageDialog::accept() {
     if (form_ != MessageForm::View &&
         SubmitMessage(Fields(), app_.login, app_.password, ServiceBaseUrl(), platform_.transport,
-                      platform_.prompter) == SendResult::Refused)
-        return;  // too long: the text stays for the user to shorten
+                      platform_.prompter) != SendResult::Sent)
+        return;  // not sent: the text stays for the user to shorten or send again
     QDialog::accept();
 }
 

@@ -20,7 +20,7 @@ namespace kgl {
 //   CNewMessageDialog(app, platform, {})                           new message
 //   CNewMessageDialog(app, platform, {.recipient = login})          addressed
 //   CNewMessageDialog(app, platform, {title, body, sender})         a received message
-// "Wyślij" sends one "msg.php" request and closes, whatever the service answers.
+// "Wyślij" sends one "msg.php" request and closes once the service took the message.
 class CNewMessageDialog : public QDialog {
     Q_OBJECT
 public:

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/Prompter.h"
+
+namespace kgl {
+
+class Transport;
+
+// How sending what the user wrote (an ad, a message, the company profile) ended. Only Sent means
+// the service has it; on anything else the caller keeps the user's text for another try.
+enum class SendResult {
+    Refused,      // too long for one request; the user has been told and nothing was sent
+    Unreachable,  // the service could not be reached; the transport has told the user
+    Rejected,     // the service answered that it did not take it; the user has been told
+    Sent,         // the service took it
+};
+
+// A box the user is shown.
+struct Notice {
+    const char* text;
+    const char* caption;
+    MessageIcon icon;
+};
+
+// What the user is told when a submission is too long to send or the service rejects it.
+struct SubmitNotices {
+    Notice tooLong;
+    Notice rejected;
+};
+
+// Whether the service's reply to a submission says it was not taken. The scripts answer "OK"
+// when they took it and "ERROR" when they did not, or "WRONG_PW" / "BLOCKED" when the account
+// may not write; any other reply counts as taken.
+[[nodiscard]] bool IsServiceRefusal(std::string_view reply);
+
+// Sends base address + script and query, unless the whole address does not fit kMaxRequestUrl:
+// a cut request would lose its trailing values, so the user is told `tooLong` instead.
+[[nodiscard]] SendResult SubmitRequest(const std::string& baseAddress,
+                                       const std::string& scriptAndQuery,
+                                       const SubmitNotices& notices, Transport& transport,
+                                       Prompter& prompter);
+
+}  // namespace kgl

@@ -1,0 +1,71 @@
+#include "service/SubmitRequest.h"
+
+#include <gtest/gtest.h>
+
+#include "service/RequestSize.h"
+#include "support/Fakes.h"
+
+namespace kgl {
+namespace {
+
+const std::string kBase = "http://127.0.0.1:8080/kargolek/";
+const SubmitNotices kNotices{{"za długie", "", MessageIcon::Exclamation},
+                             {"odrzucone", "Błąd", MessageIcon::Error}};
+
+TEST(IsServiceRefusalTest, ErrorWordsAnywhereRefuseEverythingElseIsTaken) {
+    struct Case {
+        const char* reply;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"OK\n", false},      {"OK\nid=4711\n", false}, {"", false},
+        {"error=1\n", false}, {"ERROR\n", true},        {"WRONG_PW\n", true},
+        {"BLOCKED\n", true},  {"OK\nERROR\n", true},    {"xxERRORxx", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsServiceRefusal(c.reply), c.refused) << c.reply;
+}
+
+TEST(SubmitRequestTest, OnlyAReplyWithoutAnErrorWordIsSent) {
+    struct Case {
+        std::optional<std::string> reply;  // none: the service cannot be reached
+        SendResult result;
+        std::vector<std::string> told;
+    };
+    const Case cases[] = {
+        {"OK\n", SendResult::Sent, {}},
+        {"ERROR\n", SendResult::Rejected, {"odrzucone"}},
+        // The transport has shown its own box; a second one would say the same again.
+        {std::nullopt, SendResult::Unreachable, {}},
+    };
+    for (const Case& c : cases) {
+        test::FakePlatform fake;
+        if (c.reply)
+            fake.transport.replies.push_back(*c.reply);
+        EXPECT_EQ(SubmitRequest(kBase, "msg.php?a=1", kNotices, fake.transport, fake.prompter),
+                  c.result);
+        EXPECT_EQ(fake.transport.requests, std::vector<std::string>{kBase + "msg.php?a=1"});
+        std::vector<std::string> told;
+        for (const test::ShownMessage& shown : fake.prompter.shown)
+            told.push_back(shown.text);
+        EXPECT_EQ(told, c.told);
+        if (c.result == SendResult::Rejected) {
+            EXPECT_EQ(fake.prompter.shown[0].caption, "Błąd");
+            EXPECT_EQ(fake.prompter.shown[0].icon, MessageIcon::Error);
+        }
+    }
+}
+
+TEST(SubmitRequestTest, TooLongIsRefusedUnsent) {
+    test::FakePlatform fake;
+    const std::string query = "msg.php?a=" + std::string(kMaxRequestUrl, 'x');
+    EXPECT_EQ(SubmitRequest(kBase, query, kNotices, fake.transport, fake.prompter),
+              SendResult::Refused);
+    EXPECT_TRUE(fake.transport.requests.empty());
+    ASSERT_EQ(fake.prompter.shown.size(), 1u);
+    EXPECT_EQ(fake.prompter.shown[0].text, "za długie");
+    EXPECT_EQ(fake.prompter.shown[0].icon, MessageIcon::Exclamation);
+}
+
+}  // namespace
+}  // namespace kgl
