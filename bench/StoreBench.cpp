@@ -43,33 +43,31 @@ void BM_LoadStoreFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadStoreFloor)->Unit(benchmark::kMillisecond);
 
-// The download's first line is its stamp; the update cycle reads it before the sections.
-void MergeDownload(AdStore& ads, Prompter& prompter) {
-    MessageStore msgs;
+// As the update cycle applies a download: its first line is the stamp, then both sections are
+// read whole before the ads are merged.
+void MergeDownload(AdStore& ads) {
     LineReader in(Files().dir / "dwd.kgl", LineReader::Mode::Text);
     std::string stamp;
     in.ReadLine(stamp);
-    ReadStoreFile(in, ads, msgs, prompter);
-    benchmark::DoNotOptimize(ads.ads_count());
+    const StoreSections sections = ReadStoreSections(in);
+    benchmark::DoNotOptimize(MergeAds(ads, sections.ads));
 }
 
 // Half of the download replaces stored ads in place, the other half meets the limit and is
 // dropped. The store stays full and the same after each round, so every round does that work.
 void BM_MergeDownload(benchmark::State& state) {
-    SilentPrompter prompter;
     AdStore ads;
     ReadStoredAds(ads);
     for (auto _ : state)
-        MergeDownload(ads, prompter);
+        MergeDownload(ads);
 }
 BENCHMARK(BM_MergeDownload)->Unit(benchmark::kMillisecond);
 
 // Floor: the same download loaded into an empty store.
 void BM_MergeDownloadFloor(benchmark::State& state) {
-    SilentPrompter prompter;
     for (auto _ : state) {
         AdStore ads;
-        MergeDownload(ads, prompter);
+        MergeDownload(ads);
     }
 }
 BENCHMARK(BM_MergeDownloadFloor)->Unit(benchmark::kMillisecond);
