@@ -77,6 +77,29 @@ TEST(ReadStoreFileTest, SectionCountsAreOnlyUpperBounds) {
     }
 }
 
+// Before a download is applied its records are kept: a count no real file has is refused
+// unread, so no memory follows it.
+TEST(ReadStoreSectionsTest, TellsWholeFilesFromCutOrOversizedOnes) {
+    const std::pair<std::string, bool> cases[] = {
+        {"advs=1\n" + AdLines(1) + "msgs=1\n" + MessageLines(1, "x"), true},
+        {"advs=0\nmsgs=0\n", true},
+        {"advs=0\n", false},
+        {"advs=2\n" + AdLines(1) + "msgs=0\n", false},
+        {"advs=1\n" + AdLines(1) + "msgs=2\n" + MessageLines(1, "x"), false},
+        {"advs=1\nid=1\nmsgs=0\n", false},
+        {"advs=0\nmsgs=2000000000\n" + MessageLines(1, "x"), false},
+        {"advs=2000000000\n" + AdLines(1) + "msgs=0\n", false},
+    };
+    for (const auto& [bytes, whole] : cases) {
+        test::TempDir dir;
+        test::WriteBytes(dir / "dwd.kgl", bytes);
+        LineReader in(dir / "dwd.kgl", LineReader::Mode::Text);
+        const StoreSections sections = ReadStoreSections(in);
+        EXPECT_EQ(sections.whole, whole) << bytes;
+        EXPECT_LE(sections.ads.capacity(), 2u) << bytes;  // never what a count asks
+    }
+}
+
 TEST(ReadStoreFileTest, MergeReplacesStoredAdInPlaceAndResetsRead) {
     Stores s;
     ReadInto(s,

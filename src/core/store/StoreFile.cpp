@@ -1,6 +1,7 @@
 #include "store/StoreFile.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,17 @@ namespace kgl {
 
 namespace {
 
+// The most records a section may announce, where the records are kept before they are applied:
+// a download carries the store's limit in new ads and as many replacements at the very most, and
+// far fewer messages. A larger count comes from no file the program or the service writes, and
+// memory must never follow a count from outside. Ads merged as they are read need no bound.
+struct SectionLimits {
+    int ads;
+    int messages;
+};
+constexpr SectionLimits kKeptRecords{2 * AdStore::kMaxAds, 20000};
+constexpr SectionLimits kMergedRecords{std::numeric_limits<int>::max(), kKeptRecords.messages};
+
 // Reads the next line; when its key contains `word` and a line feed ends it, the count it gives.
 std::optional<int> ReadSectionCount(LineReader& in, const char* word) {
     std::string line;
@@ -35,10 +47,13 @@ std::optional<int> ReadSectionCount(LineReader& in, const char* word) {
 }
 
 // Reads both sections, handing the announced ad count and each record to the sink's calls;
-// true when nothing was cut off.
+// true when nothing was cut off. A section announcing more than its bound is not read.
 template <class OnAdCount, class OnAd, class OnMessage>
-bool ReadSections(LineReader& in, OnAdCount&& onAdCount, OnAd&& onAd, OnMessage&& onMessage) {
+bool ReadSections(LineReader& in, SectionLimits limits, OnAdCount&& onAdCount, OnAd&& onAd,
+                  OnMessage&& onMessage) {
     const std::optional<int> adCount = ReadSectionCount(in, "advs");
+    if (adCount.value_or(0) > limits.ads)
+        return false;
     onAdCount(adCount.value_or(0));
     for (int i = 0; i < adCount.value_or(0); ++i) {
         ADV ad{};
@@ -50,6 +65,8 @@ bool ReadSections(LineReader& in, OnAdCount&& onAdCount, OnAd&& onAd, OnMessage&
             return false;
     }
     const std::optional<int> messageCount = ReadSectionCount(in, "msgs");
+    if (messageCount.value_or(0) > limits.messages)
+        return false;
     for (int i = 0; i < messageCount.value_or(0); ++i) {
         KGL_MSG msg{};
         const RecordEnd end = ReadMessage(in, msg);
@@ -67,7 +84,7 @@ bool ReadSections(LineReader& in, OnAdCount&& onAdCount, OnAd&& onAd, OnMessage&
 void ReadStoreFile(LineReader& in, AdStore& ads, MessageStore& msgs, Prompter& prompter) {
     int dropped = 0;
     ReadSections(
-        in, [](int) {}, [&](const ADV& ad) { dropped += ads.Merge(ad) ? 0 : 1; },
+        in, kMergedRecords, [](int) {}, [&](const ADV& ad) { dropped += ads.Merge(ad) ? 0 : 1; },
         [&](const KGL_MSG& msg) { msgs.Append(msg); });
     TellStoreFull(dropped, prompter);
 }
@@ -75,7 +92,7 @@ void ReadStoreFile(LineReader& in, AdStore& ads, MessageStore& msgs, Prompter& p
 StoreSections ReadStoreSections(LineReader& in) {
     StoreSections sections;
     sections.whole = ReadSections(
-        in,
+        in, kKeptRecords,
         // The count comes from outside: it may only spare regrowth, never size memory.
         [&](int count) { sections.ads.reserve(std::min(count, AdStore::kMaxAds + 1)); },
         [&](const ADV& ad) { sections.ads.push_back(ad); },

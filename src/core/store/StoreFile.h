@@ -26,7 +26,7 @@ struct StoreSections {
     std::vector<ADV> ads;
     std::vector<KGL_MSG> msgs;
     // Both section lines arrived, and every record they announce with its end line: nothing
-    // of the file was cut off.
+    // of the file was cut off. Counts beyond any real file's are refused unread.
     bool whole = false;
 };
 StoreSections ReadStoreSections(LineReader& in);
