@@ -371,6 +371,21 @@ TEST_F(UpdateCycleTest, FailedSaveKeepsTheStampAndTheNextDownloadStoresEverythin
     }
 }
 
+// The download notice stays above every window: what went wrong is told once it is gone.
+TEST_F(UpdateCycleTest, FailuresAreToldAfterTheDownloadNoticeIsGone) {
+    test::WriteBytes(app.data_dir / "msgs", "a file where the directory goes");
+    app.update_pending = 1;
+    fake.transport.downloads.push_back(std::string("lastupdate=") + kNewStamp +
+                                       "\nadvs=0\nmsgs=1\n" + MessageLines(40, "a"));
+    UpdateCycleCallbacks callbacks = Recording();
+    std::size_t boxesWhileShown = 0;
+    callbacks.hideDownloadNotice = [&] { boxesWhileShown = fake.prompter.shown.size(); };
+    UpdateCycle cycle(app, fake.platform(), callbacks);
+    EXPECT_EQ(cycle.CheckForUpdate(), UpdateCheck::NotSaved);
+    EXPECT_EQ(boxesWhileShown, 0u);
+    EXPECT_EQ(fake.prompter.shown.size(), 1u);
+}
+
 // More new ads than the store takes: one box that says how many did not fit.
 TEST_F(UpdateCycleTest, FullStoreIsToldOncePerDownload) {
     std::ofstream out(app.data_dir / "dwd.kgl");

@@ -72,14 +72,13 @@ UpdateCheck UpdateCycle::CheckForUpdate() {
     const bool downloaded = DownloadUpdate();
     platform_.status.SetStatusText("");
     // After a failed download dwd.kgl is left unread, so an older one is never applied twice.
-    const UpdateCheck result = downloaded ? ProcessDownload() : UpdateCheck::DownloadFailed;
+    const Applied applied = downloaded ? ApplyDownload() : Applied{};
     if (callbacks_.refreshList)
         callbacks_.refreshList();
     if (callbacks_.hideDownloadNotice)
         callbacks_.hideDownloadNotice();
-    if (result == UpdateCheck::DownloadFailed)
-        platform_.prompter.ShowMessage(kDownloadNotApplied, "Błąd", MessageIcon::Error);
-    return result;
+    Tell(applied);
+    return applied.result;
 }
 
 bool UpdateCycle::DownloadUpdate() {
@@ -89,12 +88,25 @@ bool UpdateCycle::DownloadUpdate() {
 }
 
 UpdateCheck UpdateCycle::ProcessDownload() {
+    const Applied applied = ApplyDownload();
+    Tell(applied);
+    return applied.result;
+}
+
+void UpdateCycle::Tell(const Applied& applied) {
+    if (applied.result == UpdateCheck::DownloadFailed)
+        platform_.prompter.ShowMessage(kDownloadNotApplied, "Błąd", MessageIcon::Error);
+    TellStoreFull(applied.droppedAds, platform_.prompter);
+    TellSaveOutcome(applied.saved, SaveReason::Download, platform_.prompter);
+}
+
+UpdateCycle::Applied UpdateCycle::ApplyDownload() {
     std::optional<std::string> stamp;
     StoreSections sections;
     {
         LineReader in(DownloadFile(), LineReader::Mode::Text);
         if (!in.IsOpen())
-            return UpdateCheck::DownloadFailed;
+            return {};
         std::string line;
         if (in.ReadLine(line)) {
             char key[kLineBuffer];
@@ -109,17 +121,18 @@ UpdateCheck UpdateCycle::ProcessDownload() {
         // A file cut short is never applied, now or later.
         std::error_code ignored;
         std::filesystem::remove(DownloadFile(), ignored);
-        return UpdateCheck::DownloadFailed;
+        return {};
     }
 
-    TellStoreFull(MergeAds(app_.ads, sections.ads), platform_.prompter);
+    Applied applied;
+    applied.droppedAds = MergeAds(app_.ads, sections.ads);
     for (const KGL_MSG& msg : sections.msgs) {
         if (!app_.msgs.Contains(msg))
             app_.msgs.Append(msg);
     }
-    const SaveOutcome outcome = SaveDownload(app_, sections.msgs, stamp, platform_.clock);
-    TellSaveOutcome(outcome, SaveReason::Download, platform_.prompter);
-    return outcome.ok() ? UpdateCheck::Applied : UpdateCheck::NotSaved;
+    applied.saved = SaveDownload(app_, sections.msgs, stamp, platform_.clock);
+    applied.result = applied.saved.ok() ? UpdateCheck::Applied : UpdateCheck::NotSaved;
+    return applied;
 }
 
 }  // namespace kgl

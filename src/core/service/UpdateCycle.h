@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/SaveOutcome.h"
 #include "platform/Platform.h"
 
 namespace kgl {
@@ -44,11 +45,22 @@ public:
     bool DownloadUpdate();
     // Applies dwd.kgl only when it holds every record it announces: the ads merged by id, the
     // messages not stored yet appended, then the messages, the ads and last the new stamp saved.
+    // Whatever went wrong is told.
     UpdateCheck ProcessDownload();
 
     std::filesystem::path DownloadFile() const;
 
 private:
+    // What applying dwd.kgl did, to be told once the download notice is gone: a box under the
+    // notice, which stays above every window, could not be read.
+    struct Applied {
+        UpdateCheck result = UpdateCheck::DownloadFailed;
+        int droppedAds = 0;
+        SaveOutcome saved;
+    };
+    Applied ApplyDownload();
+    void Tell(const Applied& applied);
+
     AppData& app_;
     Platform platform_;
     UpdateCycleCallbacks callbacks_;
