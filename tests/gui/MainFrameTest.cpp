@@ -166,14 +166,36 @@ private Q_SLOTS:
         QCOMPARE(tray.menu().defaultAction(), ads);
         QVERIFY(ads->font().bold());
 
-        QSignalSpy commands(&tray, &CSystemTray::command);
-        QVERIFY(tray.HandleTrayMessage(QSystemTrayIcon::Trigger));
-        QCOMPARE(commands.count(), 0);
-        QVERIFY(tray.HandleTrayMessage(QSystemTrayIcon::DoubleClick));
-        QCOMPARE(commands.count(), 1);
-        QCOMPARE(commands[0][0].toInt(), CSystemTray::kCommandShowAds);
-        // The double-click brought the hidden window back.
+        // The tray's default command brings the hidden window back.
+        frame->HideWindowToTray();
+        Q_EMIT tray.command(CSystemTray::kCommandShowAds);
         QVERIFY(frame->isVisible());
+    }
+
+    void trayClicksThatBringTheWindowBack_data() {
+        QTest::addColumn<bool>("hostReportsDoubleClicks");
+        QTest::addColumn<QSystemTrayIcon::ActivationReason>("reason");
+        QTest::addColumn<bool>("restores");
+        // XEmbed trays: the first click of a double-click arrives on its own and must not act.
+        QTest::newRow("xembed single") << true << QSystemTrayIcon::Trigger << false;
+        QTest::newRow("xembed double") << true << QSystemTrayIcon::DoubleClick << true;
+        // StatusNotifierItem trays report every left click as a single one.
+        QTest::newRow("sni single") << false << QSystemTrayIcon::Trigger << true;
+        QTest::newRow("sni double") << false << QSystemTrayIcon::DoubleClick << true;
+        QTest::newRow("sni middle") << false << QSystemTrayIcon::MiddleClick << false;
+        QTest::newRow("sni context") << false << QSystemTrayIcon::Context << false;
+    }
+
+    void trayClicksThatBringTheWindowBack() {
+        QFETCH(bool, hostReportsDoubleClicks);
+        QFETCH(QSystemTrayIcon::ActivationReason, reason);
+        QFETCH(bool, restores);
+        CSystemTray tray(QIcon(), hostReportsDoubleClicks);
+        QSignalSpy commands(&tray, &CSystemTray::command);
+        Q_EMIT tray.icon().activated(reason);
+        QCOMPARE(commands.count(), restores ? 1 : 0);
+        if (restores)
+            QCOMPARE(commands[0][0].toInt(), CSystemTray::kCommandShowAds);
     }
 
     void trayMessagesWithAModalDialogOpenStacksNothing() {

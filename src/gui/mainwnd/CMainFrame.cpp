@@ -23,6 +23,7 @@
 #include "messages/CInboxDialog.h"
 #include "messages/CNewMessageDialog.h"
 #include "platform/Resources.h"
+#include "platform/TrayHost.h"
 
 namespace kgl {
 
@@ -51,7 +52,7 @@ CMainFrame::CMainFrame(AppData& data, Platform& platform, FrameHooks hooks, QWid
     BuildMenu();
     BuildClientArea();
 
-    tray_ = new CSystemTray(res::AppIcon(), this);
+    tray_ = new CSystemTray(res::AppIcon(), TrayHostReportsDoubleClicks(), this);
     connect(tray_, &CSystemTray::command, this, &CMainFrame::RunCommand);
     trayAvailable_ = tray_->Create();
 
