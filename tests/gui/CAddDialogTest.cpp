@@ -415,6 +415,21 @@ private Q_SLOTS:
         QCOMPARE(dialog->Controls().dateTo->text(), QStringLiteral("Stale"));
     }
 
+    void enterOnAFocusedButtonPressesItAndSendsNothing() {
+        Fixture f;
+        auto dialog = f.Make(AdDialogMode::Add, 'L');
+        const auto& c = dialog->Controls();
+        kgl::test::ModalDriver driver([](QWidget* modal) {
+            QVERIFY(qobject_cast<kgl::CCalendar*>(modal) != nullptr);
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        c.pickDateTo->setFocus();
+        QTest::keyClick(c.pickDateTo, Qt::Key_Return);
+        QVERIFY(driver.Done());
+        QVERIFY(f.fakes.transport.requests.empty());
+        QVERIFY(dialog->isVisible());
+    }
+
     void cancelledPickerOnStaleShowsTheStoredDate() {
         Fixture f;
         kgl::ADV ad = KnownAd();

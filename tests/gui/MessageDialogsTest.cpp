@@ -349,6 +349,22 @@ private Q_SLOTS:
         QVERIFY(!nothing.Done());
     }
 
+    void enterOnZamknijClosesTheInboxAndRepliesToNobody() {
+        Fixture f;
+        f.data.msgs.Append(Msg("Pierwsza", "x", "kowal", "d1"));
+        CInboxDialog inbox(f.data, f.platform);
+        inbox.show();
+        SelectRows(inbox.findChild<QTableWidget*>("listMessages"), {0});
+        auto* zamknij = inbox.findChild<QPushButton*>("buttonClose");
+        zamknij->setFocus();
+        test::ModalDriver nothing([](QWidget* modal) { test::RejectModal(modal); }, 300);
+        QTest::keyClick(zamknij, Qt::Key_Return);
+        QTest::qWait(400);
+        QVERIFY(!nothing.Done());
+        QVERIFY(!inbox.isVisible());
+        QCOMPARE(inbox.result(), int(QDialog::Rejected));
+    }
+
     void anEmptyInboxDoesNothing() {
         Fixture f;
         CInboxDialog inbox(f.data, f.platform);

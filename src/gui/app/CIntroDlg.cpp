@@ -26,7 +26,6 @@ CIntroDlg::CIntroDlg(QWidget* parent) : QDialog(parent) {
     connectButton->setAutoDefault(true);
     auto* closeButton = new QPushButton(QStringLiteral("Zamknij"));
     closeButton->setObjectName(QStringLiteral("buttonClose"));
-    closeButton->setAutoDefault(false);
     for (QPushButton* button : {connectButton, closeButton})
         button->setFixedWidth(75);
 

@@ -47,7 +47,6 @@ CSettingsDialog::CSettingsDialog(AppData& data, AccountServices& account, Prompt
     buttonOk_->setDefault(true);
     auto* buttonClose = new QPushButton(QStringLiteral("Zamknij"));
     buttonClose->setObjectName(QStringLiteral("buttonClose"));
-    buttonClose->setAutoDefault(false);
     for (QPushButton* button : {buttonOk_, buttonClose})
         button->setFixedWidth(75);
     for (QLineEdit* edit : {editLogin_, editPassword_})

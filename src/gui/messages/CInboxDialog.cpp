@@ -55,7 +55,6 @@ CInboxDialog::CInboxDialog(AppData& app, const Platform& platform, QWidget* pare
     buttonReply_->setDefault(true);
     auto* buttonClose = new QPushButton(QStringLiteral("Zamknij"));
     buttonClose->setObjectName(QStringLiteral("buttonClose"));
-    buttonClose->setAutoDefault(false);
     connect(buttonReply_, &QPushButton::clicked, this, &CInboxDialog::OnReply);
     connect(buttonClose, &QPushButton::clicked, this, &CInboxDialog::reject);
 
