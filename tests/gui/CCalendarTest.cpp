@@ -65,6 +65,16 @@ private Q_SLOTS:
         QCOMPARE(picked, kPreset);
     }
 
+    void arrowsMoveTheSelectionAndSpacePicksIt() {
+        QWidget owner;
+        const QDateTime picked = RunPicker(owner, kPreset, [](CCalendar& picker) {
+            QWidget* focus = picker.focusWidget() ? picker.focusWidget() : &picker;
+            for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Space})
+                QTest::keyClick(focus, key);
+        });
+        QCOMPARE(picked, QDateTime(QDate(2026, 12, 25), QTime(0, 0, 0)));
+    }
+
     void daysOutsideTheRangeCannotBePickedAndAnOutsidePresetStays() {
         QWidget owner;
         const QDateTime old(QDate(2025, 3, 10), QTime(8, 0, 0));

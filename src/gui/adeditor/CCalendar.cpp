@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QVBoxLayout>
 
@@ -28,6 +29,8 @@ CCalendar::CCalendar(QWidget* owner)
     // Only a click on a day picks it; Enter closes as OK without reading the calendar.
     connect(calendar_, &QCalendarWidget::clicked, this, &CCalendar::OnDayPicked);
     connect(calendar_, &QCalendarWidget::activated, this, &QDialog::accept);
+    // The keyboard's pick: Space on the day the arrow keys moved to.
+    calendar_->focusProxy()->installEventFilter(this);
 }
 
 void CCalendar::SetRange(const QDateTime& minimum, const QDateTime& maximum) {
@@ -46,6 +49,17 @@ void CCalendar::showEvent(QShowEvent* event) {
         move(owner->mapToGlobal(QPoint(0, 0)));
     calendar_->setFocus();
     QDialog::showEvent(event);
+}
+
+bool CCalendar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == calendar_->focusProxy() && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+            OnDayPicked(calendar_->selectedDate());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CCalendar::OnDayPicked(QDate day) {
