@@ -58,7 +58,8 @@ private Q_SLOTS:
         QStringList top;
         for (QAction* a : frame->menuBar()->actions())
             top << a->text();
-        QCOMPARE(top, (QStringList{"&Program", "&Ogłoszenia", "&Dodaj ogłoszenie", "&Wiadomości"}));
+        QCOMPARE(top, (QStringList{"&Program", "&Ogłoszenia", "&Dodaj ogłoszenie", "&Wiadomości",
+                                   "Po&moc"}));
         QCOMPARE(MenuTexts(frame->menuBar()->actions()[0]->menu()),
                  (QStringList{"Mój profil", "Ustawienia programu", "Zamknij"}));
         QCOMPARE(MenuTexts(frame->menuBar()->actions()[1]->menu()),
@@ -72,9 +73,10 @@ private Q_SLOTS:
                  (QStringList{"Pojazd", "Ładunek"}));
         QCOMPARE(MenuTexts(frame->menuBar()->actions()[3]->menu()),
                  (QStringList{"Skrzynka odbiorcza", "Napisz wiadomość"}));
-        auto* help = qobject_cast<QMenuBar*>(frame->menuBar()->cornerWidget(Qt::TopRightCorner));
-        QVERIFY(help != nullptr);
-        QCOMPARE(MenuTexts(help->actions()[0]->menu()), QStringList{"O programie Kargolek..."});
+        QCOMPARE(MenuTexts(frame->menuBar()->actions()[4]->menu()),
+                 QStringList{"O programie Kargolek..."});
+        // One menu bar: keyboard navigation reaches "Pomoc" like the other menus.
+        QCOMPARE(frame->findChildren<QMenuBar*>().size(), qsizetype(1));
         QCOMPARE(frame->action(CMainFrame::kViewNewCargo)->text(), QStringLiteral("Ładunki"));
         QCOMPARE(frame->windowTitle(), QStringLiteral(" Kargolek "));
     }
@@ -225,6 +227,33 @@ private Q_SLOTS:
         bar.SetPageInfo("Wszystkie ogłoszenia (60 ogłoszeń, strona 1/3)");
         QCOMPARE(bar.findChild<QLabel*>("labelPage")->text(),
                  QStringLiteral("Wszystkie ogłoszenia (60 ogłoszeń, strona 1/3)"));
+    }
+
+    void pageKeysPressThePagingBarsButtons_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("next");
+        QTest::newRow("Ctrl+PgUp") << int(Qt::Key_PageUp) << int(Qt::ControlModifier) << false;
+        QTest::newRow("Ctrl+PgDn") << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << true;
+        QTest::newRow("Alt+Left") << int(Qt::Key_Left) << int(Qt::AltModifier) << false;
+        QTest::newRow("Alt+Right") << int(Qt::Key_Right) << int(Qt::AltModifier) << true;
+    }
+    void pageKeysPressThePagingBarsButtons() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, next);
+        FrameFixture f;
+        auto frame = f.Create();
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        frame->listView()->setFocus();
+        PagingBar& bar = frame->pagingBar();
+        QSignalSpy prev(bar.actionPagePrev(), &QAction::triggered);
+        QSignalSpy nextPage(bar.actionPageNext(), &QAction::triggered);
+        QTest::keyClick(frame->listView(), static_cast<Qt::Key>(key),
+                        static_cast<Qt::KeyboardModifiers>(modifiers));
+        QCOMPARE(prev.count(), next ? 0 : 1);
+        QCOMPARE(nextPage.count(), next ? 1 : 0);
     }
 
     void withoutBannerNoSplitterAndNoBannerView() {

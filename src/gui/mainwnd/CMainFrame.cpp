@@ -126,12 +126,8 @@ void CMainFrame::BuildMenu() {
     AddCommand(messages, QStringLiteral("Napisz wiadomość"), kNewMessage,
                &CMainFrame::OnNewMessage);
 
-    // "Pomoc" at the right end of the menu bar.
-    auto* helpBar = new QMenuBar(menuBar());
-    helpBar->setObjectName(QStringLiteral("helpMenuBar"));
-    QMenu* help = helpBar->addMenu(QStringLiteral("Po&moc"));
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Po&moc"));
     AddCommand(help, QStringLiteral("O programie Kargolek..."), kAbout, &CMainFrame::OnAbout);
-    menuBar()->setCornerWidget(helpBar, Qt::TopRightCorner);
 }
 
 void CMainFrame::BuildClientArea() {
