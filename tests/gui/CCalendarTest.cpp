@@ -1,5 +1,6 @@
 #include <QCalendarWidget>
 #include <QTest>
+#include <QTextCharFormat>
 
 #include "CalendarClicks.h"
 #include "ModalDriver.h"
@@ -85,6 +86,26 @@ private Q_SLOTS:
         });
         QVERIFY(!closedByClick);
         QCOMPARE(picked, old);
+    }
+
+    void daysOutsideTheRangeLookDisabled() {
+        QWidget owner;
+        QColor disabled, before, first, last, after;
+        RunPicker(owner, kPreset, [&](CCalendar& picker) {
+            const QCalendarWidget& calendar = *picker.Calendar();
+            disabled = calendar.palette().color(QPalette::Disabled, QPalette::Text);
+            const auto colour = [&](QDate day) {
+                return calendar.dateTextFormat(day).foreground().color();
+            };
+            before = colour(QDate(2026, 12, 1));
+            first = colour(QDate(2026, 12, 16));
+            last = colour(QDate(2028, 12, 17));
+            after = colour(QDate(2028, 12, 18));
+        });
+        QCOMPARE(before, disabled);
+        QCOMPARE(after, disabled);
+        QVERIFY(first != disabled);
+        QVERIFY(last != disabled);
     }
 };
 

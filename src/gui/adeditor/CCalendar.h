@@ -33,6 +33,8 @@ protected:
 
 private:
     void OnDayPicked(QDate day);
+    // Days the range shuts out look disabled; clicks on them already do nothing.
+    void GreyDaysOutsideRange();
 
     QCalendarWidget* calendar_;
     QDateTime selected_;
