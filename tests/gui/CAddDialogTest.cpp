@@ -32,8 +32,12 @@ void Put(char (&field)[N], const char* text) {
 
 class RecordingOpener : public kgl::UrlOpener {
 public:
-    void Open(const std::string& address) override { opened.push_back(address); }
+    bool Open(const std::string& address) override {
+        opened.push_back(address);
+        return browserAnswers;
+    }
     std::vector<std::string> opened;
+    bool browserAnswers = true;
 };
 
 // The opening moment is 2026-12-16 12:00:00 (the fakes' clock).
@@ -275,6 +279,23 @@ private Q_SLOTS:
         QCOMPARE(f.opener.opened,
                  (std::vector<std::string>{"https://gielda.example:8443/ladunki/31337.php",
                                            "https://gielda.example:8443/wizytowki/5.php"}));
+    }
+
+    void aPageTheBrowserDidNotOpenIsTold() {
+        Fixture f;
+        f.opener.browserAnswers = false;
+        kgl::ADV ad = KnownAd();
+        ad.card_id = 5;
+        auto dialog = f.Make(AdDialogMode::View, 'P', &ad);
+        QTest::mouseClick(dialog->Controls().showWeb, Qt::LeftButton);
+        QTest::mouseClick(dialog->Controls().showCard, Qt::LeftButton);
+        const auto& shown = f.fakes.prompter.shown;
+        QCOMPARE(shown.size(), size_t(2));
+        QCOMPARE(shown[0].text, "Nie można otworzyć strony w przeglądarce:\n" +
+                                    kgl::ServiceHostUrl() + "/pojazdy/4711.php");
+        QCOMPARE(shown[1].text, "Nie można otworzyć strony w przeglądarce:\n" +
+                                    kgl::ServiceHostUrl() + "/wizytowki/5.php");
+        QVERIFY(dialog->isVisible());
     }
 
     void enterInViewModeSendsNothing() {
