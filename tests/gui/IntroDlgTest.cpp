@@ -56,6 +56,10 @@ private Q_SLOTS:
         QVERIFY(polacz->x() < zamknij->x());
         QCOMPARE(polacz->text(), QStringLiteral("Połącz"));
         QCOMPARE(zamknij->text(), QStringLiteral("Zamknij"));
+        QVERIFY(!(intro.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(intro.windowFlags() &
+                Qt::CustomizeWindowHint);  // else X11 window managers add all buttons
+        QVERIFY(intro.windowFlags() & Qt::WindowCloseButtonHint);
     }
 };
 

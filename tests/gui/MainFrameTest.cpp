@@ -1,13 +1,16 @@
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
+#include <QTimer>
 
 #include "Fakes.h"
 #include "ModalDriver.h"
 #include "mainwnd/CMainFrame.h"
 #include "mainwnd/CSystemTray.h"
+#include "mainwnd/CUsefulSplitterWnd.h"
 #include "mainwnd/PagingBar.h"
 
 using namespace kgl;
@@ -125,15 +128,21 @@ private Q_SLOTS:
         QCOMPARE(f.settingsOpened, 1);
 
         QString title, text;
+        Qt::WindowFlags flags;
         test::ModalDriver driver([&](QWidget* modal) {
             title = modal->windowTitle();
             text = modal->findChild<QLabel*>("labelVersion")->text();
+            flags = modal->windowFlags();
             test::RejectModal(modal);
         });
         frame->RunCommand(CMainFrame::kAbout);
         QVERIFY(driver.Done());
         QCOMPARE(title, QStringLiteral("O programie Kargolek"));
         QCOMPARE(text, QStringLiteral("Kargolek wersja 2.0"));
+        // One size, so no maximise button.
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::CustomizeWindowHint);  // else X11 window managers add all buttons
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
     }
 
     void addCommandsOpenTheAdDialogInAddMode_data() {
@@ -254,6 +263,44 @@ private Q_SLOTS:
                         static_cast<Qt::KeyboardModifiers>(modifiers));
         QCOMPARE(prev.count(), next ? 0 : 1);
         QCOMPARE(nextPage.count(), next ? 1 : 0);
+    }
+
+    void menuBarAndPagingBarHaveNoContextMenu() {
+        FrameFixture f;
+        auto frame = f.Create();
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        for (QWidget* bar : {static_cast<QWidget*>(frame->menuBar()),
+                             static_cast<QWidget*>(&frame->pagingBar())}) {
+            bool popped = false;
+            // A menu would run its own loop; close it from inside so the test goes on.
+            QTimer::singleShot(0, [&popped] {
+                if (QWidget* popup = QApplication::activePopupWidget()) {
+                    popped = true;
+                    popup->close();
+                }
+            });
+            const QPoint at(bar->width() - 5, bar->height() / 2);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, bar->mapToGlobal(at));
+            QApplication::sendEvent(bar, &event);
+            QCoreApplication::processEvents();
+            QVERIFY2(!popped, qPrintable(bar->objectName()));
+        }
+    }
+
+    void aLockedSplitterBarHasNoGrip() {
+        CUsefulSplitterWnd splitter(Qt::Vertical);
+        splitter.addWidget(new QWidget);
+        splitter.addWidget(new QWidget);
+        splitter.resize(200, 200);
+        splitter.SetBarLocked(true);
+        splitter.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splitter));
+        QVERIFY(splitter.handle(1)->contentsRect().isEmpty());
+        QVERIFY(!splitter.handle(1)->isEnabled());
+        splitter.SetBarLocked(false);
+        QVERIFY(!splitter.handle(1)->contentsRect().isEmpty());
+        QVERIFY(splitter.handle(1)->isEnabled());
     }
 
     void withoutBannerNoSplitterAndNoBannerView() {

@@ -80,6 +80,10 @@ private Q_SLOTS:
         QVERIFY(!f.dialog->findChild<QCheckBox*>("checkRemember")->isChecked());
         QVERIFY(f.dialog->findChild<QCheckBox*>("checkStartup")->isChecked());
         QCOMPARE(f.dialog->findChild<QPushButton*>("buttonOk")->text(), QStringLiteral("Ok"));
+        QVERIFY(!(f.dialog->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(f.dialog->windowFlags() &
+                Qt::CustomizeWindowHint);  // else X11 window managers add all buttons
+        QVERIFY(f.dialog->windowFlags() & Qt::WindowCloseButtonHint);
         f.Open(true);
         QCOMPARE(f.dialog->findChild<QPushButton*>("buttonOk")->text(), QStringLiteral("Zapisz"));
     }

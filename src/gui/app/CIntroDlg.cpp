@@ -5,11 +5,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/DialogFlags.h"
 #include "platform/Resources.h"
 
 namespace kgl {
 
-CIntroDlg::CIntroDlg(QWidget* parent) : QDialog(parent) {
+CIntroDlg::CIntroDlg(QWidget* parent) : QDialog(parent, kFixedSizeDialogFlags) {
     setObjectName(QStringLiteral("introDialog"));
     setWindowTitle(QString());
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "app/LoginRetry.h"
+#include "platform/DialogFlags.h"
 #include "platform/TextCodec.h"
 
 namespace kgl {
@@ -25,7 +26,7 @@ std::string CutToField(std::string text) {
 
 CSettingsDialog::CSettingsDialog(AppData& data, AccountServices& account, Prompter& prompter,
                                  bool settingsMode, QWidget* parent)
-    : QDialog(parent),
+    : QDialog(parent, kFixedSizeDialogFlags),
       data_(data),
       account_(account),
       prompter_(prompter),

@@ -51,6 +51,8 @@ CMainFrame::CMainFrame(AppData& data, Platform& platform, FrameHooks hooks, QWid
 
     BuildMenu();
     BuildClientArea();
+    // Qt's own menu over the menu bar and the paging bar would only list the locked paging bar.
+    setContextMenuPolicy(Qt::NoContextMenu);
 
     tray_ = new CSystemTray(res::AppIcon(), TrayHostReportsDoubleClicks(), this);
     connect(tray_, &CSystemTray::command, this, &CMainFrame::RunCommand);
