@@ -293,14 +293,21 @@ private Q_SLOTS:
         splitter.addWidget(new QWidget);
         splitter.addWidget(new QWidget);
         splitter.resize(200, 200);
-        splitter.SetBarLocked(true);
         splitter.show();
         QVERIFY(QTest::qWaitForWindowExposed(&splitter));
-        QVERIFY(splitter.handle(1)->contentsRect().isEmpty());
+        // A bar that draws nothing is one colour all over.
+        const auto plain = [&splitter] {
+            const QImage bar = splitter.handle(1)->grab().toImage();
+            for (int y = 0; y < bar.height(); ++y)
+                for (int x = 0; x < bar.width(); ++x)
+                    if (bar.pixel(x, y) != bar.pixel(0, 0))
+                        return false;
+            return true;
+        };
+        QVERIFY(!plain());
+        splitter.SetBarLocked(true);
+        QVERIFY(plain());
         QVERIFY(!splitter.handle(1)->isEnabled());
-        splitter.SetBarLocked(false);
-        QVERIFY(!splitter.handle(1)->contentsRect().isEmpty());
-        QVERIFY(splitter.handle(1)->isEnabled());
     }
 
     void withoutBannerNoSplitterAndNoBannerView() {

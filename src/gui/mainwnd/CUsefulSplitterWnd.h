@@ -14,6 +14,9 @@ public:
     void SetBarLocked(bool locked);
     bool barLocked() const { return m_bBarLocked; }
 
+protected:
+    QSplitterHandle* createHandle() override;
+
 private:
     bool m_bBarLocked = false;
 };
