@@ -20,7 +20,7 @@ PagingBar::PagingBar(QWidget* parent) : QToolBar(parent) {
     next_ = addAction(res::SvgIcon(res::kBitmap145Next), QString());
     next_->setObjectName(QStringLiteral("actionPageNext"));
     next_->setData(kCommandPageNext);
-    // The keys browsers and file managers use for back and forward.
+    // Ctrl+PgUp/PgDn as between tabs, Alt+Left/Right as back and forward in a browser.
     prev_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_PageUp), QKeySequence(Qt::ALT | Qt::Key_Left)});
     next_->setShortcuts(
