@@ -32,8 +32,12 @@ void Put(char (&field)[N], const char* text) {
 
 class RecordingOpener : public kgl::UrlOpener {
 public:
-    void Open(const std::string& address) override { opened.push_back(address); }
+    bool Open(const std::string& address) override {
+        opened.push_back(address);
+        return browserAnswers;
+    }
     std::vector<std::string> opened;
+    bool browserAnswers = true;
 };
 
 // The opening moment is 2026-12-16 12:00:00 (the fakes' clock).
@@ -277,6 +281,23 @@ private Q_SLOTS:
                                            "https://gielda.example:8443/wizytowki/5.php"}));
     }
 
+    void aPageTheBrowserDidNotOpenIsTold() {
+        Fixture f;
+        f.opener.browserAnswers = false;
+        kgl::ADV ad = KnownAd();
+        ad.card_id = 5;
+        auto dialog = f.Make(AdDialogMode::View, 'P', &ad);
+        QTest::mouseClick(dialog->Controls().showWeb, Qt::LeftButton);
+        QTest::mouseClick(dialog->Controls().showCard, Qt::LeftButton);
+        const auto& shown = f.fakes.prompter.shown;
+        QCOMPARE(shown.size(), size_t(2));
+        QCOMPARE(shown[0].text, "Nie można otworzyć strony w przeglądarce:\n" +
+                                    kgl::ServiceHostUrl() + "/pojazdy/4711.php");
+        QCOMPARE(shown[1].text, "Nie można otworzyć strony w przeglądarce:\n" +
+                                    kgl::ServiceHostUrl() + "/wizytowki/5.php");
+        QVERIFY(dialog->isVisible());
+    }
+
     void enterInViewModeSendsNothing() {
         Fixture f;
         const kgl::ADV ad = KnownAd();
@@ -413,6 +434,21 @@ private Q_SLOTS:
         auto dialog = f.Make(AdDialogMode::View, 'L', &ad);
         QCOMPARE(dialog->Controls().dateFrom->text(), QStringLiteral("2037-01-01"));
         QCOMPARE(dialog->Controls().dateTo->text(), QStringLiteral("Stale"));
+    }
+
+    void enterOnAFocusedButtonPressesItAndSendsNothing() {
+        Fixture f;
+        auto dialog = f.Make(AdDialogMode::Add, 'L');
+        const auto& c = dialog->Controls();
+        kgl::test::ModalDriver driver([](QWidget* modal) {
+            QVERIFY(qobject_cast<kgl::CCalendar*>(modal) != nullptr);
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        c.pickDateTo->setFocus();
+        QTest::keyClick(c.pickDateTo, Qt::Key_Return);
+        QVERIFY(driver.Done());
+        QVERIFY(f.fakes.transport.requests.empty());
+        QVERIFY(dialog->isVisible());
     }
 
     void cancelledPickerOnStaleShowsTheStoredDate() {

@@ -1,5 +1,6 @@
 #include <QCalendarWidget>
 #include <QTest>
+#include <QTextCharFormat>
 
 #include "CalendarClicks.h"
 #include "ModalDriver.h"
@@ -65,6 +66,16 @@ private Q_SLOTS:
         QCOMPARE(picked, kPreset);
     }
 
+    void arrowsMoveTheSelectionAndSpacePicksIt() {
+        QWidget owner;
+        const QDateTime picked = RunPicker(owner, kPreset, [](CCalendar& picker) {
+            QWidget* focus = picker.focusWidget() ? picker.focusWidget() : &picker;
+            for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Space})
+                QTest::keyClick(focus, key);
+        });
+        QCOMPARE(picked, QDateTime(QDate(2026, 12, 25), QTime(0, 0, 0)));
+    }
+
     void daysOutsideTheRangeCannotBePickedAndAnOutsidePresetStays() {
         QWidget owner;
         const QDateTime old(QDate(2025, 3, 10), QTime(8, 0, 0));
@@ -75,6 +86,26 @@ private Q_SLOTS:
         });
         QVERIFY(!closedByClick);
         QCOMPARE(picked, old);
+    }
+
+    void daysOutsideTheRangeLookDisabled() {
+        QWidget owner;
+        QColor disabled, before, first, last, after;
+        RunPicker(owner, kPreset, [&](CCalendar& picker) {
+            const QCalendarWidget& calendar = *picker.Calendar();
+            disabled = calendar.palette().color(QPalette::Disabled, QPalette::Text);
+            const auto colour = [&](QDate day) {
+                return calendar.dateTextFormat(day).foreground().color();
+            };
+            before = colour(QDate(2026, 12, 1));
+            first = colour(QDate(2026, 12, 16));
+            last = colour(QDate(2028, 12, 17));
+            after = colour(QDate(2028, 12, 18));
+        });
+        QCOMPARE(before, disabled);
+        QCOMPARE(after, disabled);
+        QVERIFY(first != disabled);
+        QVERIFY(last != disabled);
     }
 };
 

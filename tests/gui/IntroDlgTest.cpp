@@ -17,6 +17,8 @@ private Q_SLOTS:
         QTest::newRow("Połącz") << "buttonConnect" << true << int(QDialog::Accepted);
         QTest::newRow("Enter") << "enter" << true << int(QDialog::Accepted);
         QTest::newRow("Zamknij") << "buttonClose" << false << int(QDialog::Rejected);
+        // Enter presses the focused button, not the default one.
+        QTest::newRow("Enter on Zamknij") << "enterOnClose" << false << int(QDialog::Rejected);
         QTest::newRow("Escape") << "escape" << false << int(QDialog::Rejected);
     }
     void connectOnlyThroughPolacz() {
@@ -27,6 +29,10 @@ private Q_SLOTS:
         QTimer::singleShot(0, &intro, [&] {
             if (action == "enter") {
                 QTest::keyClick(&intro, Qt::Key_Return);
+            } else if (action == "enterOnClose") {
+                auto* close = intro.findChild<QPushButton*>("buttonClose");
+                close->setFocus();
+                QTest::keyClick(close, Qt::Key_Return);
             } else if (action == "escape") {
                 QTest::keyClick(&intro, Qt::Key_Escape);
             } else {
@@ -50,6 +56,10 @@ private Q_SLOTS:
         QVERIFY(polacz->x() < zamknij->x());
         QCOMPARE(polacz->text(), QStringLiteral("Połącz"));
         QCOMPARE(zamknij->text(), QStringLiteral("Zamknij"));
+        QVERIFY(!(intro.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(intro.windowFlags() &
+                Qt::CustomizeWindowHint);  // else X11 window managers add all buttons
+        QVERIFY(intro.windowFlags() & Qt::WindowCloseButtonHint);
     }
 };
 

@@ -1,13 +1,16 @@
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
+#include <QTimer>
 
 #include "Fakes.h"
 #include "ModalDriver.h"
 #include "mainwnd/CMainFrame.h"
 #include "mainwnd/CSystemTray.h"
+#include "mainwnd/CUsefulSplitterWnd.h"
 #include "mainwnd/PagingBar.h"
 
 using namespace kgl;
@@ -58,7 +61,8 @@ private Q_SLOTS:
         QStringList top;
         for (QAction* a : frame->menuBar()->actions())
             top << a->text();
-        QCOMPARE(top, (QStringList{"&Program", "&Ogłoszenia", "&Dodaj ogłoszenie", "&Wiadomości"}));
+        QCOMPARE(top, (QStringList{"&Program", "&Ogłoszenia", "&Dodaj ogłoszenie", "&Wiadomości",
+                                   "Po&moc"}));
         QCOMPARE(MenuTexts(frame->menuBar()->actions()[0]->menu()),
                  (QStringList{"Mój profil", "Ustawienia programu", "Zamknij"}));
         QCOMPARE(MenuTexts(frame->menuBar()->actions()[1]->menu()),
@@ -72,9 +76,10 @@ private Q_SLOTS:
                  (QStringList{"Pojazd", "Ładunek"}));
         QCOMPARE(MenuTexts(frame->menuBar()->actions()[3]->menu()),
                  (QStringList{"Skrzynka odbiorcza", "Napisz wiadomość"}));
-        auto* help = qobject_cast<QMenuBar*>(frame->menuBar()->cornerWidget(Qt::TopRightCorner));
-        QVERIFY(help != nullptr);
-        QCOMPARE(MenuTexts(help->actions()[0]->menu()), QStringList{"O programie Kargolek..."});
+        QCOMPARE(MenuTexts(frame->menuBar()->actions()[4]->menu()),
+                 QStringList{"O programie Kargolek..."});
+        // One menu bar: keyboard navigation reaches "Pomoc" like the other menus.
+        QCOMPARE(frame->findChildren<QMenuBar*>().size(), qsizetype(1));
         QCOMPARE(frame->action(CMainFrame::kViewNewCargo)->text(), QStringLiteral("Ładunki"));
         QCOMPARE(frame->windowTitle(), QStringLiteral(" Kargolek "));
     }
@@ -123,15 +128,21 @@ private Q_SLOTS:
         QCOMPARE(f.settingsOpened, 1);
 
         QString title, text;
+        Qt::WindowFlags flags;
         test::ModalDriver driver([&](QWidget* modal) {
             title = modal->windowTitle();
             text = modal->findChild<QLabel*>("labelVersion")->text();
+            flags = modal->windowFlags();
             test::RejectModal(modal);
         });
         frame->RunCommand(CMainFrame::kAbout);
         QVERIFY(driver.Done());
         QCOMPARE(title, QStringLiteral("O programie Kargolek"));
         QCOMPARE(text, QStringLiteral("Kargolek wersja 2.0"));
+        // One size, so no maximise button.
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::CustomizeWindowHint);  // else X11 window managers add all buttons
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
     }
 
     void addCommandsOpenTheAdDialogInAddMode_data() {
@@ -166,14 +177,36 @@ private Q_SLOTS:
         QCOMPARE(tray.menu().defaultAction(), ads);
         QVERIFY(ads->font().bold());
 
-        QSignalSpy commands(&tray, &CSystemTray::command);
-        QVERIFY(tray.HandleTrayMessage(QSystemTrayIcon::Trigger));
-        QCOMPARE(commands.count(), 0);
-        QVERIFY(tray.HandleTrayMessage(QSystemTrayIcon::DoubleClick));
-        QCOMPARE(commands.count(), 1);
-        QCOMPARE(commands[0][0].toInt(), CSystemTray::kCommandShowAds);
-        // The double-click brought the hidden window back.
+        // The tray's default command brings the hidden window back.
+        frame->HideWindowToTray();
+        Q_EMIT tray.command(CSystemTray::kCommandShowAds);
         QVERIFY(frame->isVisible());
+    }
+
+    void trayClicksThatBringTheWindowBack_data() {
+        QTest::addColumn<bool>("hostReportsDoubleClicks");
+        QTest::addColumn<QSystemTrayIcon::ActivationReason>("reason");
+        QTest::addColumn<bool>("restores");
+        // XEmbed trays: the first click of a double-click arrives on its own and must not act.
+        QTest::newRow("xembed single") << true << QSystemTrayIcon::Trigger << false;
+        QTest::newRow("xembed double") << true << QSystemTrayIcon::DoubleClick << true;
+        // StatusNotifierItem trays report every left click as a single one.
+        QTest::newRow("sni single") << false << QSystemTrayIcon::Trigger << true;
+        QTest::newRow("sni double") << false << QSystemTrayIcon::DoubleClick << true;
+        QTest::newRow("sni middle") << false << QSystemTrayIcon::MiddleClick << false;
+        QTest::newRow("sni context") << false << QSystemTrayIcon::Context << false;
+    }
+
+    void trayClicksThatBringTheWindowBack() {
+        QFETCH(bool, hostReportsDoubleClicks);
+        QFETCH(QSystemTrayIcon::ActivationReason, reason);
+        QFETCH(bool, restores);
+        CSystemTray tray(QIcon(), hostReportsDoubleClicks);
+        QSignalSpy commands(&tray, &CSystemTray::command);
+        Q_EMIT tray.icon().activated(reason);
+        QCOMPARE(commands.count(), restores ? 1 : 0);
+        if (restores)
+            QCOMPARE(commands[0][0].toInt(), CSystemTray::kCommandShowAds);
     }
 
     void trayMessagesWithAModalDialogOpenStacksNothing() {
@@ -203,6 +236,78 @@ private Q_SLOTS:
         bar.SetPageInfo("Wszystkie ogłoszenia (60 ogłoszeń, strona 1/3)");
         QCOMPARE(bar.findChild<QLabel*>("labelPage")->text(),
                  QStringLiteral("Wszystkie ogłoszenia (60 ogłoszeń, strona 1/3)"));
+    }
+
+    void pageKeysPressThePagingBarsButtons_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("next");
+        QTest::newRow("Ctrl+PgUp") << int(Qt::Key_PageUp) << int(Qt::ControlModifier) << false;
+        QTest::newRow("Ctrl+PgDn") << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << true;
+        QTest::newRow("Alt+Left") << int(Qt::Key_Left) << int(Qt::AltModifier) << false;
+        QTest::newRow("Alt+Right") << int(Qt::Key_Right) << int(Qt::AltModifier) << true;
+    }
+    void pageKeysPressThePagingBarsButtons() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, next);
+        FrameFixture f;
+        auto frame = f.Create();
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        frame->listView()->setFocus();
+        PagingBar& bar = frame->pagingBar();
+        QSignalSpy prev(bar.actionPagePrev(), &QAction::triggered);
+        QSignalSpy nextPage(bar.actionPageNext(), &QAction::triggered);
+        QTest::keyClick(frame->listView(), static_cast<Qt::Key>(key),
+                        static_cast<Qt::KeyboardModifiers>(modifiers));
+        QCOMPARE(prev.count(), next ? 0 : 1);
+        QCOMPARE(nextPage.count(), next ? 1 : 0);
+    }
+
+    void menuBarAndPagingBarHaveNoContextMenu() {
+        FrameFixture f;
+        auto frame = f.Create();
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        for (QWidget* bar : {static_cast<QWidget*>(frame->menuBar()),
+                             static_cast<QWidget*>(&frame->pagingBar())}) {
+            bool popped = false;
+            // A menu would run its own loop; close it from inside so the test goes on.
+            QTimer::singleShot(0, [&popped] {
+                if (QWidget* popup = QApplication::activePopupWidget()) {
+                    popped = true;
+                    popup->close();
+                }
+            });
+            const QPoint at(bar->width() - 5, bar->height() / 2);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, bar->mapToGlobal(at));
+            QApplication::sendEvent(bar, &event);
+            QCoreApplication::processEvents();
+            QVERIFY2(!popped, qPrintable(bar->objectName()));
+        }
+    }
+
+    void aLockedSplitterBarHasNoGrip() {
+        CUsefulSplitterWnd splitter(Qt::Vertical);
+        splitter.addWidget(new QWidget);
+        splitter.addWidget(new QWidget);
+        splitter.resize(200, 200);
+        splitter.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splitter));
+        // A bar that draws nothing is one colour all over.
+        const auto plain = [&splitter] {
+            const QImage bar = splitter.handle(1)->grab().toImage();
+            for (int y = 0; y < bar.height(); ++y)
+                for (int x = 0; x < bar.width(); ++x)
+                    if (bar.pixel(x, y) != bar.pixel(0, 0))
+                        return false;
+            return true;
+        };
+        QVERIFY(!plain());
+        splitter.SetBarLocked(true);
+        QVERIFY(plain());
+        QVERIFY(!splitter.handle(1)->isEnabled());
     }
 
     void withoutBannerNoSplitterAndNoBannerView() {

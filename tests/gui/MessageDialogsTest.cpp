@@ -349,6 +349,46 @@ private Q_SLOTS:
         QVERIFY(!nothing.Done());
     }
 
+    void enterOnZamknijClosesTheInboxAndRepliesToNobody() {
+        Fixture f;
+        f.data.msgs.Append(Msg("Pierwsza", "x", "kowal", "d1"));
+        CInboxDialog inbox(f.data, f.platform);
+        inbox.show();
+        SelectRows(inbox.findChild<QTableWidget*>("listMessages"), {0});
+        auto* zamknij = inbox.findChild<QPushButton*>("buttonClose");
+        zamknij->setFocus();
+        test::ModalDriver nothing([](QWidget* modal) { test::RejectModal(modal); }, 300);
+        QTest::keyClick(zamknij, Qt::Key_Return);
+        QTest::qWait(400);
+        QVERIFY(!nothing.Done());
+        QVERIFY(!inbox.isVisible());
+        QCOMPARE(inbox.result(), int(QDialog::Rejected));
+    }
+
+    void spaceOpensTheSelectionAndTabLeavesTheList() {
+        Fixture f;
+        f.data.msgs.Append(Msg("Pierwsza", "x", "kowal", "d1"));
+        f.data.msgs.Append(Msg("Druga", "y", "nowak", "d2"));
+        CInboxDialog inbox(f.data, f.platform);
+        inbox.show();
+        QVERIFY(QTest::qWaitForWindowActive(&inbox));
+        auto* list = inbox.findChild<QTableWidget*>("listMessages");
+        SelectRows(list, {1});
+        Seen opened;
+        test::ModalDriver driver([&](QWidget* modal) {
+            opened = Seen::Of(modal);
+            test::RejectModal(modal);
+        });
+        QTest::keyClick(list, Qt::Key_Space);
+        QVERIFY(driver.Done());
+        QCOMPARE(opened.form, MessageForm::View);
+        QCOMPARE(opened.title, QStringLiteral("Druga"));
+
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Tab);
+        QVERIFY(qobject_cast<QPushButton*>(inbox.focusWidget()) != nullptr);
+    }
+
     void anEmptyInboxDoesNothing() {
         Fixture f;
         CInboxDialog inbox(f.data, f.platform);

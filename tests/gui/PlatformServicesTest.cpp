@@ -1,8 +1,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalSocket>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 
 #include "platform/DataDirectory.h"
 #include "platform/SingleInstance.h"
@@ -87,15 +90,34 @@ private Q_SLOTS:
         QCOMPARE(FindDataDirectory({program.path(), {}}), QStringLiteral("/srv/kargolek"));
     }
 
-    void secondInstanceFindsTheRunningOne() {
+    void secondInstanceBringsTheRunningOneForward() {
         const QString name =
             QStringLiteral("kargolek-test-%1").arg(QCoreApplication::applicationPid());
         SingleInstance first(name);
-        QVERIFY(!first.AnotherInstanceRunning());
+        QVERIFY(!first.AskRunningInstanceToShow());
         QVERIFY(first.Listen());
+        QWidget window;
+        QObject::connect(&first, &SingleInstance::showRequested, &window, &QWidget::show);
+
         SingleInstance second(name);
-        QVERIFY(second.AnotherInstanceRunning());
+        QVERIFY(second.AskRunningInstanceToShow());
+        QTRY_VERIFY(window.isVisible());
         QVERIFY(SingleInstance::DefaultName() != name);
+    }
+
+    void aConnectionWithoutTheRequestShowsNothing() {
+        const QString name =
+            QStringLiteral("kargolek-probe-%1").arg(QCoreApplication::applicationPid());
+        SingleInstance first(name);
+        QVERIFY(first.Listen());
+        QSignalSpy requests(&first, &SingleInstance::showRequested);
+        QLocalSocket probe;
+        probe.connectToServer(name);
+        QVERIFY(probe.waitForConnected(1000));
+        probe.write("hello\n");
+        QVERIFY(probe.waitForBytesWritten(1000));
+        QTRY_COMPARE(probe.state(), QLocalSocket::UnconnectedState);
+        QCOMPARE(requests.count(), 0);
     }
 
 private:

@@ -80,6 +80,10 @@ private Q_SLOTS:
         QVERIFY(!f.dialog->findChild<QCheckBox*>("checkRemember")->isChecked());
         QVERIFY(f.dialog->findChild<QCheckBox*>("checkStartup")->isChecked());
         QCOMPARE(f.dialog->findChild<QPushButton*>("buttonOk")->text(), QStringLiteral("Ok"));
+        QVERIFY(!(f.dialog->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(f.dialog->windowFlags() &
+                Qt::CustomizeWindowHint);  // else X11 window managers add all buttons
+        QVERIFY(f.dialog->windowFlags() & Qt::WindowCloseButtonHint);
         f.Open(true);
         QCOMPARE(f.dialog->findChild<QPushButton*>("buttonOk")->text(), QStringLiteral("Zapisz"));
     }
@@ -259,6 +263,29 @@ private Q_SLOTS:
         QCOMPARE(f.data.remember, 1);
         QVERIFY(f.account.checks.empty());
         QCOMPARE(f.account.saves, 0);
+    }
+
+    void enterPressesTheFocusedButtonAndInAFieldTheDefaultOne() {
+        DialogFixture closing;
+        closing.Open(false);
+        closing.Fill("demo", "demo", true, false);
+        closing.dialog->show();
+        auto* zamknij = closing.dialog->findChild<QPushButton*>("buttonClose");
+        zamknij->setFocus();
+        QTest::keyClick(zamknij, Qt::Key_Return);
+        QCOMPARE(closing.dialog->result(), int(QDialog::Rejected));
+        QVERIFY(closing.account.checks.empty());
+
+        DialogFixture typing;
+        typing.Open(false);
+        typing.Fill("demo", "demo", true, false);
+        typing.account.results = {0};
+        typing.dialog->show();
+        auto* password = typing.dialog->findChild<QLineEdit*>("editPassword");
+        password->setFocus();
+        QTest::keyClick(password, Qt::Key_Return);
+        QCOMPARE(typing.account.checks.size(), size_t(1));
+        QCOMPARE(typing.dialog->result(), int(QDialog::Accepted));
     }
 };
 

@@ -55,7 +55,6 @@ QPushButton* CalendarButton(QWidget* parent, const char* name) {
     button->setIconSize(QSize(16, 16));
     button->setFixedSize(DuX(14) + 2, DuX(14) - 1);
     button->setAccessibleName(QStringLiteral("C"));
-    button->setAutoDefault(false);
     return button;
 }
 

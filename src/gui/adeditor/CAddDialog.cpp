@@ -202,11 +202,11 @@ void CAddDialog::OnPickDate(bool start) {
 }
 
 void CAddDialog::OnShowWeb() {
-    opener_->Open(AdPageAddress(ServiceHostUrl(), pl_, id_));
+    OpenOrTell(*opener_, platform_.prompter, AdPageAddress(ServiceHostUrl(), pl_, id_));
 }
 
 void CAddDialog::OnShowCard() {
-    opener_->Open(BusinessCardAddress(ServiceHostUrl(), cardId_));
+    OpenOrTell(*opener_, platform_.prompter, BusinessCardAddress(ServiceHostUrl(), cardId_));
 }
 
 void CAddDialog::OnWriteMessage() {

@@ -2,7 +2,9 @@
 
 #include <QCalendarWidget>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLocale>
+#include <QTextCharFormat>
 #include <QVBoxLayout>
 
 namespace kgl {
@@ -28,6 +30,8 @@ CCalendar::CCalendar(QWidget* owner)
     // Only a click on a day picks it; Enter closes as OK without reading the calendar.
     connect(calendar_, &QCalendarWidget::clicked, this, &CCalendar::OnDayPicked);
     connect(calendar_, &QCalendarWidget::activated, this, &QDialog::accept);
+    // The keyboard's pick: Space on the day the arrow keys moved to.
+    calendar_->focusProxy()->installEventFilter(this);
 }
 
 void CCalendar::SetRange(const QDateTime& minimum, const QDateTime& maximum) {
@@ -37,8 +41,10 @@ void CCalendar::SetRange(const QDateTime& minimum, const QDateTime& maximum) {
 }
 
 void CCalendar::showEvent(QShowEvent* event) {
-    if (hasRange_)
+    if (hasRange_) {
         calendar_->setDateRange(minimum_.date(), maximum_.date());
+        GreyDaysOutsideRange();
+    }
     // A preset outside the range cannot be shown selected; the calendar keeps its nearest day.
     if (selected_.isValid())
         calendar_->setSelectedDate(selected_.date());
@@ -46,6 +52,31 @@ void CCalendar::showEvent(QShowEvent* event) {
         move(owner->mapToGlobal(QPoint(0, 0)));
     calendar_->setFocus();
     QDialog::showEvent(event);
+}
+
+void CCalendar::GreyDaysOutsideRange() {
+    // The calendar cannot turn to a month outside the range, so at most the six weeks it shows
+    // around each bound hold days that cannot be picked.
+    constexpr int kShownDays = 6 * 7;
+    QTextCharFormat grey;
+    grey.setForeground(calendar_->palette().brush(QPalette::Disabled, QPalette::Text));
+    const QDate first = minimum_.date();
+    const QDate last = maximum_.date();
+    for (QDate day = first.addDays(-kShownDays); day < first; day = day.addDays(1))
+        calendar_->setDateTextFormat(day, grey);
+    for (QDate day = last.addDays(1); day <= last.addDays(kShownDays); day = day.addDays(1))
+        calendar_->setDateTextFormat(day, grey);
+}
+
+bool CCalendar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == calendar_->focusProxy() && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+            OnDayPicked(calendar_->selectedDate());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CCalendar::OnDayPicked(QDate day) {

@@ -8,8 +8,8 @@ class QCalendarWidget;
 namespace kgl {
 
 // The date picker: a borderless month calendar over the top-left corner of its owner. A click on
-// a day picks that day at 00:00:00 and closes; Escape or Enter close and keep the preset as it
-// was, time of day included.
+// a day, or Space on the day the arrow keys moved to, picks that day at 00:00:00 and closes;
+// Escape or Enter close and keep the preset as it was, time of day included.
 //
 //   CCalendar picker(this);
 //   picker.SetRange(earliest, latest);  // optional, both days included
@@ -29,9 +29,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OnDayPicked(QDate day);
+    // Days the range shuts out look disabled; clicks on them already do nothing.
+    void GreyDaysOutsideRange();
 
     QCalendarWidget* calendar_;
     QDateTime selected_;

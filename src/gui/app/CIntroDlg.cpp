@@ -5,11 +5,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/DialogFlags.h"
 #include "platform/Resources.h"
 
 namespace kgl {
 
-CIntroDlg::CIntroDlg(QWidget* parent) : QDialog(parent) {
+CIntroDlg::CIntroDlg(QWidget* parent) : QDialog(parent, kFixedSizeDialogFlags) {
     setObjectName(QStringLiteral("introDialog"));
     setWindowTitle(QString());
 
@@ -26,7 +27,6 @@ CIntroDlg::CIntroDlg(QWidget* parent) : QDialog(parent) {
     connectButton->setAutoDefault(true);
     auto* closeButton = new QPushButton(QStringLiteral("Zamknij"));
     closeButton->setObjectName(QStringLiteral("buttonClose"));
-    closeButton->setAutoDefault(false);
     for (QPushButton* button : {connectButton, closeButton})
         button->setFixedWidth(75);
 

@@ -51,7 +51,7 @@ void CKargolekApp::FrameStatus::SetStatusText(const std::string& text) {
 }
 
 bool CKargolekApp::AnotherInstanceRunning() {
-    return instance_.AnotherInstanceRunning();
+    return instance_.AskRunningInstanceToShow();
 }
 
 void CKargolekApp::EnterDataDirectory() {
@@ -124,7 +124,9 @@ bool CKargolekApp::CreateMainWindow() {
     frame_ = std::make_unique<CMainFrame>(data_, platform_, std::move(hooks));
     connect(frame_.get(), &CMainFrame::programEnd, this, &QCoreApplication::quit,
             Qt::QueuedConnection);
-    // From now on a second start finds this one.
+    // From now on a second start finds this one and brings its window forward, from the tray too.
+    connect(&instance_, &SingleInstance::showRequested, frame_.get(),
+            &CMainFrame::ShowWindowFromTray);
     instance_.Listen();
     return true;
 }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "app/LoginRetry.h"
+#include "platform/DialogFlags.h"
 #include "platform/TextCodec.h"
 
 namespace kgl {
@@ -25,7 +26,7 @@ std::string CutToField(std::string text) {
 
 CSettingsDialog::CSettingsDialog(AppData& data, AccountServices& account, Prompter& prompter,
                                  bool settingsMode, QWidget* parent)
-    : QDialog(parent),
+    : QDialog(parent, kFixedSizeDialogFlags),
       data_(data),
       account_(account),
       prompter_(prompter),
@@ -47,7 +48,6 @@ CSettingsDialog::CSettingsDialog(AppData& data, AccountServices& account, Prompt
     buttonOk_->setDefault(true);
     auto* buttonClose = new QPushButton(QStringLiteral("Zamknij"));
     buttonClose->setObjectName(QStringLiteral("buttonClose"));
-    buttonClose->setAutoDefault(false);
     for (QPushButton* button : {buttonOk_, buttonClose})
         button->setFixedWidth(75);
     for (QLineEdit* edit : {editLogin_, editPassword_})

@@ -10,6 +10,7 @@ namespace kgl {
 class StartupSteps {
 public:
     virtual ~StartupSteps() = default;
+    // True when another instance runs; that one has been asked to bring its window forward.
     virtual bool AnotherInstanceRunning() = 0;
     // Finds the data directory and makes it current; the launch directory stays when that fails.
     virtual void EnterDataDirectory() = 0;

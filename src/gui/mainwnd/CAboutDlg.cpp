@@ -4,11 +4,12 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/DialogFlags.h"
 #include "platform/Resources.h"
 
 namespace kgl {
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent, kFixedSizeDialogFlags) {
     setObjectName(QStringLiteral("aboutDialog"));
     setWindowTitle(QStringLiteral("O programie Kargolek"));
 

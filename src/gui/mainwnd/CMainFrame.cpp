@@ -23,6 +23,7 @@
 #include "messages/CInboxDialog.h"
 #include "messages/CNewMessageDialog.h"
 #include "platform/Resources.h"
+#include "platform/TrayHost.h"
 
 namespace kgl {
 
@@ -50,8 +51,10 @@ CMainFrame::CMainFrame(AppData& data, Platform& platform, FrameHooks hooks, QWid
 
     BuildMenu();
     BuildClientArea();
+    // Qt's own menu over the menu bar and the paging bar would only list the locked paging bar.
+    setContextMenuPolicy(Qt::NoContextMenu);
 
-    tray_ = new CSystemTray(res::AppIcon(), this);
+    tray_ = new CSystemTray(res::AppIcon(), TrayHostReportsDoubleClicks(), this);
     connect(tray_, &CSystemTray::command, this, &CMainFrame::RunCommand);
     trayAvailable_ = tray_->Create();
 
@@ -125,12 +128,8 @@ void CMainFrame::BuildMenu() {
     AddCommand(messages, QStringLiteral("Napisz wiadomość"), kNewMessage,
                &CMainFrame::OnNewMessage);
 
-    // "Pomoc" at the right end of the menu bar.
-    auto* helpBar = new QMenuBar(menuBar());
-    helpBar->setObjectName(QStringLiteral("helpMenuBar"));
-    QMenu* help = helpBar->addMenu(QStringLiteral("Po&moc"));
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Po&moc"));
     AddCommand(help, QStringLiteral("O programie Kargolek..."), kAbout, &CMainFrame::OnAbout);
-    menuBar()->setCornerWidget(helpBar, Qt::TopRightCorner);
 }
 
 void CMainFrame::BuildClientArea() {

@@ -2,7 +2,8 @@
 
 namespace kgl {
 
-CSystemTray::CSystemTray(const QIcon& icon, QObject* parent) : QObject(parent), icon_(icon) {
+CSystemTray::CSystemTray(const QIcon& icon, bool hostReportsDoubleClicks, QObject* parent)
+    : QObject(parent), icon_(icon), hostReportsDoubleClicks_(hostReportsDoubleClicks) {
     menu_.setObjectName(QStringLiteral("trayMenu"));
     menu_.setTitle(QStringLiteral("POPUP_MENU"));
     defaultAction_ =
@@ -38,11 +39,15 @@ bool CSystemTray::Create() {
 
 bool CSystemTray::HandleTrayMessage(QSystemTrayIcon::ActivationReason reason) {
     switch (reason) {
+        case QSystemTrayIcon::Trigger:
+            // A tray that reports double-clicks also reports their first click: that one waits.
+            if (!hostReportsDoubleClicks_)
+                Q_EMIT command(defaultAction_->data().toInt());
+            return true;
         case QSystemTrayIcon::DoubleClick:
             Q_EMIT command(defaultAction_->data().toInt());
             return true;
         case QSystemTrayIcon::Context:
-        case QSystemTrayIcon::Trigger:
         case QSystemTrayIcon::MiddleClick:
             return true;
         case QSystemTrayIcon::Unknown:

@@ -15,12 +15,15 @@ public:
     static constexpr int kCommandMessages = 32804;
     static constexpr int kCommandClose = 32805;
 
-    explicit CSystemTray(const QIcon& icon, QObject* parent = nullptr);
+    // `hostReportsDoubleClicks`: where the tray never reports a double-click, a single click
+    // brings the window back instead.
+    CSystemTray(const QIcon& icon, bool hostReportsDoubleClicks, QObject* parent = nullptr);
 
     // Shows the icon; false when the desktop has no tray.
     bool Create();
-    // A mouse action on the icon: a double-click sends the default command, the right button's
-    // menu is Qt's own; a single click does nothing. True when the action meant something.
+    // A mouse action on the icon: a double-click (or, on a tray without double-clicks, a single
+    // click) sends the default command; the right button's menu is Qt's own. True when the action
+    // meant something.
     bool HandleTrayMessage(QSystemTrayIcon::ActivationReason reason);
 
     QMenu& menu() { return menu_; }
@@ -35,6 +38,7 @@ private:
     QMenu menu_;
     QSystemTrayIcon icon_;
     QAction* defaultAction_ = nullptr;
+    const bool hostReportsDoubleClicks_;
 };
 
 }  // namespace kgl

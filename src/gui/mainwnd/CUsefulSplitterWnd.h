@@ -4,7 +4,8 @@
 
 namespace kgl {
 
-// A splitter whose bar can be locked: locked, it ignores the mouse and keeps the arrow cursor.
+// A splitter whose bar can be locked: locked, it ignores the mouse, keeps the arrow cursor and
+// draws no grip.
 class CUsefulSplitterWnd : public QSplitter {
     Q_OBJECT
 public:
@@ -12,6 +13,9 @@ public:
 
     void SetBarLocked(bool locked);
     bool barLocked() const { return m_bBarLocked; }
+
+protected:
+    QSplitterHandle* createHandle() override;
 
 private:
     bool m_bBarLocked = false;

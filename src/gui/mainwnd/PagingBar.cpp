@@ -20,6 +20,11 @@ PagingBar::PagingBar(QWidget* parent) : QToolBar(parent) {
     next_ = addAction(res::SvgIcon(res::kBitmap145Next), QString());
     next_->setObjectName(QStringLiteral("actionPageNext"));
     next_->setData(kCommandPageNext);
+    // Ctrl+PgUp/PgDn as between tabs, Alt+Left/Right as back and forward in a browser.
+    prev_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), QKeySequence(Qt::ALT | Qt::Key_Left)});
+    next_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence(Qt::ALT | Qt::Key_Right)});
 
     // The label sits right of the buttons, 440 pixels wide.
     label_ = new QLabel;

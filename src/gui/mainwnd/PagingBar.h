@@ -7,7 +7,8 @@ class QLabel;
 namespace kgl {
 
 // The paging bar at the top of the main window: previous page, next page, and the label that
-// states the view mode, the number of ads and the page. Both buttons are always enabled.
+// states the view mode, the number of ads and the page. Both buttons are always enabled; Ctrl+PgUp
+// and Alt+Left press the first, Ctrl+PgDn and Alt+Right the second.
 class PagingBar : public QToolBar {
     Q_OBJECT
 public:

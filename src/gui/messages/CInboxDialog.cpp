@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -48,6 +49,9 @@ CInboxDialog::CInboxDialog(AppData& app, const Platform& platform, QWidget* pare
     list_->setShowGrid(true);
     list_->setWordWrap(false);
     list_->setSortingEnabled(false);
+    // Tab leaves the list for the buttons; Space opens the selection.
+    list_->setTabKeyNavigation(false);
+    list_->installEventFilter(this);
     list_->viewport()->installEventFilter(this);
 
     buttonReply_ = new QPushButton(QStringLiteral("Odpisz"));
@@ -55,7 +59,6 @@ CInboxDialog::CInboxDialog(AppData& app, const Platform& platform, QWidget* pare
     buttonReply_->setDefault(true);
     auto* buttonClose = new QPushButton(QStringLiteral("Zamknij"));
     buttonClose->setObjectName(QStringLiteral("buttonClose"));
-    buttonClose->setAutoDefault(false);
     connect(buttonReply_, &QPushButton::clicked, this, &CInboxDialog::OnReply);
     connect(buttonClose, &QPushButton::clicked, this, &CInboxDialog::reject);
 
@@ -121,6 +124,13 @@ bool CInboxDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == list_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         OnOpen();
         return true;
+    }
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+            OnOpen();
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -11,7 +11,8 @@ class QTableWidget;
 namespace kgl {
 
 // "Wiadomości": every stored message in store order, each row knowing its record's index.
-// "Odpisz" (also Enter) answers the first selected message; a double-click opens it read-only.
+// "Odpisz" (also Enter) answers the first selected message; a double-click or Space opens it
+// read-only.
 class CInboxDialog : public QDialog {
     Q_OBJECT
 public:

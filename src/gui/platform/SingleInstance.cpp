@@ -9,8 +9,11 @@ namespace kgl {
 
 namespace {
 
-// How long a running instance may take to accept the connection.
+// How long a running instance may take to accept the connection and the request.
 constexpr int kConnectTimeoutMs = 1000;
+
+// What a second start sends; a connection that sends anything else asks for nothing.
+constexpr char kShowRequest[] = "show\n";
 
 QString CurrentUser() {
     QString user = qEnvironmentVariable("USER");
@@ -30,8 +33,16 @@ QString CurrentDisplay() {
 
 }  // namespace
 
-SingleInstance::SingleInstance(QString name) : name_(std::move(name)) {
+SingleInstance::SingleInstance(QString name, QObject* parent)
+    : QObject(parent), name_(std::move(name)) {
     server_.setSocketOptions(QLocalServer::UserAccessOption);
+    connect(&server_, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* socket = server_.nextPendingConnection()) {
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket] { Answer(socket); });
+            Answer(socket);
+        }
+    });
 }
 
 QString SingleInstance::DefaultName() {
@@ -40,10 +51,24 @@ QString SingleInstance::DefaultName() {
     return QStringLiteral("kargolek-") + QString::fromLatin1(hash.left(24));
 }
 
-bool SingleInstance::AnotherInstanceRunning() const {
+bool SingleInstance::AskRunningInstanceToShow() const {
     QLocalSocket socket;
     socket.connectToServer(name_);
-    return socket.waitForConnected(kConnectTimeoutMs);
+    if (!socket.waitForConnected(kConnectTimeoutMs))
+        return false;
+    socket.write(kShowRequest);
+    // The running instance was found either way; whether it comes forward is its own affair.
+    socket.waitForBytesWritten(kConnectTimeoutMs);
+    socket.disconnectFromServer();
+    return true;
+}
+
+void SingleInstance::Answer(QLocalSocket* socket) {
+    if (!socket->canReadLine())
+        return;
+    if (socket->readLine() == kShowRequest)
+        Q_EMIT showRequested();
+    socket->disconnectFromServer();
 }
 
 bool SingleInstance::Listen() {
