@@ -43,14 +43,18 @@ void BM_LoadStoreFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadStoreFloor)->Unit(benchmark::kMillisecond);
 
-// As the update cycle applies a download: its first line is the stamp, then both sections are
-// read whole before the ads are merged.
+// As the update cycle applies a download: its first line is the stamp; the file is read once
+// to know it is whole, then again to merge it.
 void MergeDownload(AdStore& ads) {
-    LineReader in(Files().dir / "dwd.kgl", LineReader::Mode::Text);
     std::string stamp;
+    {
+        LineReader in(Files().dir / "dwd.kgl", LineReader::Mode::Text);
+        in.ReadLine(stamp);
+        benchmark::DoNotOptimize(IsWholeStoreFile(in));
+    }
+    LineReader in(Files().dir / "dwd.kgl", LineReader::Mode::Text);
     in.ReadLine(stamp);
-    const StoreSections sections = ReadStoreSections(in);
-    benchmark::DoNotOptimize(MergeAds(ads, sections.ads));
+    benchmark::DoNotOptimize(MergeStoreSections(in, ads).droppedAds);
 }
 
 // Half of the download replaces stored ads in place, the other half meets the limit and is

@@ -77,9 +77,8 @@ TEST(ReadStoreFileTest, SectionCountsAreOnlyUpperBounds) {
     }
 }
 
-// Before a download is applied its records are kept: a count no real file has is refused
-// unread, so no memory follows it.
-TEST(ReadStoreSectionsTest, TellsWholeFilesFromCutOrOversizedOnes) {
+// A download is applied only when it is whole; a count no real file has is refused unread.
+TEST(IsWholeStoreFileTest, TellsWholeFilesFromCutOrOversizedOnes) {
     const std::pair<std::string, bool> cases[] = {
         {"advs=1\n" + AdLines(1) + "msgs=1\n" + MessageLines(1, "x"), true},
         {"advs=0\nmsgs=0\n", true},
@@ -94,9 +93,7 @@ TEST(ReadStoreSectionsTest, TellsWholeFilesFromCutOrOversizedOnes) {
         test::TempDir dir;
         test::WriteBytes(dir / "dwd.kgl", bytes);
         LineReader in(dir / "dwd.kgl", LineReader::Mode::Text);
-        const StoreSections sections = ReadStoreSections(in);
-        EXPECT_EQ(sections.whole, whole) << bytes;
-        EXPECT_LE(sections.ads.capacity(), 2u) << bytes;  // never what a count asks
+        EXPECT_EQ(IsWholeStoreFile(in), whole) << bytes;
     }
 }
 

@@ -23,6 +23,19 @@ constexpr const char* kDownloadNotApplied =
     "odpowiedział błędem.\nNic nie zostało zmienione; dane zostaną pobrane ponownie przy "
     "następnym połączeniu z serwerem.";
 
+// The first line of dwd.kgl: the new stamp, when its key names it.
+std::optional<std::string> ReadStamp(LineReader& in) {
+    std::string line;
+    if (!in.ReadLine(line))
+        return std::nullopt;
+    char key[kLineBuffer];
+    char value[kLineBuffer];
+    SplitKeyValue(line.c_str(), key, value, '=');
+    if (!ContainsWord(key, "lastupdate"))
+        return std::nullopt;
+    return std::string(value);
+}
+
 // The client id and the stamp of the last download, as both requests send them.
 std::string ClientQuery(const AppData& app) {
     return "cid=" + std::to_string(app.client_id) + "&lt=" + EscapeQueryValue(app.lastupdate);
@@ -101,36 +114,32 @@ void UpdateCycle::Tell(const Applied& applied) {
 }
 
 UpdateCycle::Applied UpdateCycle::ApplyDownload() {
+    // Read twice: once to know the file is whole, then to merge it, so that nothing of a file cut
+    // short is ever applied and the download is never held in memory a second time.
     std::optional<std::string> stamp;
-    StoreSections sections;
     {
         LineReader in(DownloadFile(), LineReader::Mode::Text);
         if (!in.IsOpen())
             return {};
-        std::string line;
-        if (in.ReadLine(line)) {
-            char key[kLineBuffer];
-            char value[kLineBuffer];
-            SplitKeyValue(line.c_str(), key, value, '=');
-            if (ContainsWord(key, "lastupdate"))
-                stamp = value;
+        stamp = ReadStamp(in);
+        if (!IsWholeStoreFile(in)) {
+            // A file cut short is never applied, now or later.
+            std::error_code ignored;
+            std::filesystem::remove(DownloadFile(), ignored);
+            return {};
         }
-        sections = ReadStoreSections(in);
     }
-    if (!sections.whole) {
-        // A file cut short is never applied, now or later.
-        std::error_code ignored;
-        std::filesystem::remove(DownloadFile(), ignored);
-        return {};
-    }
+    LineReader in(DownloadFile(), LineReader::Mode::Text);
+    ReadStamp(in);
+    MergedSections merged = MergeStoreSections(in, app_.ads);
 
     Applied applied;
-    applied.droppedAds = MergeAds(app_.ads, sections.ads);
-    for (const KGL_MSG& msg : sections.msgs) {
+    applied.droppedAds = merged.droppedAds;
+    for (const KGL_MSG& msg : merged.msgs) {
         if (!app_.msgs.Contains(msg))
             app_.msgs.Append(msg);
     }
-    applied.saved = SaveDownload(app_, sections.msgs, stamp, platform_.clock);
+    applied.saved = SaveDownload(app_, merged.msgs, stamp, platform_.clock);
     applied.result = applied.saved.ok() ? UpdateCheck::Applied : UpdateCheck::NotSaved;
     return applied;
 }

@@ -1,7 +1,6 @@
 #include "store/StoreFile.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -22,16 +21,10 @@ namespace kgl {
 
 namespace {
 
-// The most records a section may announce, where the records are kept before they are applied:
-// a download carries the store's limit in new ads and as many replacements at the very most, and
-// far fewer messages. A larger count comes from no file the program or the service writes, and
-// memory must never follow a count from outside. Ads merged as they are read need no bound.
-struct SectionLimits {
-    int ads;
-    int messages;
-};
-constexpr SectionLimits kKeptRecords{2 * AdStore::kMaxAds, 20000};
-constexpr SectionLimits kMergedRecords{std::numeric_limits<int>::max(), kKeptRecords.messages};
+// The most messages a section may announce: messages are kept in memory as they are read, and
+// memory must never follow a count from outside. No file the program or the service writes comes
+// near it. Ads need no such bound: the store takes at most its limit.
+constexpr int kMaxSectionMessages = 20000;
 
 // Reads the next line; when its key contains `word` and a line feed ends it, the count it gives.
 std::optional<int> ReadSectionCount(LineReader& in, const char* word) {
@@ -46,15 +39,11 @@ std::optional<int> ReadSectionCount(LineReader& in, const char* word) {
     return line.back() == '\n' ? std::optional<int>(std::max(ToInt(value), 0)) : std::nullopt;
 }
 
-// Reads both sections, handing the announced ad count and each record to the sink's calls;
-// true when nothing was cut off. A section announcing more than its bound is not read.
-template <class OnAdCount, class OnAd, class OnMessage>
-bool ReadSections(LineReader& in, SectionLimits limits, OnAdCount&& onAdCount, OnAd&& onAd,
-                  OnMessage&& onMessage) {
+// Reads both sections, handing each record to its sink; true when nothing was cut off. A message
+// section announcing more than kMaxSectionMessages is not read.
+template <class OnAd, class OnMessage>
+bool ReadSections(LineReader& in, OnAd&& onAd, OnMessage&& onMessage) {
     const std::optional<int> adCount = ReadSectionCount(in, "advs");
-    if (adCount.value_or(0) > limits.ads)
-        return false;
-    onAdCount(adCount.value_or(0));
     for (int i = 0; i < adCount.value_or(0); ++i) {
         ADV ad{};
         const RecordEnd end = ReadAd(in, ad);
@@ -65,7 +54,7 @@ bool ReadSections(LineReader& in, SectionLimits limits, OnAdCount&& onAdCount, O
             return false;
     }
     const std::optional<int> messageCount = ReadSectionCount(in, "msgs");
-    if (messageCount.value_or(0) > limits.messages)
+    if (messageCount.value_or(0) > kMaxSectionMessages)
         return false;
     for (int i = 0; i < messageCount.value_or(0); ++i) {
         KGL_MSG msg{};
@@ -84,27 +73,22 @@ bool ReadSections(LineReader& in, SectionLimits limits, OnAdCount&& onAdCount, O
 void ReadStoreFile(LineReader& in, AdStore& ads, MessageStore& msgs, Prompter& prompter) {
     int dropped = 0;
     ReadSections(
-        in, kMergedRecords, [](int) {}, [&](const ADV& ad) { dropped += ads.Merge(ad) ? 0 : 1; },
+        in, [&](const ADV& ad) { dropped += ads.Merge(ad) ? 0 : 1; },
         [&](const KGL_MSG& msg) { msgs.Append(msg); });
     TellStoreFull(dropped, prompter);
 }
 
-StoreSections ReadStoreSections(LineReader& in) {
-    StoreSections sections;
-    sections.whole = ReadSections(
-        in, kKeptRecords,
-        // The count comes from outside: it may only spare regrowth, never size memory.
-        [&](int count) { sections.ads.reserve(std::min(count, AdStore::kMaxAds + 1)); },
-        [&](const ADV& ad) { sections.ads.push_back(ad); },
-        [&](const KGL_MSG& msg) { sections.msgs.push_back(msg); });
-    return sections;
+bool IsWholeStoreFile(LineReader& in) {
+    return ReadSections(
+        in, [](const ADV&) {}, [](const KGL_MSG&) {});
 }
 
-int MergeAds(AdStore& ads, std::span<const ADV> incoming) {
-    int dropped = 0;
-    for (const ADV& ad : incoming)
-        dropped += ads.Merge(ad) ? 0 : 1;
-    return dropped;
+MergedSections MergeStoreSections(LineReader& in, AdStore& ads) {
+    MergedSections merged;
+    ReadSections(
+        in, [&](const ADV& ad) { merged.droppedAds += ads.Merge(ad) ? 0 : 1; },
+        [&](const KGL_MSG& msg) { merged.msgs.push_back(msg); });
+    return merged;
 }
 
 void TellStoreFull(int dropped, Prompter& prompter) {

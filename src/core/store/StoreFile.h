@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -21,18 +20,19 @@ class Prompter;
 // upper bounds: the end of the file ends a section. Ads the full store cannot take are told once.
 void ReadStoreFile(LineReader& in, AdStore& ads, MessageStore& msgs, Prompter& prompter);
 
-// Both sections of a store file, read but not applied.
-struct StoreSections {
-    std::vector<ADV> ads;
-    std::vector<KGL_MSG> msgs;
-    // Both section lines arrived, and every record they announce with its end line: nothing
-    // of the file was cut off. Counts beyond any real file's are refused unread.
-    bool whole = false;
-};
-StoreSections ReadStoreSections(LineReader& in);
+// Reads both sections without keeping them: true when nothing of the file was cut off (both
+// section lines arrived, and every record they announce with its end line) and no count is
+// beyond what any real file holds. A download is applied only after this said yes.
+bool IsWholeStoreFile(LineReader& in);
 
-// Merges the ads by id, in order. Returns how many new ads the full store could not take.
-int MergeAds(AdStore& ads, std::span<const ADV> incoming);
+// What merging a download's sections did.
+struct MergedSections {
+    std::vector<KGL_MSG> msgs;  // its messages in file order, for the caller to keep
+    int droppedAds = 0;         // new ads the full store could not take
+};
+// Merges the ads by id as they are read, in place of a second copy of the download in memory,
+// and returns the messages.
+MergedSections MergeStoreSections(LineReader& in, AdStore& ads);
 
 // Tells the user, in one box, that `dropped` ads did not fit into the store; nothing for 0.
 void TellStoreFull(int dropped, Prompter& prompter);
