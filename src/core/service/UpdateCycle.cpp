@@ -25,15 +25,8 @@ constexpr const char* kDownloadNotApplied =
 
 // The first line of dwd.kgl: the new stamp, when its key names it.
 std::optional<std::string> ReadStamp(LineReader& in) {
-    std::string line;
-    if (!in.ReadLine(line))
-        return std::nullopt;
-    char key[kLineBuffer];
-    char value[kLineBuffer];
-    SplitKeyValue(line.c_str(), key, value, '=');
-    if (!ContainsWord(key, "lastupdate"))
-        return std::nullopt;
-    return std::string(value);
+    std::optional<SectionLine> line = ReadSectionLine(in, "lastupdate");
+    return line ? std::optional<std::string>(std::move(line->value)) : std::nullopt;
 }
 
 // The client id and the stamp of the last download, as both requests send them.

@@ -26,17 +26,12 @@ namespace {
 // near it. Ads need no such bound: the store takes at most its limit.
 constexpr int kMaxSectionMessages = 20000;
 
-// Reads the next line; when its key contains `word` and a line feed ends it, the count it gives.
+// Reads the next line; when its key names the section and a line feed ends it, the count it gives.
 std::optional<int> ReadSectionCount(LineReader& in, const char* word) {
-    std::string line;
-    if (!in.ReadLine(line))
+    const std::optional<SectionLine> line = ReadSectionLine(in, word);
+    if (!line || !line->endedByLineFeed)
         return std::nullopt;
-    char key[kLineBuffer];
-    char value[kLineBuffer];
-    SplitKeyValue(line.c_str(), key, value, '=');
-    if (!ContainsWord(key, word))
-        return std::nullopt;
-    return line.back() == '\n' ? std::optional<int>(std::max(ToInt(value), 0)) : std::nullopt;
+    return std::max(ToInt(line->value.c_str()), 0);
 }
 
 // Reads both sections, handing each record to its sink; true when nothing was cut off. A message
@@ -69,6 +64,18 @@ bool ReadSections(LineReader& in, OnAd&& onAd, OnMessage&& onMessage) {
 }
 
 }  // namespace
+
+std::optional<SectionLine> ReadSectionLine(LineReader& in, const char* word) {
+    std::string line;
+    if (!in.ReadLine(line))
+        return std::nullopt;
+    char key[kLineBuffer];
+    char value[kLineBuffer];
+    SplitKeyValue(line.c_str(), key, value, '=');
+    if (!ContainsWord(key, word))
+        return std::nullopt;
+    return SectionLine{value, line.back() == '\n'};
+}
 
 void ReadStoreFile(LineReader& in, AdStore& ads, MessageStore& msgs, Prompter& prompter) {
     int dropped = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,14 @@ class Clock;
 class LineReader;
 class MessageStore;
 class Prompter;
+
+// The value of a line whose key contains a section's word ("advs", "msgs", "lastupdate").
+struct SectionLine {
+    std::string value;
+    bool endedByLineFeed;
+};
+// Reads the next line; nothing when the file has ended or the key does not contain `word`.
+std::optional<SectionLine> ReadSectionLine(LineReader& in, const char* word);
 
 // Reads an ad section ("advs=N", N ad records) and then a message section ("msgs=M", M message
 // records) and merges them into the stores: ads by id, messages appended. Counts are only
