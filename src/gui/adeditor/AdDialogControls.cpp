@@ -12,6 +12,7 @@
 
 #include "adeditor/CMyComboBox.h"
 #include "platform/BlackOnWhite.h"
+#include "platform/Captions.h"
 #include "platform/Resources.h"
 
 namespace kgl {
@@ -49,12 +50,12 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
     return button;
 }
 
-QPushButton* CalendarButton(QWidget* parent, const char* name) {
+QPushButton* CalendarButton(QWidget* parent, const char* name, const QString& accessibleName) {
     auto* button = Named(new QPushButton(parent), name);
     button->setIcon(res::SvgIcon(res::kBitmap144Calendar));
     button->setIconSize(QSize(16, 16));
     button->setFixedSize(DuX(14) + 2, DuX(14) - 1);
-    button->setAccessibleName(QStringLiteral("C"));
+    button->setAccessibleName(accessibleName);
     return button;
 }
 
@@ -79,17 +80,17 @@ AdDialogControls BuildAdDialogControls(QDialog& dialog) {
     auto* validity =
         Named(new QGroupBox(QStringLiteral("Data ważności"), &dialog), "groupValidity");
     auto* validityGrid = new QGridLayout(validity);
-    validityGrid->addWidget(Caption(validity, QStringLiteral("Od")), 0, 0);
     c.dateFrom = Field(validity, "editDateFrom", 70);
     c.dateFrom->setReadOnly(true);
+    validityGrid->addWidget(Caption(QStringLiteral("&Od"), c.dateFrom), 0, 0);
     validityGrid->addWidget(c.dateFrom, 0, 1);
-    c.pickDateFrom = CalendarButton(validity, "buttonDateFrom");
+    c.pickDateFrom = CalendarButton(validity, "buttonDateFrom", QStringLiteral("Wybierz datę od"));
     validityGrid->addWidget(c.pickDateFrom, 0, 2);
-    validityGrid->addWidget(Caption(validity, QStringLiteral("Do")), 1, 0);
     c.dateTo = Field(validity, "editDateTo", 70);
     c.dateTo->setReadOnly(true);
+    validityGrid->addWidget(Caption(QStringLiteral("&Do"), c.dateTo), 1, 0);
     validityGrid->addWidget(c.dateTo, 1, 1);
-    c.pickDateTo = CalendarButton(validity, "buttonDateTo");
+    c.pickDateTo = CalendarButton(validity, "buttonDateTo", QStringLiteral("Wybierz datę do"));
     validityGrid->addWidget(c.pickDateTo, 1, 2);
     validityGrid->setColumnMinimumWidth(0, DuX(30));
     validity->setMaximumWidth(DuX(170));
@@ -102,9 +103,9 @@ AdDialogControls BuildAdDialogControls(QDialog& dialog) {
     addedByRow->addWidget(c.addedBy, 1);
     payment->addLayout(addedByRow);
     payment->addStretch(1);
-    c.prizeLabel = Named(Caption(&dialog, QStringLiteral("Proponowana zapłata")), "labelPrize");
-    payment->addWidget(c.prizeLabel);
     c.prize = Field(&dialog, "editPrize", 86);
+    c.prizeLabel = Named(Caption(QStringLiteral("&Proponowana zapłata"), c.prize), "labelPrize");
+    payment->addWidget(c.prizeLabel);
     payment->addWidget(c.prize);
     auto* top = new QHBoxLayout;
     top->addWidget(validity, 3, Qt::AlignLeft);
@@ -117,21 +118,31 @@ AdDialogControls BuildAdDialogControls(QDialog& dialog) {
     auto* routeGrid = new QGridLayout(route);
     routeGrid->addWidget(Caption(route, QStringLiteral("Od")), 0, 1);
     routeGrid->addWidget(Caption(route, QStringLiteral("Do")), 0, 2);
-    routeGrid->addWidget(Caption(route, QStringLiteral("Kraj")), 1, 0);
     c.countryFrom = List(route, "comboCountryFrom", 87);
-    routeGrid->addWidget(c.countryFrom, 1, 1);
     c.countryTo = List(route, "comboCountryTo", 86);
-    routeGrid->addWidget(c.countryTo, 1, 2);
-    routeGrid->addWidget(Caption(route, QStringLiteral("Województwo")), 2, 0);
     c.stateFrom = List(route, "comboStateFrom", 87);
-    routeGrid->addWidget(c.stateFrom, 2, 1);
     c.stateTo = List(route, "comboStateTo", 86);
-    routeGrid->addWidget(c.stateTo, 2, 2);
-    routeGrid->addWidget(Caption(route, QStringLiteral("Miasto")), 3, 0);
     c.cityFrom = Field(route, "editCityFrom", 87);
-    routeGrid->addWidget(c.cityFrom, 3, 1);
     c.cityTo = Field(route, "editCityTo", 86);
-    routeGrid->addWidget(c.cityTo, 3, 2);
+    const struct {
+        const char* caption;
+        const char* name;
+        QWidget* from;
+        QWidget* to;
+    } routeRows[] = {
+        {"&Kraj", "Kraj", c.countryFrom, c.countryTo},
+        {"&Województwo", "Województwo", c.stateFrom, c.stateTo},
+        {"&Miasto", "Miasto", c.cityFrom, c.cityTo},
+    };
+    int routeRow = 1;
+    for (const auto& rowSpec : routeRows) {
+        routeGrid->addWidget(RowCaption(QString::fromUtf8(rowSpec.caption),
+                                        QString::fromUtf8(rowSpec.name), rowSpec.from, rowSpec.to),
+                             routeRow, 0);
+        routeGrid->addWidget(rowSpec.from, routeRow, 1);
+        routeGrid->addWidget(rowSpec.to, routeRow, 2);
+        ++routeRow;
+    }
     routeGrid->setColumnMinimumWidth(0, DuX(52));
     routeGrid->setColumnStretch(1, 1);
     routeGrid->setColumnStretch(2, 1);
@@ -140,24 +151,29 @@ AdDialogControls BuildAdDialogControls(QDialog& dialog) {
     // "Cechy pojazdu": the lists on the left, the measures on the right.
     auto* vehicle = Named(new QGroupBox(QStringLiteral("Cechy pojazdu"), &dialog), "groupVehicle");
     auto* vehicleGrid = new QGridLayout(vehicle);
-    vehicleGrid->addWidget(Caption(vehicle, QStringLiteral("Typ")), 0, 0);
     c.type = List(vehicle, "comboType", 70);
-    vehicleGrid->addWidget(c.type, 0, 1);
-    vehicleGrid->addWidget(Caption(vehicle, QStringLiteral("Tony")), 0, 3);
     c.tons = Field(vehicle, "editTons", 86);
-    vehicleGrid->addWidget(c.tons, 0, 4);
-    vehicleGrid->addWidget(Caption(vehicle, QStringLiteral("Nadwozie")), 1, 0);
     c.body = List(vehicle, "comboBody", 70);
-    vehicleGrid->addWidget(c.body, 1, 1);
-    vehicleGrid->addWidget(Caption(vehicle, QStringLiteral("Długość")), 1, 3);
     c.length = Field(vehicle, "editLength", 86);
-    vehicleGrid->addWidget(c.length, 1, 4);
-    vehicleGrid->addWidget(Caption(vehicle, QStringLiteral("ADR")), 2, 0);
     c.adr = List(vehicle, "comboAdr", 70);
-    vehicleGrid->addWidget(c.adr, 2, 1);
-    vehicleGrid->addWidget(Caption(vehicle, QStringLiteral("Objętość")), 2, 3);
     c.capacity = Field(vehicle, "editCapacity", 86);
-    vehicleGrid->addWidget(c.capacity, 2, 4);
+    const struct {
+        const char* caption;
+        QWidget* field;
+    } vehicleCells[] = {
+        {"&Typ", c.type},       {"To&ny", c.tons}, {"N&adwozie", c.body},
+        {"Dłu&gość", c.length}, {"AD&R", c.adr},   {"O&bjętość", c.capacity},
+    };
+    int cell = 0;
+    for (const auto& cellSpec : vehicleCells) {
+        // The lists fill the left column, the measures the right one.
+        const int row = cell / 2;
+        const int column = cell % 2 * 3;
+        vehicleGrid->addWidget(Caption(QString::fromUtf8(cellSpec.caption), cellSpec.field), row,
+                               column);
+        vehicleGrid->addWidget(cellSpec.field, row, column + 1);
+        ++cell;
+    }
     vehicleGrid->setColumnMinimumWidth(0, DuX(38));
     vehicleGrid->setColumnMinimumWidth(2, DuX(13));
     vehicleGrid->setColumnStretch(1, 1);
@@ -166,10 +182,10 @@ AdDialogControls BuildAdDialogControls(QDialog& dialog) {
 
     // "Uwagi": a multi-line field in which Enter starts a new line.
     auto* remarks = new QHBoxLayout;
-    auto* remarksLabel = Caption(&dialog, QStringLiteral("Uwagi"));
+    c.comment = Named(new QPlainTextEdit(&dialog), "editComment");
+    auto* remarksLabel = Caption(QStringLiteral("&Uwagi"), c.comment);
     remarksLabel->setMinimumWidth(DuX(38));
     remarks->addWidget(remarksLabel, 0, Qt::AlignVCenter);
-    c.comment = Named(new QPlainTextEdit(&dialog), "editComment");
     c.comment->setTabChangesFocus(true);
     c.comment->setMinimumHeight(DuX(46));
     SetBlackOnWhite(*c.comment);

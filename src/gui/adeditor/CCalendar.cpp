@@ -17,6 +17,8 @@ CCalendar::CCalendar(QWidget* owner)
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->setContentsMargins(1, 1, 1, 1);
     calendar_->setObjectName(QStringLiteral("calendar1042"));
+    // The picker has no caption of its own; it picks the ad's validity date.
+    calendar_->setAccessibleName(QStringLiteral("Data ważności"));
     calendar_->setLocale(QLocale(QLocale::Polish));
     calendar_->setDateEditEnabled(false);
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);

@@ -55,9 +55,13 @@ CSettingsDialog::CSettingsDialog(AppData& data, AccountServices& account, Prompt
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(24);
-    grid->addWidget(new QLabel(QStringLiteral("Login")), 0, 0);
+    auto* labelLogin = new QLabel(QStringLiteral("&Login"));
+    labelLogin->setBuddy(editLogin_);
+    auto* labelPassword = new QLabel(QStringLiteral("&Hasło"));
+    labelPassword->setBuddy(editPassword_);
+    grid->addWidget(labelLogin, 0, 0);
     grid->addWidget(editLogin_, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Hasło")), 1, 0);
+    grid->addWidget(labelPassword, 1, 0);
     grid->addWidget(editPassword_, 1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(buttonOk_);

@@ -12,6 +12,7 @@
 #include "adeditor/CMyComboBox.h"
 #include "company/CompanyLists.h"
 #include "company/CompanyService.h"
+#include "platform/Captions.h"
 #include "platform/TextCodec.h"
 #include "service/ServiceAddress.h"
 
@@ -91,11 +92,12 @@ CCompanyDlg::CCompanyDlg(AppData& app, const Platform& platform, std::string log
     auto* names = new QGridLayout;
     names->setColumnMinimumWidth(0, 100);
     names->setColumnMinimumWidth(2, 100);
-    names->addWidget(new QLabel(QStringLiteral("Pełna nazwa firmy")), 0, 0);
+    names->addWidget(Caption(QStringLiteral("Pełna nazwa firmy"), editFullname_), 0, 0);
     names->addWidget(editFullname_, 0, 1, 1, 3);
-    names->addWidget(new QLabel(QStringLiteral("Skrócona nazwa firmy")), 1, 0);
+    names->addWidget(Caption(QStringLiteral("Skrócona nazwa firmy"), editShortname_), 1, 0);
     names->addWidget(editShortname_, 1, 1);
-    names->addWidget(new QLabel(QStringLiteral("Osoba kontaktowa")), 1, 2, Qt::AlignRight);
+    names->addWidget(Caption(QStringLiteral("Osoba kontaktowa"), editContact_), 1, 2,
+                     Qt::AlignRight);
     names->addWidget(editContact_, 1, 3);
 
     auto* contact = new QGroupBox(QStringLiteral("Kontakt"));
@@ -119,7 +121,7 @@ CCompanyDlg::CCompanyDlg(AppData& app, const Platform& platform, std::string log
     groups->addWidget(address, 1);
 
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(new QLabel(QStringLiteral("NIP")));
+    bottom->addWidget(Caption(QStringLiteral("NIP"), editNip_));
     bottom->addSpacing(40);
     bottom->addWidget(editNip_);
     bottom->addStretch(1);

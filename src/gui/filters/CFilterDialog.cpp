@@ -12,6 +12,7 @@
 #include <span>
 
 #include "filters/SortedChoiceBox.h"
+#include "platform/Captions.h"
 #include "platform/TextCodec.h"
 
 namespace kgl {
@@ -78,6 +79,7 @@ CFilterDialog::CFilterDialog(AppData& app, Prompter& prompter, FILTER& filter, b
 void CFilterDialog::BuildLayout() {
     auto* nameGroup = new QGroupBox(QStringLiteral("Nazwa filtru"));
     auto* nameLayout = new QVBoxLayout(nameGroup);
+    editName_->setAccessibleName(nameGroup->title());
     nameLayout->addWidget(editName_);
 
     // Route: "Od" and "Do" columns over the country, voivodeship and city rows.
@@ -85,13 +87,19 @@ void CFilterDialog::BuildLayout() {
     auto* route = new QGridLayout(routeGroup);
     route->addWidget(new QLabel(QStringLiteral("Od")), 0, 1);
     route->addWidget(new QLabel(QStringLiteral("Do")), 0, 2);
-    route->addWidget(new QLabel(QStringLiteral("Kraj")), 1, 0);
+    route->addWidget(RowCaption(QStringLiteral("&Kraj"), QStringLiteral("Kraj"), comboCountryFrom_,
+                                comboCountryTo_),
+                     1, 0);
     route->addWidget(comboCountryFrom_, 1, 1);
     route->addWidget(comboCountryTo_, 1, 2);
-    route->addWidget(new QLabel(QStringLiteral("Województwo")), 2, 0);
+    route->addWidget(RowCaption(QStringLiteral("&Województwo"), QStringLiteral("Województwo"),
+                                comboStateFrom_, comboStateTo_),
+                     2, 0);
     route->addWidget(comboStateFrom_, 2, 1);
     route->addWidget(comboStateTo_, 2, 2);
-    route->addWidget(new QLabel(QStringLiteral("Miasto")), 3, 0);
+    route->addWidget(
+        RowCaption(QStringLiteral("&Miasto"), QStringLiteral("Miasto"), editCityFrom_, editCityTo_),
+        3, 0);
     route->addWidget(editCityFrom_, 3, 1);
     route->addWidget(editCityTo_, 3, 2);
     route->setColumnStretch(1, 1);
@@ -118,21 +126,22 @@ void CFilterDialog::BuildLayout() {
     features->addWidget(new QLabel(QStringLiteral("Od")), 0, 4, Qt::AlignLeft);
     features->addWidget(new QLabel(QStringLiteral("Do")), 0, 6, Qt::AlignLeft);
     const std::initializer_list<std::pair<const char*, SortedChoiceBox*>> lists = {
-        {"Typ", comboType_}, {"Nadwozie", comboBody_}, {"ADR", comboAdr_}};
-    const std::initializer_list<std::tuple<const char*, QLineEdit*, QLineEdit*>> ranges = {
-        {"Tony", editTonsMin_, editTonsMax_},
-        {"Długość", editLengthMin_, editLengthMax_},
-        {"Objętość", editCapacityMin_, editCapacityMax_}};
+        {"&Typ", comboType_}, {"N&adwozie", comboBody_}, {"AD&R", comboAdr_}};
+    const std::initializer_list<std::tuple<const char*, const char*, QLineEdit*, QLineEdit*>>
+        ranges = {{"To&ny", "Tony", editTonsMin_, editTonsMax_},
+                  {"Dłu&gość", "Długość", editLengthMin_, editLengthMax_},
+                  {"O&bjętość", "Objętość", editCapacityMin_, editCapacityMax_}};
     int row = 1;
     for (const auto& [label, combo] : lists) {
-        features->addWidget(new QLabel(QString::fromUtf8(label)), row, 0);
+        features->addWidget(Caption(QString::fromUtf8(label), combo), row, 0);
         features->addWidget(combo, row, 1);
         combo->setMinimumWidth(105);
         ++row;
     }
     row = 1;
-    for (const auto& [label, from, to] : ranges) {
-        features->addWidget(new QLabel(QString::fromUtf8(label)), row, 3);
+    for (const auto& [label, name, from, to] : ranges) {
+        features->addWidget(RowCaption(QString::fromUtf8(label), QString::fromUtf8(name), from, to),
+                            row, 3);
         features->addWidget(from, row, 4);
         features->addWidget(new QLabel(QStringLiteral("-")), row, 5);
         features->addWidget(to, row, 6);

@@ -46,6 +46,8 @@ CFiltersManager::~CFiltersManager() {
 
 void CFiltersManager::BuildLayout() {
     listFilters_->setObjectName(QStringLiteral("listFilters"));
+    // The list has no caption; the window is about it.
+    listFilters_->setAccessibleName(windowTitle());
     auto* addButton = Button(QStringLiteral("Dodaj"), "buttonAdd");
     auto* deleteButton = Button(QStringLiteral("Usuń"), "buttonDelete");
     auto* editButton = Button(QStringLiteral("Edytuj"), "buttonEdit");

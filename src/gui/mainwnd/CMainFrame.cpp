@@ -137,6 +137,8 @@ void CMainFrame::BuildClientArea() {
     const Platform listPlatform{prompter_,         platform_.status,    platform_.transport,
                                 platform_.secrets, platform_.autostart, platform_.clock};
     listView_ = new CKargolekView(data_, listPlatform);
+    // The list has no caption; it holds the exchange's ads.
+    listView_->setAccessibleName(QStringLiteral("Ogłoszenia"));
     if (data_.show_banner != 0) {
         splitter_ = new CUsefulSplitterWnd(Qt::Vertical);
         bannerView_ = new CBannerView;

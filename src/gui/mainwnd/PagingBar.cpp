@@ -25,6 +25,9 @@ PagingBar::PagingBar(QWidget* parent) : QToolBar(parent) {
         {QKeySequence(Qt::CTRL | Qt::Key_PageUp), QKeySequence(Qt::ALT | Qt::Key_Left)});
     next_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence(Qt::ALT | Qt::Key_Right)});
+    // The buttons show only their pictures; screen readers get their names.
+    widgetForAction(prev_)->setAccessibleName(QStringLiteral("Poprzednia strona"));
+    widgetForAction(next_)->setAccessibleName(QStringLiteral("Następna strona"));
 
     // The label sits right of the buttons, 440 pixels wide.
     label_ = new QLabel;

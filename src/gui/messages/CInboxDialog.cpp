@@ -33,6 +33,8 @@ CInboxDialog::CInboxDialog(AppData& app, const Platform& platform, QWidget* pare
 
     list_ = new QTableWidget(0, 3);
     list_->setObjectName(QStringLiteral("listMessages"));
+    // The list has no caption; it is the window's whole content.
+    list_->setAccessibleName(windowTitle());
     list_->setHorizontalHeaderLabels(
         {QStringLiteral("Tytuł"), QStringLiteral("Nadawca"), QStringLiteral("Data")});
     list_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

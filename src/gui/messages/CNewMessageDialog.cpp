@@ -36,6 +36,7 @@ CNewMessageDialog::CNewMessageDialog(AppData& app, const Platform& platform,
 
     labelParty_ = Named(new QLabel(QStringLiteral("Adresat")), "labelParty");
     editRecipient_ = Named(new QLineEdit, "editRecipient");
+    labelParty_->setBuddy(editRecipient_);
     editTopic_ = Named(new QLineEdit, "editTopic");
     editText_ = Named(new QPlainTextEdit, "editText");
     editText_->setTabChangesFocus(true);
@@ -54,7 +55,9 @@ CNewMessageDialog::CNewMessageDialog(AppData& app, const Platform& platform,
     fieldsGrid->setColumnMinimumWidth(0, 70);
     fieldsGrid->addWidget(labelParty_, 0, 0);
     fieldsGrid->addWidget(editRecipient_, 0, 1);
-    fieldsGrid->addWidget(new QLabel(QStringLiteral("Temat")), 1, 0);
+    auto* labelTopic = new QLabel(QStringLiteral("&Temat"));
+    labelTopic->setBuddy(editTopic_);
+    fieldsGrid->addWidget(labelTopic, 1, 0);
     fieldsGrid->addWidget(editTopic_, 1, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -64,7 +67,9 @@ CNewMessageDialog::CNewMessageDialog(AppData& app, const Platform& platform,
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fieldsGrid);
-    layout->addWidget(new QLabel(QStringLiteral("Treść")));
+    auto* labelText = new QLabel(QStringLiteral("T&reść"));
+    labelText->setBuddy(editText_);
+    layout->addWidget(labelText);
     layout->addWidget(editText_, 1);
     layout->addLayout(buttons);
     resize(338, 300);
