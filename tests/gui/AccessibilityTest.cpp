@@ -1,0 +1,150 @@
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include "Fakes.h"
+#include "adeditor/CAddDialog.h"
+#include "adeditor/CCalendar.h"
+#include "app/CIntroDlg.h"
+#include "app/CSettingsDialog.h"
+#include "company/CCompanyDlg.h"
+#include "filters/CFilterDialog.h"
+#include "filters/CFiltersManager.h"
+#include "mainwnd/CMainFrame.h"
+#include "messages/CInboxDialog.h"
+#include "messages/CNewMessageDialog.h"
+
+using namespace kgl;
+
+namespace {
+
+bool IsCheckedKind(const QWidget& widget) {
+    return qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QComboBox*>(&widget) ||
+           qobject_cast<const QCheckBox*>(&widget) ||
+           qobject_cast<const QAbstractSpinBox*>(&widget) ||
+           qobject_cast<const QAbstractItemView*>(&widget) ||
+           qobject_cast<const QCalendarWidget*>(&widget) ||
+           qobject_cast<const QToolButton*>(&widget);
+}
+
+// The inner parts of a compound control (a combo's edit, a calendar's buttons) are named by it,
+// and Qt's own parts ("qt_" names, such as a toolbar's overflow button) by Qt.
+bool IsInnerPart(const QWidget& widget, const QWidget& window) {
+    if (widget.objectName().startsWith(QLatin1String("qt_")))
+        return true;
+    for (const QWidget* up = widget.parentWidget(); up != nullptr && up != &window;
+         up = up->parentWidget()) {
+        if (IsCheckedKind(*up))
+            return true;
+    }
+    return false;
+}
+
+// Every control a screen reader stops at is named, by its own name or by a caption's buddy.
+QStringList Unnamed(const QWidget& window) {
+    QList<const QWidget*> buddies;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->buddy() != nullptr)
+            buddies.append(label->buddy());
+    }
+    QStringList unnamed;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!IsCheckedKind(*widget) || IsInnerPart(*widget, window))
+            continue;
+        // A check box, like any button, is read by its own text.
+        const auto* button = qobject_cast<const QAbstractButton*>(widget);
+        const bool ownText = button != nullptr && !button->text().isEmpty();
+        if (widget->accessibleName().isEmpty() && !ownText && !buddies.contains(widget))
+            unnamed.append(QStringLiteral("%1 %2").arg(
+                QString::fromLatin1(widget->metaObject()->className()), widget->objectName()));
+    }
+    return unnamed;
+}
+
+// Letters of the captions' mnemonics used twice in one window.
+QStringList ClashingMnemonics(const QWidget& window) {
+    QStringList seen;
+    QStringList clashing;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        const QString key = QKeySequence::mnemonic(label->text()).toString();
+        if (key.isEmpty())
+            continue;
+        if (seen.contains(key))
+            clashing.append(key);
+        seen.append(key);
+    }
+    return clashing;
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void aFieldWithoutNameOrCaptionIsFound() {
+        QDialog dialog;
+        auto* bare = new QLineEdit(&dialog);
+        bare->setObjectName(QStringLiteral("bare"));
+        auto* captioned = new QLineEdit(&dialog);
+        (new QLabel(QStringLiteral("&Nazwa"), &dialog))->setBuddy(captioned);
+        auto* combo = new QComboBox(&dialog);  // its inner list is not a control of its own
+        combo->setAccessibleName(QStringLiteral("Lista"));
+        combo->view();
+        QCOMPARE(Unnamed(dialog), QStringList{QStringLiteral("QLineEdit bare")});
+        new QLabel(QStringLiteral("&Numer"), &dialog);
+        QCOMPARE(ClashingMnemonics(dialog), QStringList{QStringLiteral("Alt+N")});
+    }
+
+    void everyControlOfEveryWindowIsNamed() {
+        AppData app;
+        test::FakePlatform fakes;
+        Platform platform = fakes.platform();
+        struct NoAccount : AccountServices {
+            int CheckAccount(const std::string&, const std::string&) override { return 0; }
+            SaveOutcome SaveData() override { return {}; }
+            void ApplyAutostart() override {}
+        } account;
+
+        CIntroDlg intro;
+        CSettingsDialog settings(app, account, fakes.prompter, true);
+        CAddDialog ad(app, platform);
+        ad.SetMode(AdDialogMode::View);
+        ad.show();  // the lists and the view-mode parts are set up on showing
+        CCalendar calendar(&ad);
+        CNewMessageDialog message(app, platform, {});
+        CInboxDialog inbox(app, platform);
+        FILTER filter;
+        CFilterDialog filterDialog(app, fakes.prompter, filter, false);
+        CFiltersManager filters(app, fakes.prompter);
+        CCompanyDlg company(app, platform, "jan");
+        CMainFrame frame(app, platform, FrameHooks{[] {}, [] {}, [] {}});
+        const std::pair<const char*, const QWidget*> dialogs[] = {
+            {"intro", &intro},         {"settings", &settings}, {"ad", &ad},
+            {"calendar", &calendar},   {"message", &message},   {"inbox", &inbox},
+            {"filter", &filterDialog}, {"filters", &filters},   {"company", &company},
+            {"main window", &frame},
+        };
+        for (const auto& [name, dialog] : dialogs) {
+            const QStringList unnamed = Unnamed(*dialog);
+            QVERIFY2(unnamed.isEmpty(),
+                     qPrintable(QString::fromLatin1(name) + QStringLiteral(": ") +
+                                unnamed.join(QStringLiteral(", "))));
+            const QStringList clashing = ClashingMnemonics(*dialog);
+            QVERIFY2(clashing.isEmpty(),
+                     qPrintable(QString::fromLatin1(name) + QStringLiteral(": ") +
+                                clashing.join(QStringLiteral(", "))));
+        }
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"
