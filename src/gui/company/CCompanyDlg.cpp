@@ -92,36 +92,36 @@ CCompanyDlg::CCompanyDlg(AppData& app, const Platform& platform, std::string log
     auto* names = new QGridLayout;
     names->setColumnMinimumWidth(0, 100);
     names->setColumnMinimumWidth(2, 100);
-    names->addWidget(Caption(QStringLiteral("Pełna nazwa firmy"), editFullname_), 0, 0);
+    names->addWidget(Caption(QStringLiteral("&Pełna nazwa firmy"), editFullname_), 0, 0);
     names->addWidget(editFullname_, 0, 1, 1, 3);
-    names->addWidget(Caption(QStringLiteral("Skrócona nazwa firmy"), editShortname_), 1, 0);
+    names->addWidget(Caption(QStringLiteral("&Skrócona nazwa firmy"), editShortname_), 1, 0);
     names->addWidget(editShortname_, 1, 1);
-    names->addWidget(Caption(QStringLiteral("Osoba kontaktowa"), editContact_), 1, 2,
+    names->addWidget(Caption(QStringLiteral("&Osoba kontaktowa"), editContact_), 1, 2,
                      Qt::AlignRight);
     names->addWidget(editContact_, 1, 3);
 
     auto* contact = new QGroupBox(QStringLiteral("Kontakt"));
     auto* contactRows = new QFormLayout(contact);
-    contactRows->addRow(QStringLiteral("Telefon"), editPhone_);
-    contactRows->addRow(QStringLiteral("Telefon komórkowy"), editMobile_);
-    contactRows->addRow(QStringLiteral("Fax"), editFax_);
-    contactRows->addRow(QStringLiteral("E-mail"), editEmail_);
-    contactRows->addRow(QStringLiteral("WWW"), editWww_);
+    contactRows->addRow(QStringLiteral("&Telefon"), editPhone_);
+    contactRows->addRow(QStringLiteral("Telefon ko&mórkowy"), editMobile_);
+    contactRows->addRow(QStringLiteral("&Fax"), editFax_);
+    contactRows->addRow(QStringLiteral("&E-mail"), editEmail_);
+    contactRows->addRow(QStringLiteral("&WWW"), editWww_);
 
     auto* address = new QGroupBox(QStringLiteral("Adres"));
     auto* addressRows = new QFormLayout(address);
-    addressRows->addRow(QStringLiteral("Kraj"), comboCountry_);
-    addressRows->addRow(QStringLiteral("Województwo"), comboState_);
-    addressRows->addRow(QStringLiteral("Kod"), editZipcode_);
-    addressRows->addRow(QStringLiteral("Miejscowość"), editCity_);
-    addressRows->addRow(QStringLiteral("Ulica"), editStreet_);
+    addressRows->addRow(QStringLiteral("&Kraj"), comboCountry_);
+    addressRows->addRow(QStringLiteral("Wo&jewództwo"), comboState_);
+    addressRows->addRow(QStringLiteral("Ko&d"), editZipcode_);
+    addressRows->addRow(QStringLiteral("Miejs&cowość"), editCity_);
+    addressRows->addRow(QStringLiteral("&Ulica"), editStreet_);
 
     auto* groups = new QHBoxLayout;
     groups->addWidget(contact, 1);
     groups->addWidget(address, 1);
 
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Caption(QStringLiteral("NIP"), editNip_));
+    bottom->addWidget(Caption(QStringLiteral("&NIP"), editNip_));
     bottom->addSpacing(40);
     bottom->addWidget(editNip_);
     bottom->addStretch(1);
