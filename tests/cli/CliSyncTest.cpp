@@ -124,7 +124,8 @@ TEST_F(CliSyncTest, FailedDownloadAppliesNothing) {
     const CliRun run = RunTool({"sync", "--dir", dir_.string()}, fakes_);
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(run.err.starts_with("Błąd: Nie udało się pobrać nowych danych z serwera")) << run.err;
+    EXPECT_TRUE(run.err.starts_with("Błąd: Nie udało się pobrać nowych danych z serwera"))
+        << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_EQ(Read("advs.kgl"), advsBefore);
 }

@@ -22,8 +22,8 @@ inline bool SameMessage(const KGL_MSG& a, const KGL_MSG& b) {
     const auto same = [](const auto& x, const auto& y) {
         return std::strncmp(x, y, sizeof x) == 0;
     };
-    return a.id == b.id && same(a.title, b.title) && same(a.text, b.text) &&
-           same(a.from, b.from) && same(a.to, b.to) && same(a.write_date, b.write_date);
+    return a.id == b.id && same(a.title, b.title) && same(a.text, b.text) && same(a.from, b.from) &&
+           same(a.to, b.to) && same(a.write_date, b.write_date);
 }
 
 }  // namespace kgl
