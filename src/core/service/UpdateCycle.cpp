@@ -125,6 +125,10 @@ UpdateCycle::Applied UpdateCycle::ApplyDownload() {
     LineReader in(DownloadFile(), LineReader::Mode::Text);
     ReadStamp(in);
     MergedSections merged = MergeStoreSections(in, app_.ads);
+    // The file changed between the readings: what was merged stays, but the stamp must not move,
+    // so the next poll brings everything again.
+    if (!merged.whole)
+        stamp.reset();
 
     Applied applied;
     applied.droppedAds = merged.droppedAds;

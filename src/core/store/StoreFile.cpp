@@ -92,7 +92,7 @@ bool IsWholeStoreFile(LineReader& in) {
 
 MergedSections MergeStoreSections(LineReader& in, AdStore& ads) {
     MergedSections merged;
-    ReadSections(
+    merged.whole = ReadSections(
         in, [&](const ADV& ad) { merged.droppedAds += ads.Merge(ad) ? 0 : 1; },
         [&](const KGL_MSG& msg) { merged.msgs.push_back(msg); });
     return merged;

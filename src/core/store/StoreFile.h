@@ -38,6 +38,7 @@ bool IsWholeStoreFile(LineReader& in);
 struct MergedSections {
     std::vector<KGL_MSG> msgs;  // its messages in file order, for the caller to keep
     int droppedAds = 0;         // new ads the full store could not take
+    bool whole = false;         // the file read as whole as its check found it
 };
 // Merges the ads by id as they are read, in place of a second copy of the download in memory,
 // and returns the messages.
