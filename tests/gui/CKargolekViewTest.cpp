@@ -184,9 +184,12 @@ private Q_SLOTS:
                                      "Nadwozie", "Typ", "Ł/P",         "Moje"};
         const QList<int> widths = {100, 50, 190, 190, 100, 50, 100, 60};
         QCOMPARE(f.view->columnCount(), 8);
+        // The widths grow with the font, all by one factor (to the pixel), never shrink.
+        const double scale = f.view->columnWidth(2) / 190.0;
+        QVERIFY(scale >= 1.0);
         for (int column = 0; column < 8; ++column) {
             QCOMPARE(f.view->horizontalHeaderItem(column)->text(), headers[column]);
-            QCOMPARE(f.view->columnWidth(column), widths[column]);
+            QVERIFY(qAbs(f.view->columnWidth(column) - widths[column] * scale) <= 1.0);
         }
         QVERIFY(f.view->showGrid());
         QCOMPARE(f.view->selectionBehavior(), QAbstractItemView::SelectRows);

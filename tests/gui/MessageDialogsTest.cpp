@@ -234,9 +234,12 @@ private Q_SLOTS:
         QCOMPARE(list->rowCount(), 3);
         const int widths[] = {230, 110, 120};
         const char* headers[] = {"Tytuł", "Nadawca", "Data"};
+        // The widths grow with the font, all by one factor (to the pixel), never shrink.
+        const double scale = list->columnWidth(0) / 230.0;
+        QVERIFY(scale >= 1.0);
         for (int c = 0; c < 3; ++c) {
             QCOMPARE(list->horizontalHeaderItem(c)->text(), QString::fromUtf8(headers[c]));
-            QCOMPARE(list->columnWidth(c), widths[c]);
+            QVERIFY(qAbs(list->columnWidth(c) - widths[c] * scale) <= 1.0);
         }
         for (int row = 0; row < 3; ++row)
             QCOMPARE(list->item(row, 0)->data(CInboxDialog::kIndexRole).toInt(), row);

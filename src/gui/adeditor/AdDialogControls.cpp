@@ -13,16 +13,12 @@
 #include "adeditor/CMyComboBox.h"
 #include "platform/BlackOnWhite.h"
 #include "platform/Captions.h"
+#include "platform/FontUnits.h"
 #include "platform/Resources.h"
 
 namespace kgl {
 
 namespace {
-
-// Dialog units of an 8-point font in pixels.
-constexpr int DuX(int units) {
-    return units * 3 / 2;
-}
 
 template <class Widget>
 Widget* Named(Widget* widget, const char* name) {
@@ -32,21 +28,22 @@ Widget* Named(Widget* widget, const char* name) {
 
 QLineEdit* Field(QWidget* parent, const char* name, int widthDu) {
     auto* edit = Named(new QLineEdit(parent), name);
-    edit->setMinimumWidth(DuX(widthDu));
+    edit->setMinimumWidth(FontUnits(*parent).X(widthDu));
     SetBlackOnWhite(*edit);
     return edit;
 }
 
-CMyComboBox* List(QWidget* parent, const char* name, int widthDu) {
+// Its column gets the laid-out width: a minimum width of the list's own would override the width
+// that its longest entry needs.
+CMyComboBox* List(QWidget* parent, const char* name) {
     auto* combo = Named(new CMyComboBox(parent), name);
-    combo->setMinimumWidth(DuX(widthDu));
     combo->setMaxVisibleItems(12);
     return combo;
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
     auto* button = Named(new QPushButton(text, parent), name);
-    button->setMinimumWidth(DuX(50));
+    button->setMinimumWidth(FontUnits(*parent).X(50));
     return button;
 }
 
@@ -54,7 +51,8 @@ QPushButton* CalendarButton(QWidget* parent, const char* name, const QString& ac
     auto* button = Named(new QPushButton(parent), name);
     button->setIcon(res::SvgIcon(res::kBitmap144Calendar));
     button->setIconSize(QSize(16, 16));
-    button->setFixedSize(DuX(14) + 2, DuX(14) - 1);
+    const FontUnits units(*parent);
+    button->setFixedSize(units.X(14) + 2, units.Y(13));
     button->setAccessibleName(accessibleName);
     return button;
 }
@@ -66,7 +64,7 @@ QLabel* Caption(QWidget* parent, const QString& text) {
 QLabel* ContactValue(QWidget* parent, const char* name) {
     auto* label = Named(new QLabel(QStringLiteral(" "), parent), name);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setMinimumWidth(DuX(100));
+    label->setMinimumWidth(FontUnits(*parent).X(100));
     return label;
 }
 
@@ -74,6 +72,7 @@ QLabel* ContactValue(QWidget* parent, const char* name) {
 
 AdDialogControls BuildAdDialogControls(QDialog& dialog) {
     AdDialogControls c{};
+    const FontUnits units(dialog);
     auto* layout = new QVBoxLayout(&dialog);
 
     // "Data ważności" beside the proposed payment.
@@ -92,8 +91,8 @@ AdDialogControls BuildAdDialogControls(QDialog& dialog) {
     validityGrid->addWidget(c.dateTo, 1, 1);
     c.pickDateTo = CalendarButton(validity, "buttonDateTo", QStringLiteral("Wybierz datę do"));
     validityGrid->addWidget(c.pickDateTo, 1, 2);
-    validityGrid->setColumnMinimumWidth(0, DuX(30));
-    validity->setMaximumWidth(DuX(170));
+    validityGrid->setColumnMinimumWidth(0, units.X(30));
+    validity->setMaximumWidth(units.X(170));
 
     auto* payment = new QVBoxLayout;
     auto* addedByRow = new QHBoxLayout;
@@ -109,7 +108,7 @@ AdDialogControls BuildAdDialogControls(QDialog& dialog) {
     payment->addWidget(c.prize);
     auto* top = new QHBoxLayout;
     top->addWidget(validity, 3, Qt::AlignLeft);
-    top->addSpacing(DuX(7));
+    top->addSpacing(units.X(7));
     top->addLayout(payment, 2);
     layout->addLayout(top);
 
@@ -118,10 +117,10 @@ AdDialogControls BuildAdDialogControls(QDialog& dialog) {
     auto* routeGrid = new QGridLayout(route);
     routeGrid->addWidget(Caption(route, QStringLiteral("Od")), 0, 1);
     routeGrid->addWidget(Caption(route, QStringLiteral("Do")), 0, 2);
-    c.countryFrom = List(route, "comboCountryFrom", 87);
-    c.countryTo = List(route, "comboCountryTo", 86);
-    c.stateFrom = List(route, "comboStateFrom", 87);
-    c.stateTo = List(route, "comboStateTo", 86);
+    c.countryFrom = List(route, "comboCountryFrom");
+    c.countryTo = List(route, "comboCountryTo");
+    c.stateFrom = List(route, "comboStateFrom");
+    c.stateTo = List(route, "comboStateTo");
     c.cityFrom = Field(route, "editCityFrom", 87);
     c.cityTo = Field(route, "editCityTo", 86);
     const struct {
@@ -143,7 +142,7 @@ AdDialogControls BuildAdDialogControls(QDialog& dialog) {
         routeGrid->addWidget(rowSpec.to, routeRow, 2);
         ++routeRow;
     }
-    routeGrid->setColumnMinimumWidth(0, DuX(52));
+    routeGrid->setColumnMinimumWidth(0, units.X(52));
     routeGrid->setColumnStretch(1, 1);
     routeGrid->setColumnStretch(2, 1);
     layout->addWidget(route);
@@ -151,11 +150,11 @@ AdDialogControls BuildAdDialogControls(QDialog& dialog) {
     // "Cechy pojazdu": the lists on the left, the measures on the right.
     auto* vehicle = Named(new QGroupBox(QStringLiteral("Cechy pojazdu"), &dialog), "groupVehicle");
     auto* vehicleGrid = new QGridLayout(vehicle);
-    c.type = List(vehicle, "comboType", 70);
+    c.type = List(vehicle, "comboType");
     c.tons = Field(vehicle, "editTons", 86);
-    c.body = List(vehicle, "comboBody", 70);
+    c.body = List(vehicle, "comboBody");
     c.length = Field(vehicle, "editLength", 86);
-    c.adr = List(vehicle, "comboAdr", 70);
+    c.adr = List(vehicle, "comboAdr");
     c.capacity = Field(vehicle, "editCapacity", 86);
     const struct {
         const char* caption;
@@ -174,8 +173,9 @@ AdDialogControls BuildAdDialogControls(QDialog& dialog) {
         vehicleGrid->addWidget(cellSpec.field, row, column + 1);
         ++cell;
     }
-    vehicleGrid->setColumnMinimumWidth(0, DuX(38));
-    vehicleGrid->setColumnMinimumWidth(2, DuX(13));
+    vehicleGrid->setColumnMinimumWidth(0, units.X(38));
+    vehicleGrid->setColumnMinimumWidth(1, units.X(70));
+    vehicleGrid->setColumnMinimumWidth(2, units.X(13));
     vehicleGrid->setColumnStretch(1, 1);
     vehicleGrid->setColumnStretch(4, 1);
     layout->addWidget(vehicle);
@@ -184,10 +184,10 @@ AdDialogControls BuildAdDialogControls(QDialog& dialog) {
     auto* remarks = new QHBoxLayout;
     c.comment = Named(new QPlainTextEdit(&dialog), "editComment");
     auto* remarksLabel = Caption(QStringLiteral("&Uwagi"), c.comment);
-    remarksLabel->setMinimumWidth(DuX(38));
+    remarksLabel->setMinimumWidth(units.X(38));
     remarks->addWidget(remarksLabel, 0, Qt::AlignVCenter);
     c.comment->setTabChangesFocus(true);
-    c.comment->setMinimumHeight(DuX(46));
+    c.comment->setMinimumHeight(units.Y(46));
     SetBlackOnWhite(*c.comment);
     remarks->addWidget(c.comment, 1);
     layout->addLayout(remarks, 1);

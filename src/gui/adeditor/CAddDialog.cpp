@@ -13,6 +13,7 @@
 #include "adeditor/CCalendar.h"
 #include "adeditor/CMyComboBox.h"
 #include "messages/CNewMessageDialog.h"
+#include "platform/FontUnits.h"
 #include "platform/TextCodec.h"
 #include "platform/UrlOpener.h"
 #include "service/ServiceAddress.h"
@@ -177,7 +178,8 @@ void CAddDialog::ApplyMode() {
     // About the size of the original; never below what the fonts of this desktop need.
     layout()->invalidate();
     layout()->activate();
-    resize((view ? QSize(417, 613) : QSize(425, 520)).expandedTo(minimumSizeHint()));
+    const FontUnits units(*this);
+    resize((view ? units.Pixels(417, 613) : units.Pixels(425, 520)).expandedTo(minimumSizeHint()));
 }
 
 void CAddDialog::OnSend() {

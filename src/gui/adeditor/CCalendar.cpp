@@ -7,6 +7,8 @@
 #include <QTextCharFormat>
 #include <QVBoxLayout>
 
+#include "platform/FontUnits.h"
+
 namespace kgl {
 
 CCalendar::CCalendar(QWidget* owner)
@@ -27,7 +29,7 @@ CCalendar::CCalendar(QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(frame);
-    resize(260, 190);
+    resize(FontUnits(*this).Pixels(260, 190));
 
     // Only a click on a day picks it; Enter closes as OK without reading the calendar.
     connect(calendar_, &QCalendarWidget::clicked, this, &CCalendar::OnDayPicked);

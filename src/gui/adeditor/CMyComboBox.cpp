@@ -12,6 +12,8 @@ namespace kgl {
 
 CMyComboBox::CMyComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(false);
+    // Wide enough for its longest entry whatever the font.
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
     SetBlackOnWhite(*this);
 }
 

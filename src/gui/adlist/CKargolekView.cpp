@@ -5,6 +5,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
 
 #include "adeditor/CAddDialog.h"
 #include "adlist/AdPage.h"
@@ -14,9 +17,11 @@
 #include "adlist/Ownership.h"
 #include "adlist/Sorting.h"
 #include "app/AppData.h"
+#include "platform/FontUnits.h"
 #include "platform/Resources.h"
 #include "platform/TextCodec.h"
 #include "service/ServiceAddress.h"
+#include "store/KeyValue.h"
 #include "store/Stamps.h"
 
 namespace kgl {
@@ -30,6 +35,25 @@ QIcon RowImage(const QString& resource) {
     for (qreal ratio : {1.0, 2.0})
         icon.addPixmap(res::SvgPixmap(resource, kRowImageSize, ratio));
     return icon;
+}
+
+// Ads whose cells show every text known before any ad arrives: each body and type of the
+// dictionaries, both kinds, the user's own ad, the widest date. Cities and numbers are free text.
+std::vector<ADV> KnownCellSamples(const Dictionaries& dictionaries, std::string_view login) {
+    std::vector<ADV> samples;
+    auto sample = [&samples]() -> ADV& { return samples.emplace_back(ADV{}); };
+    for (const std::string& body : dictionaries.bodies())
+        CopyField(sample().body, body);
+    for (const std::string& type : dictionaries.types())
+        CopyField(sample().type, type);
+    for (char kind : {'L', 'P'}) {
+        ADV& ad = sample();
+        ad.pl = kind;
+        CopyField(ad.login, login);
+        CopyField(ad.date_to, "20000000000000");
+    }
+    CopyField(sample().date_to, "20380101000000");
+    return samples;
 }
 
 }  // namespace
@@ -59,9 +83,21 @@ void CKargolekView::SetUpColumns() {
     // The store is sorted by the core; an arrow of Qt's own would claim an order it never made.
     header->setSortIndicatorShown(false);
     setSortingEnabled(false);
-    for (int column = 0; column < kAdColumnCount; ++column) {
-        setColumnWidth(column, kAdColumns[std::size_t(column)].width);
+    // The laid-out widths grow with the font, all by the same factor; a column of known texts
+    // grows further when one of them would still be cut.
+    const FontUnits units(*this);
+    std::array<int, kAdColumnCount> widths{};
+    for (int column = 0; column < kAdColumnCount; ++column)
+        widths[std::size_t(column)] = units.Pixels(kAdColumns[std::size_t(column)].width);
+    for (const ADV& ad : KnownCellSamples(app_.dictionaries, app_.login)) {
+        for (int column = 0; column < kAdColumnCount; ++column) {
+            int& width = widths[std::size_t(column)];
+            width = std::max(width,
+                             CellWidth(FromCp1250(CellText(ad, column, app_.login)), column == 0));
+        }
     }
+    for (int column = 0; column < kAdColumnCount; ++column)
+        setColumnWidth(column, widths[std::size_t(column)]);
     connect(header, &QHeaderView::sectionClicked, this, &CKargolekView::OnColumnClick);
 
     verticalHeader()->hide();
@@ -73,6 +109,20 @@ void CKargolekView::SetUpColumns() {
     setWordWrap(false);
     setIconSize(kRowImageSize);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+}
+
+int CKargolekView::CellWidth(const QString& text, bool withRowImage) const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = text;
+    if (withRowImage) {
+        option.features |= QStyleOptionViewItem::HasDecoration;
+        option.decorationSize = kRowImageSize;
+    }
+    const int gridLine = showGrid() ? 1 : 0;
+    return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width() +
+           gridLine;
 }
 
 int CKargolekView::ShowAds(int mode, int page) {

@@ -56,6 +56,8 @@ protected:
 
 private:
     void SetUpColumns();
+    // The width a cell needs to show `text` whole, the row image too in the first column.
+    int CellWidth(const QString& text, bool withRowImage) const;
     void AppendRow(int storeIndex);
     void SetRowImage(int row, int image);
     void OnColumnClick(int column);

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/DialogFlags.h"
+#include "platform/FontUnits.h"
 #include "platform/Resources.h"
 
 namespace kgl {
@@ -27,8 +28,9 @@ CIntroDlg::CIntroDlg(QWidget* parent) : QDialog(parent, kFixedSizeDialogFlags) {
     connectButton->setAutoDefault(true);
     auto* closeButton = new QPushButton(QStringLiteral("Zamknij"));
     closeButton->setObjectName(QStringLiteral("buttonClose"));
+    const FontUnits units(*this);
     for (QPushButton* button : {connectButton, closeButton})
-        button->setFixedWidth(75);
+        button->setMinimumWidth(units.X(50));
 
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(2, 0, 2, 2);

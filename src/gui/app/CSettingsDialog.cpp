@@ -9,6 +9,7 @@
 
 #include "app/LoginRetry.h"
 #include "platform/DialogFlags.h"
+#include "platform/FontUnits.h"
 #include "platform/TextCodec.h"
 
 namespace kgl {
@@ -48,10 +49,11 @@ CSettingsDialog::CSettingsDialog(AppData& data, AccountServices& account, Prompt
     buttonOk_->setDefault(true);
     auto* buttonClose = new QPushButton(QStringLiteral("Zamknij"));
     buttonClose->setObjectName(QStringLiteral("buttonClose"));
+    const FontUnits units(*this);
     for (QPushButton* button : {buttonOk_, buttonClose})
-        button->setFixedWidth(75);
+        button->setMinimumWidth(units.X(50));
     for (QLineEdit* edit : {editLogin_, editPassword_})
-        edit->setFixedWidth(130);
+        edit->setFixedWidth(units.X(87));
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(24);

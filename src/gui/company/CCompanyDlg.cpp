@@ -1,6 +1,5 @@
 #include "company/CCompanyDlg.h"
 
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -8,11 +7,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <initializer_list>
+#include <utility>
 
 #include "adeditor/CMyComboBox.h"
 #include "company/CompanyLists.h"
 #include "company/CompanyService.h"
 #include "platform/Captions.h"
+#include "platform/FontUnits.h"
 #include "platform/TextCodec.h"
 #include "service/ServiceAddress.h"
 
@@ -20,12 +22,10 @@ namespace kgl {
 
 namespace {
 
-constexpr int kFieldWidth = 123;  // 82 dialog units
-
-QLineEdit* Edit(const char* name) {
+QLineEdit* Edit(const char* name, int minimumWidth) {
     auto* edit = new QLineEdit;
     edit->setObjectName(QString::fromLatin1(name));
-    edit->setMinimumWidth(kFieldWidth);
+    edit->setMinimumWidth(minimumWidth);
     return edit;
 }
 
@@ -39,6 +39,21 @@ QPushButton* Button(const QString& text, const char* name) {
 void ShowText(QLineEdit& edit, const std::string& text) {
     edit.setText(FromCp1250(text));
     edit.setCursorPosition(0);
+}
+
+// Captions in the left column, fields in the right one. A grid gives each caption its column's
+// whole width, so a scaled font never clips a caption's last letter.
+QGridLayout* CaptionedRows(QWidget* group,
+                           std::initializer_list<std::pair<const char*, QWidget*>> rows) {
+    auto* grid = new QGridLayout(group);
+    int row = 0;
+    for (const auto& [caption, field] : rows) {
+        grid->addWidget(Caption(QString::fromUtf8(caption), field), row, 0);
+        grid->addWidget(field, row, 1);
+        ++row;
+    }
+    grid->setColumnStretch(1, 1);
+    return grid;
 }
 
 void SelectStored(CMyComboBox& combo, const std::string& stored) {
@@ -57,23 +72,25 @@ CCompanyDlg::CCompanyDlg(AppData& app, const Platform& platform, std::string log
     setObjectName(QStringLiteral("companyDialog"));
     setWindowTitle(QStringLiteral("Dane firmy"));
 
+    const FontUnits units(*this);
+    const int fieldWidth = units.X(82);
     // Created in reading order, which is also the tab order.
-    editFullname_ = Edit("editFullname");
-    editShortname_ = Edit("editShortname");
-    editContact_ = Edit("editContact");
-    editPhone_ = Edit("editPhone");
-    editMobile_ = Edit("editMobile");
-    editFax_ = Edit("editFax");
-    editEmail_ = Edit("editEmail");
-    editWww_ = Edit("editWww");
+    editFullname_ = Edit("editFullname", fieldWidth);
+    editShortname_ = Edit("editShortname", fieldWidth);
+    editContact_ = Edit("editContact", fieldWidth);
+    editPhone_ = Edit("editPhone", fieldWidth);
+    editMobile_ = Edit("editMobile", fieldWidth);
+    editFax_ = Edit("editFax", fieldWidth);
+    editEmail_ = Edit("editEmail", fieldWidth);
+    editWww_ = Edit("editWww", fieldWidth);
     comboCountry_ = new CMyComboBox;
     comboCountry_->setObjectName(QStringLiteral("comboCountry"));
     comboState_ = new CMyComboBox;
     comboState_->setObjectName(QStringLiteral("comboState"));
-    editZipcode_ = Edit("editZipcode");
-    editCity_ = Edit("editCity");
-    editStreet_ = Edit("editStreet");
-    editNip_ = Edit("editNip");
+    editZipcode_ = Edit("editZipcode", fieldWidth);
+    editCity_ = Edit("editCity", fieldWidth);
+    editStreet_ = Edit("editStreet", fieldWidth);
+    editNip_ = Edit("editNip", fieldWidth);
     comboCountry_->SetEntries(app_.dictionaries.countries());
     comboState_->SetEntries(app_.dictionaries.states());
 
@@ -90,8 +107,8 @@ CCompanyDlg::CCompanyDlg(AppData& app, const Platform& platform, std::string log
     connect(buttonClose, &QPushButton::clicked, this, &CCompanyDlg::reject);
 
     auto* names = new QGridLayout;
-    names->setColumnMinimumWidth(0, 100);
-    names->setColumnMinimumWidth(2, 100);
+    names->setColumnMinimumWidth(0, units.X(67));
+    names->setColumnMinimumWidth(2, units.X(67));
     names->addWidget(Caption(QStringLiteral("&Pełna nazwa firmy"), editFullname_), 0, 0);
     names->addWidget(editFullname_, 0, 1, 1, 3);
     names->addWidget(Caption(QStringLiteral("&Skrócona nazwa firmy"), editShortname_), 1, 0);
@@ -101,20 +118,18 @@ CCompanyDlg::CCompanyDlg(AppData& app, const Platform& platform, std::string log
     names->addWidget(editContact_, 1, 3);
 
     auto* contact = new QGroupBox(QStringLiteral("Kontakt"));
-    auto* contactRows = new QFormLayout(contact);
-    contactRows->addRow(QStringLiteral("&Telefon"), editPhone_);
-    contactRows->addRow(QStringLiteral("Telefon ko&mórkowy"), editMobile_);
-    contactRows->addRow(QStringLiteral("&Fax"), editFax_);
-    contactRows->addRow(QStringLiteral("&E-mail"), editEmail_);
-    contactRows->addRow(QStringLiteral("&WWW"), editWww_);
+    CaptionedRows(contact, {{"&Telefon", editPhone_},
+                            {"Telefon ko&mórkowy", editMobile_},
+                            {"&Fax", editFax_},
+                            {"&E-mail", editEmail_},
+                            {"&WWW", editWww_}});
 
     auto* address = new QGroupBox(QStringLiteral("Adres"));
-    auto* addressRows = new QFormLayout(address);
-    addressRows->addRow(QStringLiteral("&Kraj"), comboCountry_);
-    addressRows->addRow(QStringLiteral("Wo&jewództwo"), comboState_);
-    addressRows->addRow(QStringLiteral("Ko&d"), editZipcode_);
-    addressRows->addRow(QStringLiteral("Miejs&cowość"), editCity_);
-    addressRows->addRow(QStringLiteral("&Ulica"), editStreet_);
+    CaptionedRows(address, {{"&Kraj", comboCountry_},
+                            {"Wo&jewództwo", comboState_},
+                            {"Ko&d", editZipcode_},
+                            {"Miejs&cowość", editCity_},
+                            {"&Ulica", editStreet_}});
 
     auto* groups = new QHBoxLayout;
     groups->addWidget(contact, 1);
@@ -122,7 +137,7 @@ CCompanyDlg::CCompanyDlg(AppData& app, const Platform& platform, std::string log
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(Caption(QStringLiteral("&NIP"), editNip_));
-    bottom->addSpacing(40);
+    bottom->addSpacing(units.X(27));
     bottom->addWidget(editNip_);
     bottom->addStretch(1);
     bottom->addWidget(buttonSave);
@@ -134,7 +149,7 @@ CCompanyDlg::CCompanyDlg(AppData& app, const Platform& platform, std::string log
     layout->addLayout(names);
     layout->addLayout(groups);
     layout->addLayout(bottom);
-    resize(578, 270);
+    resize(units.Pixels(578, 270));
 }
 
 int CCompanyDlg::exec() {

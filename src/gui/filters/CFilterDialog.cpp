@@ -13,6 +13,7 @@
 
 #include "filters/SortedChoiceBox.h"
 #include "platform/Captions.h"
+#include "platform/FontUnits.h"
 #include "platform/TextCodec.h"
 
 namespace kgl {
@@ -31,7 +32,6 @@ QLineEdit* DigitsEdit(const char* name) {
     auto* edit = Named(new QLineEdit, name);
     edit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
-    edit->setFixedWidth(80);
     return edit;
 }
 
@@ -104,11 +104,10 @@ void CFilterDialog::BuildLayout() {
     route->addWidget(editCityTo_, 3, 2);
     route->setColumnStretch(1, 1);
     route->setColumnStretch(2, 1);
-    for (QWidget* field :
-         std::initializer_list<QWidget*>{comboCountryFrom_, comboCountryTo_, comboStateFrom_,
-                                         comboStateTo_, editCityFrom_, editCityTo_}) {
-        field->setMinimumWidth(130);
-    }
+    const FontUnits units(*this);
+    // The lists share their columns' width with the city fields.
+    for (QLineEdit* field : {editCityFrom_, editCityTo_})
+        field->setMinimumWidth(units.X(87));
 
     auto* kindsGroup = new QGroupBox(QStringLiteral("Rodzaj ogłoszeń"));
     auto* kinds = new QVBoxLayout(kindsGroup);
@@ -135,26 +134,28 @@ void CFilterDialog::BuildLayout() {
     for (const auto& [label, combo] : lists) {
         features->addWidget(Caption(QString::fromUtf8(label), combo), row, 0);
         features->addWidget(combo, row, 1);
-        combo->setMinimumWidth(105);
         ++row;
     }
     row = 1;
     for (const auto& [label, name, from, to] : ranges) {
         features->addWidget(RowCaption(QString::fromUtf8(label), QString::fromUtf8(name), from, to),
                             row, 3);
+        from->setFixedWidth(units.X(53));
+        to->setFixedWidth(units.X(53));
         features->addWidget(from, row, 4);
         features->addWidget(new QLabel(QStringLiteral("-")), row, 5);
         features->addWidget(to, row, 6);
         ++row;
     }
-    features->setColumnMinimumWidth(2, 18);
+    features->setColumnMinimumWidth(1, units.X(70));
+    features->setColumnMinimumWidth(2, units.X(12));
     features->setColumnStretch(7, 1);
 
     auto* okButton = Named(new QPushButton(QStringLiteral("Ok")), "buttonOk");
     auto* cancelButton = Named(new QPushButton(QStringLiteral("Anuluj")), "buttonCancel");
     okButton->setDefault(true);
-    okButton->setMinimumWidth(99);
-    cancelButton->setMinimumWidth(90);
+    okButton->setMinimumWidth(units.X(66));
+    cancelButton->setMinimumWidth(units.X(60));
     connect(okButton, &QPushButton::clicked, this, &CFilterDialog::accept);
     connect(cancelButton, &QPushButton::clicked, this, &CFilterDialog::reject);
     auto* buttons = new QHBoxLayout;
@@ -177,7 +178,7 @@ void CFilterDialog::BuildLayout() {
                         editCapacityMin_, editCapacityMax_,  okButton,        cancelButton};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-    resize(500, 390);
+    resize(units.X(333), units.Y(240));
 }
 
 void CFilterDialog::FillChoices() {

@@ -13,6 +13,7 @@
 #include "filters/FilterCommands.h"
 #include "filters/FilterFile.h"
 #include "filters/FilterList.h"
+#include "platform/FontUnits.h"
 #include "platform/PolishSort.h"
 #include "platform/TextCodec.h"
 
@@ -53,16 +54,17 @@ void CFiltersManager::BuildLayout() {
     auto* editButton = Button(QStringLiteral("Edytuj"), "buttonEdit");
     auto* applyButton = Button(QStringLiteral("Zastosuj do widoku i zamknij"), "buttonApply");
     auto* closeButton = Button(QStringLiteral("Zamknij"), "buttonClose");
+    const FontUnits units(*this);
     for (QPushButton* button : {addButton, deleteButton, editButton})
-        button->setFixedWidth(108);
+        button->setMinimumWidth(units.X(72));
     for (QPushButton* button : {applyButton, closeButton})
-        button->setMinimumWidth(162);
+        button->setMinimumWidth(units.X(108));
     auto* hint = new QLabel(QStringLiteral(
         "Zaznacz pole przy nazwie filtru, aby był on uwzględniany podczas przeszukiwania "
         "ogłoszeń."));
     hint->setObjectName(QStringLiteral("labelHint"));
     hint->setWordWrap(true);
-    hint->setFixedWidth(318);
+    hint->setFixedWidth(units.X(212));
 
     // Under the list: the row of editing buttons above the hint on the left, the two closing
     // buttons one above the other on the right.
@@ -86,7 +88,7 @@ void CFiltersManager::BuildLayout() {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(listFilters_, 1);
     layout->addLayout(lower);
-    resize(605, 378);
+    resize(units.X(403), units.Y(233));
 
     connect(listFilters_, &QListWidget::itemChanged, this, &CFiltersManager::OnCheckChanged);
     connect(listFilters_, &QListWidget::itemDoubleClicked, this, &CFiltersManager::OnEdit);

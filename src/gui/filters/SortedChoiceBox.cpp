@@ -13,6 +13,8 @@ namespace kgl {
 SortedChoiceBox::SortedChoiceBox(QWidget* parent) : QComboBox(parent) {
     setEditable(false);
     setMaxVisibleItems(12);
+    // Wide enough for its longest entry whatever the font.
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
 }
 
 void SortedChoiceBox::SetEntries(std::vector<std::string> entries) {

@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "platform/FontUnits.h"
+
 namespace kgl {
 
 CDownloadingDlg::CDownloadingDlg(QWidget* owner)
@@ -18,7 +20,8 @@ CDownloadingDlg::CDownloadingDlg(QWidget* owner)
     text->setAlignment(Qt::AlignCenter);
     layout->addWidget(text);
     // 130 x 18 dialog units.
-    setFixedSize(QSize(195, 29).expandedTo(sizeHint()));
+    const FontUnits units(*this);
+    setFixedSize(QSize(units.X(130), units.Y(18)).expandedTo(sizeHint()));
 }
 
 void CDownloadingDlg::ShowCentred(const QRect& workArea) {

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include "platform/FontUnits.h"
+
 namespace kgl {
 
 namespace {
@@ -39,7 +41,8 @@ CInfoDialog::CInfoDialog(QWidget* parent, int hideAfterMs)
     m_labelNewAds = AddLabel(grid, QStringLiteral("0"), 1, 1, QStringLiteral("label1030"));
     grid->setHorizontalSpacing(12);
     // At least 130 x 26 dialog units, more when the font needs it.
-    setMinimumSize(195, 42);
+    const FontUnits units(*this);
+    setMinimumSize(units.X(130), units.Y(26));
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
     m_hideTimer.setObjectName(QStringLiteral("hideTimer"));

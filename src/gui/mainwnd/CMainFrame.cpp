@@ -22,6 +22,7 @@
 #include "mainwnd/PagingBar.h"
 #include "messages/CInboxDialog.h"
 #include "messages/CNewMessageDialog.h"
+#include "platform/FontUnits.h"
 #include "platform/Resources.h"
 #include "platform/TrayHost.h"
 
@@ -47,7 +48,12 @@ CMainFrame::CMainFrame(AppData& data, Platform& platform, FrameHooks hooks, QWid
     setObjectName(QStringLiteral("mainFrame"));
     setWindowTitle(QStringLiteral(" Kargolek "));
     setWindowIcon(res::AppIcon());
-    resize(900, 600);
+    // Larger for a larger font, but never beyond the screen.
+    const QScreen* screen = this->screen();
+    QSize size = FontUnits(*this).Pixels(900, 600);
+    if (screen != nullptr)
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
 
     BuildMenu();
     BuildClientArea();

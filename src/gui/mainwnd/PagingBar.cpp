@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "platform/FontUnits.h"
 #include "platform/Resources.h"
 
 namespace kgl {
@@ -29,10 +30,10 @@ PagingBar::PagingBar(QWidget* parent) : QToolBar(parent) {
     widgetForAction(prev_)->setAccessibleName(QStringLiteral("Poprzednia strona"));
     widgetForAction(next_)->setAccessibleName(QStringLiteral("Następna strona"));
 
-    // The label sits right of the buttons, 440 pixels wide.
+    // The label sits right of the buttons, 440 pixels of the 8-point font wide.
     label_ = new QLabel;
     label_->setObjectName(QStringLiteral("labelPage"));
-    label_->setMinimumWidth(440);
+    label_->setMinimumWidth(FontUnits(*this).Pixels(440));
     label_->setContentsMargins(24, 0, 0, 0);
     addWidget(label_);
 }

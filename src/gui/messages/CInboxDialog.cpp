@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "messages/CNewMessageDialog.h"
+#include "platform/FontUnits.h"
 #include "platform/TextCodec.h"
 #include "store/LineBreaks.h"
 
@@ -40,9 +41,10 @@ CInboxDialog::CInboxDialog(AppData& app, const Platform& platform, QWidget* pare
     list_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     list_->horizontalHeader()->setSectionsMovable(true);
     list_->horizontalHeader()->setHighlightSections(false);
-    list_->setColumnWidth(kTitle, 230);
-    list_->setColumnWidth(kFrom, 110);
-    list_->setColumnWidth(kDate, 120);
+    const FontUnits units(*this);
+    list_->setColumnWidth(kTitle, units.Pixels(230));
+    list_->setColumnWidth(kFrom, units.Pixels(110));
+    list_->setColumnWidth(kDate, units.Pixels(120));
     list_->verticalHeader()->hide();
     list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 6);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -71,7 +73,7 @@ CInboxDialog::CInboxDialog(AppData& app, const Platform& platform, QWidget* pare
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_, 1);
     layout->addLayout(buttons);
-    resize(489, 363);
+    resize(units.Pixels(489, 363));
 
     FillList();
     list_->setFocus();

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/BlackOnWhite.h"
+#include "platform/FontUnits.h"
 #include "platform/TextCodec.h"
 #include "service/ServiceAddress.h"
 #include "store/LineBreaks.h"
@@ -72,7 +73,7 @@ CNewMessageDialog::CNewMessageDialog(AppData& app, const Platform& platform,
     layout->addWidget(labelText);
     layout->addWidget(editText_, 1);
     layout->addLayout(buttons);
-    resize(338, 300);
+    resize(FontUnits(*this).Pixels(338, 300));
 
     if (form_ == MessageForm::View) {
         editText_->setReadOnly(true);
