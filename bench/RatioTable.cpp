@@ -13,6 +13,10 @@ std::vector<Pairing> SuitePairings() {
         pairings.push_back({std::string("ShowAds mode ") + mode, std::string("BM_ShowAds/") + mode,
                             "BM_ShowAdsFloor", 10, 10});
     }
+    for (const char* typed : {"0", "1", "2"}) {
+        pairings.push_back({std::string("quick search, keystroke ") + typed,
+                            std::string("BM_QuickSearch/") + typed, "BM_ShowAdsFloor", 5, 10});
+    }
     for (int column = 0; column < 8; ++column) {
         pairings.push_back({"SortAds column " + std::to_string(column),
                             "BM_SortAds/" + std::to_string(column), "BM_SortAdsFloor", 0, 100});

@@ -1,0 +1,178 @@
+#include "adlist/SearchIndex.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "store/AdStore.h"
+#include "store/Adv.h"
+#include "store/KeyValue.h"
+
+namespace kgl {
+
+namespace {
+
+constexpr std::size_t kBudgetShare = 5;  // the index may take a fifth of the store's memory
+
+void AppendField(std::string& out, std::string_view field) {
+    FoldSearchText(field, out);
+    out.push_back('\n');
+}
+
+// Everything but the remarks; at most about 200 bytes an ad.
+void AppendShortTexts(std::string& out, const ADV& ad) {
+    for (std::string_view field :
+         {FieldText(ad.country_from), FieldText(ad.state_from), FieldText(ad.city_from),
+          FieldText(ad.country_to), FieldText(ad.state_to), FieldText(ad.city_to),
+          FieldText(ad.type), FieldText(ad.body), FieldText(ad.login)})
+        AppendField(out, field);
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, ad.id).ptr;
+    AppendField(out, std::string_view(digits, std::size_t(end - digits)));
+}
+
+// The first place of `word` in [begin, end), or nullptr. Where SSE2 is there (every x86-64),
+// sixteen places are tried at once by their first and last byte, and only places where both
+// agree are compared whole: a keystroke scans the whole index, so this is its cost.
+const char* FindWord(const char* begin, const char* end, std::string_view word) {
+    const std::size_t n = word.size();
+    if (n == 0)
+        return begin;
+    if (std::size_t(end - begin) < n)
+        return nullptr;
+    if (n == 1)
+        return static_cast<const char*>(std::memchr(begin, word[0], std::size_t(end - begin)));
+    const char* const stop = end - (n - 1);  // the last place a match can start, plus one
+    const char* at = begin;
+#if defined(__SSE2__)
+    const __m128i first = _mm_set1_epi8(word[0]);
+    const __m128i last = _mm_set1_epi8(word[n - 1]);
+    for (; stop - at >= 16; at += 16) {
+        const __m128i firsts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const __m128i lasts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + n - 1));
+        unsigned mask = unsigned(_mm_movemask_epi8(
+            _mm_and_si128(_mm_cmpeq_epi8(firsts, first), _mm_cmpeq_epi8(lasts, last))));
+        while (mask != 0) {
+            const int bit = __builtin_ctz(mask);
+            if (std::memcmp(at + bit + 1, word.data() + 1, n - 2) == 0)
+                return at + bit;
+            mask &= mask - 1;
+        }
+    }
+#endif
+    for (; at < stop; ++at) {
+        if (at[0] == word[0] && std::memcmp(at + 1, word.data() + 1, n - 1) == 0)
+            return at;
+    }
+    return nullptr;
+}
+
+bool Contains(std::string_view text, std::string_view word) {
+    return FindWord(text.data(), text.data() + text.size(), word) != nullptr;
+}
+
+// A search in remarks that were not indexed: folds a window as it goes.
+bool FoldedContains(std::string_view text, std::string_view word) {
+    if (word.size() > text.size())
+        return false;
+    for (std::size_t at = 0; at + word.size() <= text.size(); ++at) {
+        std::size_t i = 0;
+        while (i < word.size() && FoldSearchByte(text[at + i]) == word[i])
+            ++i;
+        if (i == word.size())
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void SearchIndex::Rebuild(const AdStore& ads) {
+    const std::size_t count = std::size_t(ads.ads_count());
+    const std::size_t budget = count * sizeof(ADV) / kBudgetShare;
+    text_.clear();
+    starts_.clear();
+    remarksIndexed_.assign(count, false);
+    starts_.reserve(count + 1);
+    // The short texts first, so that the room left for remarks is known before any is taken.
+    std::size_t shortBytes = 0;
+    std::string scratch;
+    for (std::size_t i = 0; i < count; ++i) {
+        scratch.clear();
+        AppendShortTexts(scratch, ads[int(i)]);
+        shortBytes += scratch.size();
+    }
+    const std::size_t fixedBytes = shortBytes + (count + 1) * sizeof(uint32_t) + count / 8;
+    std::size_t remarksRoom = budget > fixedBytes ? budget - fixedBytes : 0;
+    text_.reserve(shortBytes);
+    for (std::size_t i = 0; i < count; ++i) {
+        const ADV& ad = ads[int(i)];
+        starts_.push_back(uint32_t(text_.size()));
+        AppendShortTexts(text_, ad);
+        const std::string_view remarks = FieldText(ad.comment);
+        if (remarks.size() + 1 <= remarksRoom) {
+            AppendField(text_, remarks);
+            remarksRoom -= remarks.size() + 1;
+            remarksIndexed_[i] = true;
+        }
+    }
+    starts_.push_back(uint32_t(text_.size()));
+    text_.shrink_to_fit();
+}
+
+std::string_view SearchIndex::TextsOf(std::size_t ad) const {
+    return std::string_view(text_.data() + starts_[ad], starts_[ad + 1] - starts_[ad]);
+}
+
+bool SearchIndex::Holds(const AdStore& ads, std::size_t ad, std::string_view word) const {
+    return Contains(TextsOf(ad), word) ||
+           (!remarksIndexed_[ad] && FoldedContains(FieldText(ads[int(ad)].comment), word));
+}
+
+std::vector<char> SearchIndex::Find(const AdStore& ads, const SearchWords& words) const {
+    const std::size_t count =
+        std::min<std::size_t>(std::size_t(size()), std::size_t(ads.ads_count()));
+    std::vector<char> found(std::size_t(ads.ads_count()), 0);
+    if (words.empty()) {
+        std::fill(found.begin(), found.begin() + std::ptrdiff_t(count), 1);
+        return found;
+    }
+    // The first word is looked for through the whole index at once, which is far quicker than
+    // ad by ad; every hit names its ad, and the search goes on after that ad's texts.
+    const std::string& first = words.words().front();
+    const char* const begin = text_.data();
+    const char* const end = begin + text_.size();
+    const char* at = begin;
+    std::size_t ad = 0;
+    while (const char* hit = FindWord(at, end, first)) {
+        // Hits come in order: the ad holding this one is at or after the previous.
+        const uint32_t offset = uint32_t(hit - begin);
+        while (starts_[ad + 1] <= offset)
+            ++ad;
+        if (ad < count)
+            found[ad] = 1;
+        at = begin + starts_[ad + 1];
+    }
+    for (std::size_t ad = 0; ad < count; ++ad) {
+        if (!found[ad] && !remarksIndexed_[ad])
+            found[ad] = FoldedContains(FieldText(ads[int(ad)].comment), first);
+    }
+    for (std::size_t w = 1; w < words.words().size(); ++w) {
+        for (std::size_t ad = 0; ad < count; ++ad) {
+            if (found[ad])
+                found[ad] = Holds(ads, ad, words.words()[w]);
+        }
+    }
+    return found;
+}
+
+std::size_t SearchIndex::MemoryBytes() const {
+    return text_.capacity() + starts_.capacity() * sizeof(uint32_t) + remarksIndexed_.size() / 8;
+}
+
+}  // namespace kgl

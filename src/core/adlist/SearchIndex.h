@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "adlist/SearchText.h"
+
+namespace kgl {
+
+class AdStore;
+struct ADV;
+
+// The folded texts the quick search looks through, for every ad of the store: the route
+// (countries, states, cities), type, body, login, id and remarks. Built once after each change
+// of the store, so that a keystroke only compares bytes. Remarks are kept only while the whole
+// index stays within a fifth of the store's own memory; remarks left out are folded on the spot.
+class SearchIndex {
+public:
+    void Rebuild(const AdStore& ads);
+
+    // For each ad of `ads` (the store as of the latest Rebuild), 1 when every word occurs in
+    // its searched texts. Empty words find every ad.
+    std::vector<char> Find(const AdStore& ads, const SearchWords& words) const;
+
+    int size() const { return static_cast<int>(starts_.empty() ? 0 : starts_.size() - 1); }
+    std::size_t MemoryBytes() const;
+
+private:
+    std::string_view TextsOf(std::size_t ad) const;
+    bool Holds(const AdStore& ads, std::size_t ad, std::string_view word) const;
+
+    std::string text_;              // each ad's texts, one after another, '\n' between fields
+    std::vector<uint32_t> starts_;  // ad i is text_[starts_[i], starts_[i + 1])
+    std::vector<bool> remarksIndexed_;
+};
+
+}  // namespace kgl
