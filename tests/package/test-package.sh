@@ -15,10 +15,11 @@ fail() {
 }
 
 # The installed programs and files only; the tests built beside them are not needed.
-cmake --build "$BUILD_DIR" --target kargolek_installed >/dev/null
+cmake --build "$BUILD_DIR" --target kargolek_installed >"$WORK/build.log" 2>&1 \
+  || { cat "$WORK/build.log" >&2; fail "budowanie"; }
 cpack --config "$BUILD_DIR/CPackConfig.cmake" -B "$WORK/out" >"$WORK/cpack.log" 2>&1 \
   || { cat "$WORK/cpack.log" >&2; fail "cpack"; }
-VERSION="$(sed -n 's/^project(Kargolek VERSION \([0-9.]*\).*/\1/p' "$SOURCE_DIR/CMakeLists.txt")"
+VERSION="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD_DIR/CMakeCache.txt")"
 DEB="$WORK/out/kargolek_${VERSION}_$(dpkg --print-architecture).deb"
 [ -f "$DEB" ] || fail "nie ma $DEB: $(ls "$WORK/out")"
 
@@ -45,7 +46,7 @@ grep -qx 'Exec=kargolek' "$ROOT/usr/share/applications/kargolek.desktop" || fail
 ICONS="$ROOT/usr/share/icons/hicolor"
 [ -s "$ICONS/scalable/apps/kargolek.svg" ] || fail "ikona SVG"
 for size in 16 22 24 32 48 64 128 256; do
-  file "$ICONS/${size}x${size}/apps/kargolek.png" | grep -q "PNG image data, $size x $size," \
+  [[ "$(file "$ICONS/${size}x${size}/apps/kargolek.png")" == *"PNG image data, $size x $size,"* ]] \
     || fail "ikona ${size}x${size}"
 done
 for page in kargolek kargolek-cli; do
@@ -53,7 +54,7 @@ for page in kargolek kargolek-cli; do
   [ ! -s "$WORK/man.err" ] || { cat "$WORK/man.err" >&2; fail "strona podręcznika $page"; }
   [[ "$text" == *"$page"* ]] || fail "strona podręcznika $page jest pusta"
 done
-zcat "$ROOT/usr/share/man/man1/kargolek-cli.1.gz" | grep -q '^\.SS sync$' \
+[[ "$(zcat "$ROOT/usr/share/man/man1/kargolek-cli.1.gz")" == *$'\n.SS sync\n'* ]] \
   || fail "strona kargolek-cli bez polecenia sync"
 
 # The installed programs, run from the unpacked root in a home of their own, without a display
@@ -69,7 +70,8 @@ run() {
 mkdir -m 700 "$WORK/runtime"
 
 [ "$(run "$ROOT/usr/bin/kargolek" --version)" = "kargolek $VERSION" ] || fail "kargolek --version"
-run "$ROOT/usr/bin/kargolek-cli" --help | grep -q '^Użycie: kargolek-cli' || fail "kargolek-cli --help"
+[[ "$(run "$ROOT/usr/bin/kargolek-cli" --help)" == "Użycie: kargolek-cli "* ]] \
+  || fail "kargolek-cli --help"
 
 # The installed program keeps its data in the user's folder and copies the dictionaries there.
 run "$ROOT/usr/bin/kargolek-cli" inbox >/dev/null || fail "kargolek-cli inbox"
