@@ -83,6 +83,25 @@ private Q_SLOTS:
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
+    void anInstalledProgramKeepsItsDataInTheUserFolder() {
+        // An unpacked tree: bin/ with the program, share/kargolek/ with the shipped dictionaries.
+        // The bin folder is writable here, as it is to root: still the user's folder is used.
+        QTemporaryDir root, user;
+        QVERIFY(QDir(root.path()).mkpath("bin") && QDir(root.path()).mkpath("share/kargolek"));
+        WriteFile(root.filePath("share/kargolek/combo.kgl"), "Polska\n");
+        const DataDirectoryPlaces places{root.filePath("bin"), user.filePath("Kargolek"),
+                                         root.filePath("share/kargolek")};
+
+        QCOMPARE(FindDataDirectory(places), places.userDirectory);
+        QCOMPARE(ReadAll(user.filePath("Kargolek/combo.kgl")), QStringLiteral("Polska\n"));
+        QVERIFY(QDir(places.programDirectory).isEmpty());
+
+        // Later starts keep the user's copy as it is.
+        WriteFile(user.filePath("Kargolek/combo.kgl"), "Czechy\n");
+        QCOMPARE(FindDataDirectory(places), places.userDirectory);
+        QCOMPARE(ReadAll(user.filePath("Kargolek/combo.kgl")), QStringLiteral("Czechy\n"));
+    }
+
     void dataDirectoryFromTheMachineWideSettingsComesFirst() {
         QTemporaryDir program;
         WriteFile(configDirs_.filePath("Kargolek.conf"), "[General]\ndir=/srv/kargolek\n");

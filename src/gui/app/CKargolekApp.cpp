@@ -23,7 +23,9 @@ namespace kgl {
 
 CKargolekApp::CKargolekApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Kargolek"));
-    setApplicationVersion(QStringLiteral("2.0"));
+    setApplicationVersion(QStringLiteral(KARGOLEK_VERSION));
+    // Lets the desktop match the window to the menu entry and its icon.
+    setDesktopFileName(QStringLiteral("kargolek"));
     setWindowIcon(res::AppIcon());
     // Only "Zamknij" ends the run; the main window hides into the tray.
     setQuitOnLastWindowClosed(false);

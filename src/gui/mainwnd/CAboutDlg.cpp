@@ -16,7 +16,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent, kFixedSizeDialogFlags) {
     auto* icon = new QLabel;
     icon->setObjectName(QStringLiteral("iconApplication"));
     icon->setPixmap(res::AppIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
-    auto* text = new QLabel(QStringLiteral("Kargolek wersja 2.0"));
+    auto* text = new QLabel(QStringLiteral("Kargolek wersja " KARGOLEK_VERSION));
     text->setObjectName(QStringLiteral("labelVersion"));
     auto* ok = new QPushButton(QStringLiteral("OK"));
     ok->setObjectName(QStringLiteral("buttonOk"));

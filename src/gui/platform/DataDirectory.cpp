@@ -37,21 +37,30 @@ QString FindDataDirectory(const DataDirectoryPlaces& places) {
         return machine;
     if (places.programDirectory.isEmpty())
         return {};
-    if (CanWriteIn(places.programDirectory))
+    const QString installedDictionaries =
+        places.installedDataDirectory.isEmpty()
+            ? QString()
+            : QDir(places.installedDataDirectory).filePath(kDictionariesFile);
+    const bool installed =
+        !installedDictionaries.isEmpty() && QFileInfo::exists(installedDictionaries);
+    if (!installed && CanWriteIn(places.programDirectory))
         return places.programDirectory;
 
     if (places.userDirectory.isEmpty() || !QDir().mkpath(places.userDirectory))
         return {};
-    const QString installed = QDir(places.programDirectory).filePath(kDictionariesFile);
+    const QString shipped = installed ? installedDictionaries
+                                      : QDir(places.programDirectory).filePath(kDictionariesFile);
     const QString copy = QDir(places.userDirectory).filePath(kDictionariesFile);
-    if (!QFileInfo::exists(copy) && QFileInfo::exists(installed))
-        QFile::copy(installed, copy);
+    // A failed copy is told when the dictionaries are loaded.
+    if (!QFileInfo::exists(copy) && QFileInfo::exists(shipped))
+        QFile::copy(shipped, copy);
     return places.userDirectory;
 }
 
 DataDirectoryPlaces CurrentDataDirectoryPlaces() {
-    return {QCoreApplication::applicationDirPath(),
-            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
+    const QString program = QCoreApplication::applicationDirPath();
+    return {program, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+            QDir::cleanPath(QDir(program).filePath(QStringLiteral(KARGOLEK_INSTALLED_DATA)))};
 }
 
 }  // namespace kgl

@@ -10,15 +10,18 @@ struct DataDirectoryPlaces {
     QString programDirectory;
     // The per-user application data folder, used when the program's folder is not writable.
     QString userDirectory;
+    // Where an installed program's shipped files are (share/kargolek beside its bin folder).
+    QString installedDataDirectory;
 };
 
 // The value "dir" of the machine-wide settings "Kargolek" (the registry on Windows,
 // Kargolek.conf in the XDG configuration folders elsewhere); empty when absent or not a text.
 QString MachineDataDirectory();
 
-// The data directory: the machine-wide "dir", else the program's folder, else (not writable) the
-// user's folder, created and given a copy of combo.kgl from the program's folder on first use.
-// Empty when none can be used.
+// The data directory: the machine-wide "dir", else the program's folder, else the user's folder,
+// created and given a copy of combo.kgl on first use. An installed program (one whose shipped
+// combo.kgl is in the installed data folder) always takes the user's folder, even when run by
+// someone who could write into its bin folder. Empty when none can be used.
 QString FindDataDirectory(const DataDirectoryPlaces& places);
 
 // The places of the running program.
