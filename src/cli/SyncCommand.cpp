@@ -4,7 +4,7 @@
 #include "app/CheckAccount.h"
 #include "app/LoginRetry.h"
 #include "app/Settings.h"
-#include "service/UpdateCycle.h"
+#include "app/UpdateCycle.h"
 #include "store/Cp1250.h"
 
 namespace kgl::cli {
