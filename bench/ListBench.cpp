@@ -28,7 +28,8 @@ void BM_ShowAds(benchmark::State& state) {
     const std::string& today = Files().data.today;
     ListViewState view;
     for (auto _ : state) {
-        const AdPage page = ShowAds(view, app, static_cast<int>(state.range(0)), 0, today);
+        const AdPage page =
+            ShowAds(view, ListInputsOf(app), static_cast<int>(state.range(0)), 0, today);
         benchmark::DoNotOptimize(page.count);
     }
 }
@@ -59,7 +60,7 @@ void BM_SortAds(benchmark::State& state) {
         app.sort = SortState{};
         app.sort.last_column = column == 0 ? 1 : 0;
         state.ResumeTiming();
-        SortAds(app, column);
+        SortAds(app.ads, app.sort, app.login, column);
     }
 }
 BENCHMARK(BM_SortAds)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->Iterations(5);

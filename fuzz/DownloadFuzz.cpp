@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/AppData.h"
-#include "service/UpdateCycle.h"
+#include "app/UpdateCycle.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
 

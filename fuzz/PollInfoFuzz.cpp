@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/AppData.h"
-#include "service/UpdateCycle.h"
+#include "app/UpdateCycle.h"
 #include "support/Fakes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {

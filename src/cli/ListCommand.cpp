@@ -61,10 +61,10 @@ int RunList(CommandContext& context) {
     app.data_dir = context.dataDir;
     LoadStoredDataForReading(app, context.err);
     for (int column : sortColumns)
-        SortAds(app, column);
+        SortAds(app.ads, app.sort, app.login, column);
 
     ListViewState view;
-    const AdPage shown = ShowAds(view, app, mode, page, today);
+    const AdPage shown = ShowAds(view, ListInputsOf(app), mode, page, today);
     context.out << shown.label << '\n';
     for (int index : shown.rows) {
         const ADV& ad = app.ads[index];

@@ -2,9 +2,9 @@
 #include "StoredData.h"
 #include "StreamPrompter.h"
 #include "app/CheckAccount.h"
-#include "app/LoginRetry.h"
+#include "app/Login.h"
 #include "app/Settings.h"
-#include "service/UpdateCycle.h"
+#include "app/UpdateCycle.h"
 #include "store/Cp1250.h"
 
 namespace kgl::cli {
@@ -22,17 +22,6 @@ public:
     void Register(const std::filesystem::path&) override {}
     void Unregister() override {}
 };
-
-std::string AccountFailure(int result) {
-    switch (result) {
-        case kAccountWrongPassword:
-            return "Nieprawidłowe hasło";
-        case kAccountBlocked:
-            return "Konto zablokowane";
-        default:
-            return "Błąd połączenia";
-    }
-}
 
 // The password: the first line of standard input when asked, else the remembered one.
 std::string FindPassword(CommandContext& context, const AppData& app, const std::string& login) {
@@ -61,17 +50,16 @@ int RunSync(CommandContext& context) {
     std::string login = app.login;
     if (const auto given = context.args.Option("--login"))
         login = Utf8ToCp1250(*given);
-    if (login.empty())
-        return Fail(context, "Proszę wprowadzić login.");
-    const std::string password = FindPassword(context, app, login);
-    if (password.empty())
-        return Fail(context, "Proszę wprowadzić hasło.");
+    // Without a login there is no password to look for, nor any to read.
+    const std::string password = login.empty() ? "" : FindPassword(context, app, login);
 
     const auto transport = context.services.makeTransport(prompter, status);
-    const int result = RetryWhileConnectionError(
-        [&] { return CheckAccount(app, login, password, *transport, prompter); });
-    if (result != kAccountLoggedIn)
-        return Fail(context, AccountFailure(result));
+    const LoginResult result =
+        LogIn(login, password, [&](const std::string& l, const std::string& p) {
+            return CheckAccount(app, l, p, *transport, prompter);
+        });
+    if (result != LoginResult::LoggedIn)
+        return Fail(context, LoginNotice(result, LoginPlace::Terminal)->text);
     // The login and password serve this run; the desktop program's settings change only when
     // asked.
     if (context.args.HasFlag("--remember")) {

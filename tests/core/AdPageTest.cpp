@@ -31,44 +31,45 @@ AppData StoreOf(int count) {
 
 TEST(AdPage, SixtyAdsMakeThreePages) {
     AppData app = StoreOf(60);
-    AdPage first = SelectAdPage(app, kAllAds, 0, kToday);
+    AdPage first = SelectAdPage(ListInputsOf(app), kAllAds, 0, kToday);
     EXPECT_EQ(first.rows, Range(0, 25));
     EXPECT_EQ(first.count, 60);
     EXPECT_EQ(first.page, 0);
     EXPECT_EQ(first.page_count, 3);
     EXPECT_EQ(first.label, "Wszystkie ogłoszenia (60 ogłoszeń, strona 1/3)");
 
-    AdPage last = SelectAdPage(app, kAllAds, 2, kToday);
+    AdPage last = SelectAdPage(ListInputsOf(app), kAllAds, 2, kToday);
     EXPECT_EQ(last.rows, Range(50, 10));
     EXPECT_EQ(last.page, 2);
     EXPECT_EQ(last.label, "Wszystkie ogłoszenia (60 ogłoszeń, strona 3/3)");
 }
 
 TEST(AdPage, EmptyPageFallsBackToTheFirst) {
-    AdPage page = SelectAdPage(StoreOf(25), kAllAds, 1, kToday);
+    AdPage page = SelectAdPage(ListInputsOf(StoreOf(25)), kAllAds, 1, kToday);
     EXPECT_EQ(page.page, 0);
     EXPECT_EQ(page.rows, Range(0, 25));
     EXPECT_EQ(page.page_count, 1);
 
-    page = SelectAdPage(StoreOf(26), kAllAds, 1, kToday);
+    page = SelectAdPage(ListInputsOf(StoreOf(26)), kAllAds, 1, kToday);
     EXPECT_EQ(page.page, 1);
     EXPECT_EQ(page.rows, std::vector<int>{25});
     EXPECT_EQ(page.page_count, 2);
 
-    page = SelectAdPage(StoreOf(60), kAllAds, 7, kToday);
+    page = SelectAdPage(ListInputsOf(StoreOf(60)), kAllAds, 7, kToday);
     EXPECT_EQ(page.page, 0);
     EXPECT_EQ(page.rows, Range(0, 25));
 }
 
 TEST(AdPage, NothingListedIsPageOneOfOne) {
     AppData app;
-    AdPage page = SelectAdPage(app, kAllAds, 0, kToday);
+    AdPage page = SelectAdPage(ListInputsOf(app), kAllAds, 0, kToday);
     EXPECT_TRUE(page.rows.empty());
     EXPECT_EQ(page.count, 0);
     EXPECT_EQ(page.page_count, 0);
     EXPECT_EQ(page.label, "Wszystkie ogłoszenia (0 ogłoszeń, strona 1/1)");
 
-    page = SelectAdPage(StoreOf(3), static_cast<int>(ViewMode::MatchingMyFilters), 2, kToday);
+    page = SelectAdPage(ListInputsOf(StoreOf(3)), static_cast<int>(ViewMode::MatchingMyFilters), 2,
+                        kToday);
     EXPECT_TRUE(page.rows.empty());
     EXPECT_EQ(page.page, 0);
     EXPECT_EQ(page.label, "Pasujące do \"Moich filtrów\" (0 ogłoszeń, strona 1/1)");
@@ -90,7 +91,7 @@ TEST(AdPage, ExpiredAdsAreListedInNoMode) {
     AddAd(app.ads, {.id = 5, .pl = 'X', .date_to = "", .login = "kowal"});
     AddAd(app.ads, {.id = 6, .pl = 'X', .date_to = "20380101000000", .login = "kowal"});
     for (int mode = kFirstViewMode; mode <= kLastViewMode; ++mode) {
-        AdPage page = SelectAdPage(app, mode, 0, kToday);
+        AdPage page = SelectAdPage(ListInputsOf(app), mode, 0, kToday);
         EXPECT_EQ(page.rows, (std::vector<int>{0, 1, 5})) << "mode " << mode;
         EXPECT_EQ(page.count, 3);
     }
@@ -101,7 +102,8 @@ TEST(AdPage, RowsAreStoreIndicesOfThePage) {
     for (int id = 1; id <= 40; ++id) {
         AddAd(app.ads, {.id = id, .pl = id % 2 == 0 ? 'P' : 'L'});
     }
-    AdPage page = SelectAdPage(app, static_cast<int>(ViewMode::AllVehicles), 0, kToday);
+    AdPage page =
+        SelectAdPage(ListInputsOf(app), static_cast<int>(ViewMode::AllVehicles), 0, kToday);
     EXPECT_EQ(page.count, 20);
     EXPECT_EQ(page.page_count, 1);
     ASSERT_EQ(page.rows.size(), 20u);

@@ -40,8 +40,8 @@ protected:
     }
 
     DeleteAdResult Delete(int index) {
-        return DeleteAd(app, index, fakes.prompter, fakes.transport, kBase,
-                        [this] { refreshes.push_back(fakes.prompter.shown.size()); });
+        return DeleteAd(app.ads, index, app.login, app.password, fakes.prompter, fakes.transport,
+                        kBase, [this] { refreshes.push_back(fakes.prompter.shown.size()); });
     }
 
     AppData app;
@@ -126,7 +126,8 @@ private:
 TEST_F(DeleteAdTest, FollowsTheAdWhenTheStoreMovesDuringTheQuestion) {
     ReorderingPrompter prompter(app.ads);
     fakes.transport.replies = {"OK"};
-    EXPECT_EQ(DeleteAd(app, 1, prompter, fakes.transport, kBase, {}), DeleteAdResult::Deleted);
+    EXPECT_EQ(DeleteAd(app.ads, 1, app.login, app.password, prompter, fakes.transport, kBase, {}),
+              DeleteAdResult::Deleted);
     EXPECT_EQ(fakes.transport.requests[0], kBase + "delete.php?login=jan&password=tajne&id=20");
     EXPECT_EQ(StoredIds(), (std::vector<int32_t>{30}));
 }

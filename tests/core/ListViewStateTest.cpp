@@ -18,7 +18,7 @@ protected:
         for (int id = 1; id <= count; ++id)
             AddAd(app.ads, {.id = id, .pl = 'P'});
     }
-    AdPage Refresh() { return ShowAds(view, app, -1, -1, kToday); }
+    AdPage Refresh() { return ShowAds(view, ListInputsOf(app), -1, -1, kToday); }
 
     AppData app;
     ListViewState view;
@@ -34,13 +34,13 @@ TEST_F(ListViewStateTest, StartsInModeThreeOnTheFirstPage) {
 
 TEST_F(ListViewStateTest, MinusOneKeepsModeAndPage) {
     Fill(60);
-    ShowAds(view, app, 1, 2, kToday);
+    ShowAds(view, ListInputsOf(app), 1, 2, kToday);
     AdPage page = Refresh();
     EXPECT_EQ(view.mode, 1);
     EXPECT_EQ(view.page, 2);
     EXPECT_EQ(page.rows.size(), 10u);
 
-    page = ShowAds(view, app, 2, -1,
+    page = ShowAds(view, ListInputsOf(app), 2, -1,
                    kToday);  // no cargo in the store: back to page 0
     EXPECT_EQ(view.mode, 2);
     EXPECT_EQ(view.page, 0);
@@ -50,7 +50,7 @@ TEST_F(ListViewStateTest, MinusOneKeepsModeAndPage) {
 
 TEST_F(ListViewStateTest, PagingThroughSixtyAds) {
     Fill(60);
-    ShowAds(view, app, 3, 0, kToday);
+    ShowAds(view, ListInputsOf(app), 3, 0, kToday);
     EXPECT_FALSE(PreviousPage(view));
     ASSERT_TRUE(NextPage(view));
     Refresh();
@@ -72,7 +72,7 @@ TEST_F(ListViewStateTest, NoAdsNoPaging) {
 
 TEST_F(ListViewStateTest, EmptiedLastPageReturnsToTheFirst) {
     Fill(26);
-    ShowAds(view, app, 3, 1, kToday);
+    ShowAds(view, ListInputsOf(app), 3, 1, kToday);
     EXPECT_EQ(view.page, 1);
     app.ads.RemoveAt(25);
     AdPage page = Refresh();

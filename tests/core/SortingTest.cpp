@@ -201,7 +201,7 @@ protected:
               {.id = 3, .date_to = "20270201000000", .type = "A", .body = "y", .tons = 24});
     }
     std::vector<int> Click(int column) {
-        SortAds(app, column);
+        SortAds(app.ads, app.sort, app.login, column);
         return Ids(app.ads.records());
     }
 
@@ -240,10 +240,10 @@ TEST_F(SortAdsClicks, OwnAdsLastThenFirst) {
 
 TEST(SortAds, EmptyStoreStillFlipsAndUnknownColumnIsIgnored) {
     AppData app;
-    SortAds(app, 0);
+    SortAds(app.ads, app.sort, app.login, 0);
     EXPECT_EQ(app.sort.descending[0], 1);
-    SortAds(app, 10);
-    SortAds(app, -1);
+    SortAds(app.ads, app.sort, app.login, 10);
+    SortAds(app.ads, app.sort, app.login, -1);
     EXPECT_EQ(app.sort.last_column, 0);
 }
 

@@ -13,7 +13,7 @@
 
 #include "app/AppData.h"
 #include "app/Settings.h"
-#include "service/UpdateCycle.h"
+#include "app/UpdateCycle.h"
 #include "store/AtomicFile.h"
 #include "store/MessageRecord.h"
 #include "support/Fakes.h"

@@ -15,8 +15,8 @@
 
 #include "app/AppData.h"
 #include "app/Settings.h"
+#include "app/UpdateCycle.h"
 #include "service/CurlTransport.h"
-#include "service/UpdateCycle.h"
 #include "store/KeyValue.h"
 #include "support/Fakes.h"
 #include "support/ScopedEnv.h"

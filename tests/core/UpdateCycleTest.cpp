@@ -8,8 +8,8 @@
 
 #include "app/AppData.h"
 #include "app/Settings.h"
+#include "app/UpdateCycle.h"
 #include "service/ServiceAddress.h"
-#include "service/UpdateCycle.h"
 #include "store/KeyValue.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"

@@ -2,27 +2,26 @@
 
 #include "adlist/PageLabel.h"
 #include "adlist/ViewModes.h"
-#include "app/AppData.h"
 #include "filters/FilterList.h"
 #include "filters/FilterScan.h"
 #include "store/Expiry.h"
 
 namespace kgl {
 
-AdPage SelectAdPage(const AppData& app, int mode, int page, const std::string& today) {
+AdPage SelectAdPage(const AdListInputs& list, int mode, int page, const std::string& today) {
     if (page < 0)
         page = 0;
-    FilterScan myFilters(ActiveFilters(app.filters), app.ads);
-    FilterScan tempFilter({&app.temp_filter}, app.ads);
-    ViewModeContext context{app.lastupdate, app.login, myFilters, tempFilter};
+    FilterScan myFilters(ActiveFilters(list.filters), list.ads);
+    FilterScan tempFilter({&list.temp_filter}, list.ads);
+    ViewModeContext context{list.lastupdate, list.login, myFilters, tempFilter};
     const long long pageStart = static_cast<long long>(page) * kPageSize;
 
     AdPage result;
     // The first page is kept too, so that a page left empty needs no second scan.
     std::vector<int> firstPage;
-    for (int index = 0; index < app.ads.ads_count(); ++index) {
-        if (IsExpired(app.ads[index], today.c_str()) ||
-            !ViewModeSelects(mode, app.ads, index, context))
+    for (int index = 0; index < list.ads.ads_count(); ++index) {
+        if (IsExpired(list.ads[index], today.c_str()) ||
+            !ViewModeSelects(mode, list.ads, index, context))
             continue;
         long long n = result.count++;
         if (n < kPageSize)

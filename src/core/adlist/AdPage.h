@@ -3,9 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "filters/Filter.h"
+#include "store/AdStore.h"
+
 namespace kgl {
 
-struct AppData;
+// What a rebuild of the list reads: the store, the filters and who is signed in since when.
+struct AdListInputs {
+    const AdStore& ads;
+    const std::vector<FILTER>& filters;
+    const FILTER& temp_filter;
+    const std::string& lastupdate;
+    const std::string& login;
+};
 
 constexpr int kPageSize = 25;
 
@@ -20,6 +30,6 @@ struct AdPage {
 
 // The ads of `mode` that have not expired by `today` (a "%Y%m%d000000" stamp), cut to one page.
 // A page past the last one falls back to the first page.
-AdPage SelectAdPage(const AppData& app, int mode, int page, const std::string& today);
+AdPage SelectAdPage(const AdListInputs& list, int mode, int page, const std::string& today);
 
 }  // namespace kgl

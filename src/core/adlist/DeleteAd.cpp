@@ -1,6 +1,5 @@
 #include "adlist/DeleteAd.h"
 
-#include "app/AppData.h"
 #include "platform/Prompter.h"
 #include "platform/Transport.h"
 #include "service/QueryEscape.h"
@@ -28,19 +27,20 @@ std::string DeleteAdQuery(std::string_view login, std::string_view password, int
            "&password=" + EscapeQueryValue(password) + "&id=" + std::to_string(id);
 }
 
-DeleteAdResult DeleteAd(AppData& app, int index, Prompter& prompter, Transport& transport,
+DeleteAdResult DeleteAd(AdStore& ads, int index, const std::string& login,
+                        const std::string& password, Prompter& prompter, Transport& transport,
                         const std::string& baseUrl, const std::function<void()>& afterRemoval) {
-    if (index < 0 || index >= app.ads.ads_count())
+    if (index < 0 || index >= ads.ads_count())
         return DeleteAdResult::Cancelled;
     // The question runs its own event loop, in which a download may merge or purge ads and move
     // them; the ad is therefore followed by its id, not by its place.
-    const int32_t id = app.ads[index].id;
+    const int32_t id = ads[index].id;
     if (!prompter.AskYesNo("Czy na pewno chcesz usunąć to ogłoszenie?", "Usuń",
                            MessageIcon::Question)) {
         return DeleteAdResult::Cancelled;
     }
     std::string reply;
-    const std::string query = DeleteAdQuery(app.login, app.password, id);
+    const std::string query = DeleteAdQuery(login, password, id);
     if (transport.RequestToBuffer(reply, kDeleteReplySize, baseUrl, query) != 0) {
         return DeleteAdResult::NotSent;
     }
@@ -48,9 +48,9 @@ DeleteAdResult DeleteAd(AppData& app, int index, Prompter& prompter, Transport& 
         prompter.ShowMessage("Błąd. Serwer nie usunął ogłoszenia.", "", MessageIcon::Error);
         return DeleteAdResult::Refused;
     }
-    const int current = LocateAd(app.ads, index, id);
+    const int current = LocateAd(ads, index, id);
     if (current >= 0)
-        app.ads.RemoveAt(current);
+        ads.RemoveAt(current);
     if (afterRemoval)
         afterRemoval();
     prompter.ShowMessage("Ogłoszenie zostało usunięte.", "", MessageIcon::Information);

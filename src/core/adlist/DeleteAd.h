@@ -5,9 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "store/AdStore.h"
+
 namespace kgl {
 
-struct AppData;
 class Prompter;
 class Transport;
 
@@ -25,7 +26,8 @@ enum class DeleteAdResult {
 // "Usuń" on a row: asks the user, sends the request and removes the ad at `index` from the store
 // when the reply contains "OK" anywhere. `afterRemoval` rebuilds the list before the user is told,
 // so the deleted ad is no longer on screen when the confirmation appears.
-DeleteAdResult DeleteAd(AppData& app, int index, Prompter& prompter, Transport& transport,
+DeleteAdResult DeleteAd(AdStore& ads, int index, const std::string& login,
+                        const std::string& password, Prompter& prompter, Transport& transport,
                         const std::string& baseUrl, const std::function<void()>& afterRemoval);
 
 }  // namespace kgl

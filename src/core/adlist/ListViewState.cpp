@@ -2,13 +2,13 @@
 
 namespace kgl {
 
-AdPage ShowAds(ListViewState& view, const AppData& app, int mode, int page,
+AdPage ShowAds(ListViewState& view, const AdListInputs& list, int mode, int page,
                const std::string& today) {
     if (mode != -1)
         view.mode = mode;
     if (page != -1)
         view.page = page;
-    AdPage result = SelectAdPage(app, view.mode, view.page, today);
+    AdPage result = SelectAdPage(list, view.mode, view.page, today);
     view.page = result.page;
     view.page_count = result.page_count;
     return result;

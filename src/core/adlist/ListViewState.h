@@ -6,8 +6,6 @@
 
 namespace kgl {
 
-struct AppData;
-
 // What the list remembers between rebuilds.
 struct ListViewState {
     int mode = 3;
@@ -17,7 +15,7 @@ struct ListViewState {
 
 // The list's rebuild: -1 keeps the stored mode or page, any other value is stored first; the
 // page actually shown and the page count are stored afterwards.
-AdPage ShowAds(ListViewState& view, const AppData& app, int mode, int page,
+AdPage ShowAds(ListViewState& view, const AdListInputs& list, int mode, int page,
                const std::string& today);
 
 // The paging commands: true when the page changed and the list must be rebuilt.

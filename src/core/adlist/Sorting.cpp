@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "adlist/Ownership.h"
-#include "app/AppData.h"
 #include "store/AsciiCase.h"
 #include "store/KeyValue.h"
 
@@ -193,14 +192,14 @@ bool Sort(AdStore& store, int type, bool ascending, std::string_view login) {
     return true;
 }
 
-void SortAds(AppData& app, int column) {
-    if (column < 0 || column >= static_cast<int>(app.sort.descending.size()))
+void SortAds(AdStore& ads, SortState& sort, std::string_view login, int column) {
+    if (column < 0 || column >= static_cast<int>(sort.descending.size()))
         return;
-    int& descending = app.sort.descending[static_cast<std::size_t>(column)];
-    if (column == app.sort.last_column)
+    int& descending = sort.descending[static_cast<std::size_t>(column)];
+    if (column == sort.last_column)
         descending = descending == 0 ? 1 : 0;
-    app.sort.last_column = column;
-    Sort(app.ads, column, descending == 0, app.login);
+    sort.last_column = column;
+    Sort(ads, column, descending == 0, login);
 }
 
 }  // namespace kgl

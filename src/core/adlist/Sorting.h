@@ -3,12 +3,11 @@
 #include <span>
 #include <string_view>
 
+#include "adlist/SortState.h"
 #include "store/AdStore.h"
 #include "store/Adv.h"
 
 namespace kgl {
-
-struct AppData;
 
 // Sort types are the list's column indices 0..7; every other type compares all ads equal.
 // Negative, 0 or positive; positive means that a comes after b in ascending order. `login` is
@@ -25,8 +24,8 @@ void QuickSort(std::span<int> order, std::span<const ADV> ads, int lo, int hi, i
 // is left for the index and the sort keys, the store then stays as it was).
 bool Sort(AdStore& store, int type, bool ascending, std::string_view login);
 
-// A click on a list column (and start-up's SortAds(app, 0)): a repeated click on the same
+// A click on a list column (and start-up's sort by column 0): a repeated click on the same
 // column flips its direction, then the store is sorted. The caller rebuilds the list.
-void SortAds(AppData& app, int column);
+void SortAds(AdStore& ads, SortState& sort, std::string_view login, int column);
 
 }  // namespace kgl

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "adlist/AdPage.h"
 #include "adlist/SortState.h"
 #include "filters/Filter.h"
 #include "store/AdStore.h"
@@ -41,5 +42,10 @@ struct AppData {
     // Every data file is named relative to this directory.
     std::filesystem::path data_dir;
 };
+
+// The part of the record a rebuild of the list reads.
+inline AdListInputs ListInputsOf(const AppData& app) {
+    return {app.ads, app.filters, app.temp_filter, app.lastupdate, app.login};
+}
 
 }  // namespace kgl

@@ -121,7 +121,7 @@ int LoadData(AppData& app, SecretStore& secrets, Prompter& prompter) {
     LineReader ads(app.data_dir / "advs.kgl", LineReader::Mode::Text);
     if (ads.IsOpen())
         ReadStoreFile(ads, app.ads, app.msgs, prompter);
-    SortAds(app, 0);
+    SortAds(app.ads, app.sort, app.login, 0);
     LoadMessageDirectory(app.data_dir, app.msgs);
     return 1;
 }

@@ -126,7 +126,8 @@ int CKargolekView::CellWidth(const QString& text, bool withRowImage) const {
 }
 
 int CKargolekView::ShowAds(int mode, int page) {
-    const AdPage shown = kgl::ShowAds(state_, app_, mode, page, TodayStamp(platform_.clock));
+    const AdPage shown =
+        kgl::ShowAds(state_, ListInputsOf(app_), mode, page, TodayStamp(platform_.clock));
     setUpdatesEnabled(false);
     clearContents();
     setRowCount(0);
@@ -172,7 +173,7 @@ void CKargolekView::SetRowImage(int row, int image) {
 }
 
 void CKargolekView::OnColumnClick(int column) {
-    SortAds(app_, column);
+    SortAds(app_.ads, app_.sort, app_.login, column);
     ShowAds(-1, -1);
 }
 
@@ -216,8 +217,8 @@ void CKargolekView::DeleteSelectedAd() {
     const QList<int> rows = SelectedRows();
     if (rows.size() != 1)
         return;
-    DeleteAd(app_, StoreIndexOfRow(rows.first()), platform_.prompter, platform_.transport,
-             ServiceBaseUrl(), [this] { RefreshList(); });
+    DeleteAd(app_.ads, StoreIndexOfRow(rows.first()), app_.login, app_.password, platform_.prompter,
+             platform_.transport, ServiceBaseUrl(), [this] { RefreshList(); });
 }
 
 void CKargolekView::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/LoginRetry.h"
+#include "app/Login.h"
 #include "platform/DialogFlags.h"
 #include "platform/FontUnits.h"
 #include "platform/TextCodec.h"
@@ -104,35 +104,19 @@ void CSettingsDialog::accept() {
             QDialog::accept();
         return;
     }
-    if (login.empty()) {
-        prompter_.ShowMessage("Proszę wprowadzić login.", "", MessageIcon::Information);
+    const LoginResult result = LogIn(
+        login, password,
+        [&](const std::string& l, const std::string& p) { return account_.CheckAccount(l, p); });
+    if (result != LoginResult::LoggedIn) {
+        TellLogin(result, LoginPlace::SettingsDialog, prompter_);
         return;
     }
-    if (password.empty()) {
-        prompter_.ShowMessage("Proszę wprowadzić hasło.", "", MessageIcon::Information);
-        return;
-    }
-
-    switch (RetryWhileConnectionError([&] { return account_.CheckAccount(login, password); })) {
-        case kAccountLoggedIn:
-            data_.login = CutToField(login);
-            data_.password = CutToField(password);
-            data_.remember = remember ? 1 : 0;
-            data_.startup = startup ? 1 : 0;
-            if (SaveAndApply())
-                QDialog::accept();
-            return;
-        case kAccountWrongPassword:
-            prompter_.ShowMessage("Nieprawidłowe hasło", "Błąd", MessageIcon::Information);
-            return;
-        case kAccountBlocked:
-            prompter_.ShowMessage("Konto zablokowane", "Błąd", MessageIcon::Exclamation);
-            return;
-        default:
-            prompter_.ShowMessage("Błąd połączenia\nSkontaktuj się z administratorem", "Błąd",
-                                  MessageIcon::Error);
-            return;
-    }
+    data_.login = CutToField(login);
+    data_.password = CutToField(password);
+    data_.remember = remember ? 1 : 0;
+    data_.startup = startup ? 1 : 0;
+    if (SaveAndApply())
+        QDialog::accept();
 }
 
 bool CSettingsDialog::SaveAndApply() {

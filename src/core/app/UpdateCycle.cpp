@@ -1,4 +1,4 @@
-#include "service/UpdateCycle.h"
+#include "app/UpdateCycle.h"
 
 #include <cstdint>
 #include <optional>

@@ -42,8 +42,8 @@ public:
     bool dataLoaded() const { return dataLoaded_; }
 
 private:
-    // The automatic login with the remembered login and password; 0 when it succeeded.
-    int AutomaticLogin(int loadResult);
+    // The automatic login with the remembered login and password; true when it succeeded.
+    bool AutomaticLogin(int loadResult);
 
     AppData& data_;
     StartupSteps& steps_;

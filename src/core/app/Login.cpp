@@ -1,0 +1,65 @@
+#include "app/Login.h"
+
+#include "app/CheckAccount.h"
+#include "app/LoginRetry.h"
+#include "platform/Prompter.h"
+
+namespace kgl {
+
+LoginResult LogIn(const std::string& login, const std::string& password,
+                  const AccountCheck& check) {
+    if (login.empty())
+        return LoginResult::NoLogin;
+    if (password.empty())
+        return LoginResult::NoPassword;
+    switch (RetryWhileConnectionError([&] { return check(login, password); })) {
+        case kAccountLoggedIn:
+            return LoginResult::LoggedIn;
+        case kAccountWrongPassword:
+            return LoginResult::WrongPassword;
+        case kAccountBlocked:
+            return LoginResult::Blocked;
+        default:
+            return LoginResult::ConnectionError;
+    }
+}
+
+std::optional<Notice> LoginNotice(LoginResult result, LoginPlace place) {
+    // The automatic login's boxes are captioned "Error", the dialog's "Błąd"; the terminal tool
+    // prints the automatic login's texts after the dialog's checks.
+    const bool automatic = place == LoginPlace::Automatic;
+    const bool dialog = place == LoginPlace::SettingsDialog;
+    switch (result) {
+        case LoginResult::LoggedIn:
+            return std::nullopt;
+        case LoginResult::NoLogin:
+            if (automatic)
+                return std::nullopt;
+            return Notice{"Proszę wprowadzić login.", "", MessageIcon::Information};
+        case LoginResult::NoPassword:
+            if (automatic)
+                return std::nullopt;
+            return Notice{"Proszę wprowadzić hasło.", "", MessageIcon::Information};
+        case LoginResult::WrongPassword:
+            return Notice{"Nieprawidłowe hasło", dialog ? "Błąd" : "Error",
+                          MessageIcon::Information};
+        case LoginResult::Blocked:
+            if (dialog)
+                return Notice{"Konto zablokowane", "Błąd", MessageIcon::Exclamation};
+            return Notice{"Konto zablokowane", "Error", MessageIcon::Information};
+        case LoginResult::ConnectionError:
+            if (dialog) {
+                return Notice{"Błąd połączenia\nSkontaktuj się z administratorem", "Błąd",
+                              MessageIcon::Error};
+            }
+            return Notice{"Błąd połączenia", "Error", MessageIcon::Exclamation};
+    }
+    return std::nullopt;
+}
+
+void TellLogin(LoginResult result, LoginPlace place, Prompter& prompter) {
+    if (const std::optional<Notice> notice = LoginNotice(result, place))
+        prompter.ShowMessage(notice->text, notice->caption, notice->icon);
+}
+
+}  // namespace kgl

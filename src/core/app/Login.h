@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "service/SubmitRequest.h"
+
+namespace kgl {
+
+class Prompter;
+
+// How a login ended.
+enum class LoginResult {
+    LoggedIn,
+    NoLogin,     // nothing was asked: the login is empty
+    NoPassword,  // nothing was asked: the password is empty
+    WrongPassword,
+    ConnectionError,  // also after every try, or a reply that cannot be used
+    Blocked,
+};
+
+// Where the login was asked for; each tells the user in its own words.
+enum class LoginPlace {
+    Automatic,       // start-up, with the remembered login and password
+    SettingsDialog,  // "Ok" / "Zapisz" of "Ustawienia"
+    Terminal,        // kargolek-cli sync
+};
+
+// The account check: CheckAccount's results for a login and password.
+using AccountCheck = std::function<int(const std::string& login, const std::string& password)>;
+
+// The one login rule: an empty login or password is refused without asking the service;
+// otherwise the account is checked, again while the service cannot be reached, at most
+// kLoginTries times.
+[[nodiscard]] LoginResult LogIn(const std::string& login, const std::string& password,
+                                const AccountCheck& check);
+
+// What the user is told about a login that did not succeed where it was asked for; nothing when
+// there is nothing to tell (a login that succeeded, or an automatic one with nothing to try).
+std::optional<Notice> LoginNotice(LoginResult result, LoginPlace place);
+
+// Shows LoginNotice in a box, if there is one.
+void TellLogin(LoginResult result, LoginPlace place, Prompter& prompter);
+
+}  // namespace kgl

@@ -1,0 +1,43 @@
+#include "app/StartupSequence.h"
+
+#include "app/Login.h"
+
+namespace kgl {
+
+StartupSequence::StartupSequence(AppData& data, StartupSteps& steps, AccountServices& account,
+                                 Prompter& prompter)
+    : data_(data), steps_(steps), account_(account), prompter_(prompter) {}
+
+bool StartupSequence::InitInstance() {
+    if (steps_.AnotherInstanceRunning())
+        return false;
+    steps_.EnterDataDirectory();
+    steps_.LoadDictionaries();
+    steps_.CreateMessagesDirectory();
+    const int loadResult = steps_.LoadData();
+    dataLoaded_ = true;
+    steps_.LoadFilters();
+    if (!steps_.ShowIntro())
+        return false;
+    if (!AutomaticLogin(loadResult) && !steps_.ShowSettingsDialog())
+        return false;
+    if (!steps_.CreateMainWindow())
+        return false;
+    steps_.ShowMainWindow();
+    return true;
+}
+
+bool StartupSequence::AutomaticLogin(int loadResult) {
+    // Nothing remembered to try with: straight to the settings dialog, without a message.
+    if (data_.remember == 0 || loadResult != 1)
+        return false;
+    const std::string login = data_.login;
+    const std::string password = data_.password;
+    const LoginResult result = LogIn(
+        login, password,
+        [&](const std::string& l, const std::string& p) { return account_.CheckAccount(l, p); });
+    TellLogin(result, LoginPlace::Automatic, prompter_);
+    return result == LoginResult::LoggedIn;
+}
+
+}  // namespace kgl
