@@ -3,11 +3,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "BenchFixture.h"
+#include "adlist/ListViewState.h"
 #include "adlist/SearchIndex.h"
+#include "adlist/ViewModes.h"
 
 namespace kgl::bench {
 namespace {
@@ -30,17 +32,23 @@ const Searched& LoadedSearch() {
 // A city that many ads name, two words of a route, and a word no ad holds.
 const char* const kTyped[] = {"poznan", "zielona gora", "xyzzy"};
 
+// One keystroke as the list answers it: the narrowing, then the rebuild of the first page of
+// all ads.
 void BM_QuickSearch(benchmark::State& state) {
     const Searched& searched = LoadedSearch();
-    const SearchWords words(kTyped[state.range(0)]);
-    const AdStore& ads = searched.app.ads;
-    long found = 0;
+    const std::string& today = Files().data.today;
+    ListViewState view;
+    int found = 0;
     for (auto _ : state) {
-        const std::vector<char> matches = searched.index.Find(ads, words);
-        found = std::count(matches.begin(), matches.end(), 1);
+        const std::optional<SearchNarrowing> narrowing =
+            NarrowBySearch(searched.index, searched.app.ads, kTyped[state.range(0)]);
+        AdListInputs inputs = ListInputsOf(searched.app);
+        inputs.search = narrowing ? &*narrowing : nullptr;
+        const AdPage page = ShowAds(view, inputs, static_cast<int>(ViewMode::AllAds), 0, today);
+        found = page.count;
         benchmark::DoNotOptimize(found);
     }
-    state.counters["found"] = double(found);
+    state.counters["found"] = found;
 }
 BENCHMARK(BM_QuickSearch)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 

@@ -35,16 +35,18 @@ const std::map<std::string, CommandInfo>& CommandTable() {
     static const std::map<std::string, CommandInfo> table = {
         {"list",
          {RunList,
-          {"--dir", "--mode", "--page", "--sort", "--today"},
+          {"--dir", "--mode", "--page", "--sort", "--today", "--find"},
           {},
           0,
           "Użycie: kargolek-cli list [--dir KATALOG] [--mode N] [--page P] [--sort K]... "
-          "[--today RRRRMMDD]\n"
+          "[--today RRRRMMDD] [--find TEKST]\n"
           "Wczytuje katalog danych jak program przy starcie, sortuje według kolumny K (0-7) tyle\n"
           "razy, ile podano --sort, i wypisuje stronę P (od 0) widoku N (1-11, domyślnie 3).\n"
           "Pierwszy wiersz to opis z paska stron, dalej jeden wiersz na ogłoszenie: numer,\n"
           "obrazek (0 nieprzeczytane, 1 przeczytane) i osiem kolumn listy, rozdzielone "
-          "tabulatorem.\n"}},
+          "tabulatorem.\n"
+          "--find zawęża widok do ogłoszeń, które zawierają każde słowo TEKSTU (trasa, typ,\n"
+          "nadwozie, uwagi, login, numer), bez względu na wielkość liter i polskie znaki.\n"}},
         {"show",
          {RunShow,
           {"--dir"},

@@ -1,9 +1,11 @@
 #include <cctype>
+#include <optional>
 
 #include "Commands.h"
 #include "StoredData.h"
 #include "adlist/Columns.h"
 #include "adlist/ListViewState.h"
+#include "adlist/SearchIndex.h"
 #include "adlist/Sorting.h"
 #include "adlist/ViewModes.h"
 #include "store/Cp1250.h"
@@ -63,8 +65,16 @@ int RunList(CommandContext& context) {
     for (int column : sortColumns)
         SortAds(app.ads, app.sort, app.login, column);
 
+    AdListInputs inputs = ListInputsOf(app);
+    std::optional<SearchNarrowing> narrowing;
+    if (const auto typed = args.Option("--find")) {
+        SearchIndex index;
+        index.Rebuild(app.ads);
+        narrowing = NarrowBySearch(index, app.ads, *typed);
+        inputs.search = narrowing ? &*narrowing : nullptr;
+    }
     ListViewState view;
-    const AdPage shown = ShowAds(view, ListInputsOf(app), mode, page, today);
+    const AdPage shown = ShowAds(view, inputs, mode, page, today);
     context.out << shown.label << '\n';
     for (int index : shown.rows) {
         const ADV& ad = app.ads[index];

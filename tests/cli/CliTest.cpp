@@ -68,7 +68,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "Wszystkie ogłoszenia (3 ogłoszeń, strona 1/1)\n" + kRow101 + kRow102 + kRow104},
         ListCase{"SortByTonsTwice",
                  {"--sort", "1", "--sort", "1"},
-                 "Wszystkie ogłoszenia (3 ogłoszeń, strona 1/1)\n" + kRow101 + kRow104 + kRow102}),
+                 "Wszystkie ogłoszenia (3 ogłoszeń, strona 1/1)\n" + kRow101 + kRow104 + kRow102},
+        // The quick search narrows the mode: no Polish letters needed, any case, every word.
+        ListCase{
+            "FindNarrowsTheMode",
+            {"--find", "LODZ berlin"},
+            "Wszystkie ogłoszenia, szukane: \"LODZ berlin\" (1 ogłoszeń, strona 1/1)\n" + kRow101},
+        ListCase{"FindInRemarksWithinAMode",
+                 {"--mode", "6", "--find", "pilne"},
+                 "Nowe ogłoszenia, szukane: \"pilne\" (1 ogłoszeń, strona 1/1)\n" + kRow101},
+        ListCase{"FindNothing",
+                 {"--find", "Madryt"},
+                 "Wszystkie ogłoszenia, szukane: \"Madryt\" (0 ogłoszeń, strona 1/1)\n"},
+        ListCase{"FindOnlySpacesListsTheMode",
+                 {"--find", "  "},
+                 "Wszystkie ogłoszenia (3 ogłoszeń, strona 1/1)\n" + kRow104 + kRow102 + kRow101}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CliTest, ShowPrintsEveryFieldInStoredOrder) {

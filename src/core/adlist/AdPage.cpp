@@ -8,6 +8,23 @@
 
 namespace kgl {
 
+namespace {
+
+bool FoundBySearch(const SearchNarrowing& search, int index) {
+    return std::size_t(index) < search.found.size() && search.found[std::size_t(index)] != 0;
+}
+
+// The mode's title, and what was typed when the list is narrowed: Wszystkie ogłoszenia,
+// szukane: "lodz".
+std::string ListTitle(int mode, const SearchNarrowing* search) {
+    std::string title(ViewModeTitle(mode));
+    if (search != nullptr)
+        title += ", szukane: \"" + search->text + "\"";
+    return title;
+}
+
+}  // namespace
+
 AdPage SelectAdPage(const AdListInputs& list, int mode, int page, const std::string& today) {
     if (page < 0)
         page = 0;
@@ -20,7 +37,8 @@ AdPage SelectAdPage(const AdListInputs& list, int mode, int page, const std::str
     // The first page is kept too, so that a page left empty needs no second scan.
     std::vector<int> firstPage;
     for (int index = 0; index < list.ads.ads_count(); ++index) {
-        if (IsExpired(list.ads[index], today.c_str()) ||
+        if ((list.search != nullptr && !FoundBySearch(*list.search, index)) ||
+            IsExpired(list.ads[index], today.c_str()) ||
             !ViewModeSelects(mode, list.ads, index, context))
             continue;
         long long n = result.count++;
@@ -35,7 +53,8 @@ AdPage SelectAdPage(const AdListInputs& list, int mode, int page, const std::str
     }
     result.page = page;
     result.page_count = (result.count + kPageSize - 1) / kPageSize;
-    result.label = FormatPageLabel(ViewModeTitle(mode), page, result.page_count, result.count);
+    result.label =
+        FormatPageLabel(ListTitle(mode, list.search), page, result.page_count, result.count);
     return result;
 }
 

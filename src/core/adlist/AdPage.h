@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "adlist/SearchIndex.h"
 #include "filters/Filter.h"
 #include "store/AdStore.h"
 
@@ -15,6 +16,7 @@ struct AdListInputs {
     const FILTER& temp_filter;
     const std::string& lastupdate;
     const std::string& login;
+    const SearchNarrowing* search = nullptr;  // nothing typed into the search field
 };
 
 constexpr int kPageSize = 25;

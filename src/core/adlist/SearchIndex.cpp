@@ -37,8 +37,8 @@ void AppendShortTexts(std::string& out, const ADV& ad) {
 }
 
 // The first place of `word` in [begin, end), or nullptr. Where SSE2 is there (every x86-64),
-// sixteen places are tried at once by their first and last byte, and only places where both
-// agree are compared whole: a keystroke scans the whole index, so this is its cost.
+// sixteen places are tried at once by their first, second and last byte, and only places where
+// all three agree are compared whole: a keystroke scans the whole index, so this is its cost.
 const char* FindWord(const char* begin, const char* end, std::string_view word) {
     const std::size_t n = word.size();
     if (n == 0)
@@ -51,12 +51,16 @@ const char* FindWord(const char* begin, const char* end, std::string_view word) 
     const char* at = begin;
 #if defined(__SSE2__)
     const __m128i first = _mm_set1_epi8(word[0]);
+    const __m128i second = _mm_set1_epi8(word[1]);
     const __m128i last = _mm_set1_epi8(word[n - 1]);
     for (; stop - at >= 16; at += 16) {
         const __m128i firsts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const __m128i seconds = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 1));
         const __m128i lasts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + n - 1));
-        unsigned mask = unsigned(_mm_movemask_epi8(
-            _mm_and_si128(_mm_cmpeq_epi8(firsts, first), _mm_cmpeq_epi8(lasts, last))));
+        const __m128i both =
+            _mm_and_si128(_mm_cmpeq_epi8(firsts, first), _mm_cmpeq_epi8(seconds, second));
+        unsigned mask =
+            unsigned(_mm_movemask_epi8(_mm_and_si128(both, _mm_cmpeq_epi8(lasts, last))));
         while (mask != 0) {
             const int bit = __builtin_ctz(mask);
             if (std::memcmp(at + bit + 1, word.data() + 1, n - 2) == 0)
@@ -173,6 +177,14 @@ std::vector<char> SearchIndex::Find(const AdStore& ads, const SearchWords& words
 
 std::size_t SearchIndex::MemoryBytes() const {
     return text_.capacity() + starts_.capacity() * sizeof(uint32_t) + remarksIndexed_.size() / 8;
+}
+
+std::optional<SearchNarrowing> NarrowBySearch(const SearchIndex& index, const AdStore& ads,
+                                              std::string_view typed) {
+    const SearchWords words(typed);
+    if (words.empty())
+        return std::nullopt;
+    return SearchNarrowing{std::string(typed), index.Find(ads, words)};
 }
 
 }  // namespace kgl

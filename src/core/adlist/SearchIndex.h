@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,5 +37,16 @@ private:
     std::vector<uint32_t> starts_;  // ad i is text_[starts_[i], starts_[i + 1])
     std::vector<bool> remarksIndexed_;
 };
+
+// What the quick search narrowed the list to: the typed text (UTF-8) and, for each ad of the
+// store, 1 when the ad holds every typed word.
+struct SearchNarrowing {
+    std::string text;
+    std::vector<char> found;
+};
+
+// The narrowing for `typed`; nothing when it holds no word, so the list shows its whole mode.
+std::optional<SearchNarrowing> NarrowBySearch(const SearchIndex& index, const AdStore& ads,
+                                              std::string_view typed);
 
 }  // namespace kgl

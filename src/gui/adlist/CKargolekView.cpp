@@ -126,8 +126,11 @@ int CKargolekView::CellWidth(const QString& text, bool withRowImage) const {
 }
 
 int CKargolekView::ShowAds(int mode, int page) {
-    const AdPage shown =
-        kgl::ShowAds(state_, ListInputsOf(app_), mode, page, TodayStamp(platform_.clock));
+    if (narrowing_ && searchIndexStale_)
+        Narrow();
+    AdListInputs inputs = ListInputsOf(app_);
+    inputs.search = narrowing_ ? &*narrowing_ : nullptr;
+    const AdPage shown = kgl::ShowAds(state_, inputs, mode, page, TodayStamp(platform_.clock));
     setUpdatesEnabled(false);
     clearContents();
     setRowCount(0);
@@ -139,7 +142,30 @@ int CKargolekView::ShowAds(int mode, int page) {
 }
 
 void CKargolekView::RefreshList() {
+    searchIndexStale_ = true;
     ShowAds(state_.mode, -1);
+}
+
+void CKargolekView::SetSearchText(const QString& typed) {
+    const bool wasNarrowed = narrowing_.has_value();
+    searchText_ = typed.toStdString();
+    Narrow();
+    if (narrowing_) {
+        if (!wasNarrowed)
+            beforeSearch_ = state_;
+        ShowAds(-1, 0);
+    } else if (wasNarrowed) {
+        // Back where the search began; a mode chosen meanwhile starts at its first page.
+        ShowAds(-1, state_.mode == beforeSearch_.mode ? beforeSearch_.page : 0);
+    }
+}
+
+void CKargolekView::Narrow() {
+    if (searchIndexStale_ && !SearchWords(searchText_).empty()) {
+        searchIndex_.Rebuild(app_.ads);
+        searchIndexStale_ = false;
+    }
+    narrowing_ = NarrowBySearch(searchIndex_, app_.ads, searchText_);
 }
 
 void CKargolekView::PreviousPage() {
@@ -174,6 +200,7 @@ void CKargolekView::SetRowImage(int row, int image) {
 
 void CKargolekView::OnColumnClick(int column) {
     SortAds(app_.ads, app_.sort, app_.login, column);
+    searchIndexStale_ = true;
     ShowAds(-1, -1);
 }
 

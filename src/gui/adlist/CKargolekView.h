@@ -3,8 +3,11 @@
 #include <QIcon>
 #include <QTableWidget>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "adlist/ListViewState.h"
+#include "adlist/SearchIndex.h"
 #include "adlist/ViewModes.h"
 #include "platform/Platform.h"
 #include "store/Adv.h"
@@ -37,6 +40,9 @@ public:
     // The paging bar's commands; a click that cannot move does nothing.
     void PreviousPage();
     void NextPage();
+    // The quick search: narrows the current mode to the ads holding every word of `typed`, from
+    // its first page; a text without words shows the whole mode at the page it showed before.
+    void SetSearchText(const QString& typed);
 
     const ListViewState& state() const { return state_; }
     void SetAdOpener(AdOpener opener) { openAd_ = std::move(opener); }
@@ -56,6 +62,8 @@ protected:
 
 private:
     void SetUpColumns();
+    // The narrowing for the typed text, with the index rebuilt first when the store changed.
+    void Narrow();
     // The width a cell needs to show `text` whole, the row image too in the first column.
     int CellWidth(const QString& text, bool withRowImage) const;
     void AppendRow(int storeIndex);
@@ -72,6 +80,11 @@ private:
     ListViewState state_;
     QIcon rowImages_[2];
     AdOpener openAd_;
+    SearchIndex searchIndex_;
+    bool searchIndexStale_ = true;  // the store changed since the index was built
+    std::string searchText_;        // UTF-8, as typed
+    std::optional<SearchNarrowing> narrowing_;
+    ListViewState beforeSearch_;  // the mode and page when the search began
 };
 
 }  // namespace kgl

@@ -165,6 +165,7 @@ void CMainFrame::BuildClientArea() {
     connect(pagingBar_->actionPagePrev(), &QAction::triggered, this, &CMainFrame::OnPagePrev);
     connect(pagingBar_->actionPageNext(), &QAction::triggered, this, &CMainFrame::OnPageNext);
     connect(listView_, &CKargolekView::PageInfoChanged, pagingBar_, &PagingBar::SetPageInfo);
+    connect(pagingBar_, &PagingBar::searchTextChanged, listView_, &CKargolekView::SetSearchText);
 }
 
 void CMainFrame::RunCommand(int commandId) {

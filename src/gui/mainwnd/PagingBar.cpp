@@ -1,6 +1,9 @@
 #include "mainwnd/PagingBar.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
 
 #include "platform/FontUnits.h"
 #include "platform/Resources.h"
@@ -36,6 +39,34 @@ PagingBar::PagingBar(QWidget* parent) : QToolBar(parent) {
     label_->setMinimumWidth(FontUnits(*this).Pixels(440));
     label_->setContentsMargins(24, 0, 0, 0);
     addWidget(label_);
+
+    auto* spacer = new QWidget;
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    addWidget(spacer);
+    search_ = new QLineEdit;
+    search_->setObjectName(QStringLiteral("editSearch"));
+    search_->setPlaceholderText(QStringLiteral("Szukaj (Ctrl+F)"));
+    search_->setAccessibleName(QStringLiteral("Szukaj w ogłoszeniach"));
+    search_->setClearButtonEnabled(true);
+    search_->setFixedWidth(FontUnits(*this).X(120));
+    search_->installEventFilter(this);
+    addWidget(search_);
+    connect(search_, &QLineEdit::textChanged, this, &PagingBar::searchTextChanged);
+    // Anywhere in the window, the list included.
+    auto* find = new QShortcut(QKeySequence::Find, this, nullptr, nullptr, Qt::WindowShortcut);
+    connect(find, &QShortcut::activated, this, [this] {
+        search_->setFocus(Qt::ShortcutFocusReason);
+        search_->selectAll();
+    });
+}
+
+bool PagingBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == search_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        search_->clear();
+        return true;
+    }
+    return QToolBar::eventFilter(watched, event);
 }
 
 void PagingBar::SetPageInfo(const QString& text) {
