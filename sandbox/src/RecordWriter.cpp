@@ -1,5 +1,6 @@
 #include "RecordWriter.h"
 
+#include <array>
 #include <string_view>
 #include <variant>
 
@@ -67,26 +68,21 @@ constexpr FieldSource kMessageSources[] = {
     {"download_date", DownloadStamp{}},
 };
 
-template <std::size_t N>
-constexpr const Source* SourceOf(const FieldSource (&sources)[N], const RecordField& field) {
-    for (const FieldSource& named : sources) {
-        if (named.key == field.key)
-            return &named.source;
-    }
-    return nullptr;
-}
-
-// Whether every line the client's order list names has a value here.
+// The sources of the lines of `order`, in that order; a line without a source does not compile.
 template <std::size_t N, std::size_t M>
-constexpr bool SourcesCover(const FieldSource (&sources)[N], const FieldOrder<M>& order) {
-    for (const RecordField* field : order) {
-        if (SourceOf(sources, *field) == nullptr)
-            return false;
+consteval std::array<const Source*, M> LineSources(const FieldSource (&sources)[N],
+                                                   const FieldOrder<M>& order) {
+    std::array<const Source*, M> lines{};
+    for (std::size_t i = 0; i < M; ++i) {
+        for (const FieldSource& named : sources) {
+            if (named.key == order[i]->key)
+                lines[i] = &named.source;
+        }
+        if (lines[i] == nullptr)
+            throw "a line of the client's record has no value here";
     }
-    return true;
+    return lines;
 }
-static_assert(SourcesCover(kAdSources, kAdDownloadOrder));
-static_assert(SourcesCover(kMessageSources, kMessageOrder));
 
 // The value of one source in the rows given (those a source does not name are not used).
 struct ValueText {
@@ -107,25 +103,28 @@ struct ValueText {
 };
 
 // Appends the record's lines in the client's order, then "koniec=1".
-template <std::size_t N, std::size_t M>
-void AppendLines(std::string& out, const FieldSource (&sources)[N], const FieldOrder<M>& order,
-                 const ValueText& value) {
-    for (const RecordField* field : order)
-        AppendKeyValue(out, field->key, std::visit(value, *SourceOf(sources, *field)));
+template <std::size_t N>
+void AppendLines(std::string& out, const FieldOrder<N>& order,
+                 const std::array<const Source*, N>& sources, const ValueText& value) {
+    for (std::size_t i = 0; i < N; ++i)
+        AppendKeyValue(out, order[i]->key, std::visit(value, *sources[i]));
     out += "koniec=1\n";
 }
+
+constexpr auto kAdLineSources = LineSources(kAdSources, kAdDownloadOrder);
+constexpr auto kMessageLineSources = LineSources(kMessageSources, kMessageOrder);
 
 }  // namespace
 
 void AppendAdRecord(std::string& out, const PublishedAd& published,
                     const std::string& downloadStamp) {
-    AppendLines(out, kAdSources, kAdDownloadOrder,
+    AppendLines(out, kAdDownloadOrder, kAdLineSources,
                 ValueText{&published.ad, &published, nullptr, downloadStamp});
 }
 
 void AppendMessageRecord(std::string& out, const Message& message,
                          const std::string& downloadStamp) {
-    AppendLines(out, kMessageSources, kMessageOrder,
+    AppendLines(out, kMessageOrder, kMessageLineSources,
                 ValueText{nullptr, nullptr, &message, downloadStamp});
 }
 
