@@ -44,12 +44,12 @@ int MatchAdKey(const char* key) {
 
 RecordEnd ReadAd(LineReader& in, ADV& ad) {
     return ReadRecord(in, MatchAdKey, kKoniec, [&](int field, const char* value) {
-        StoreValue(ad, *kAdMatchOrder[static_cast<std::size_t>(field)], value);
+        StoreValueOf<kAdMatchOrder>(ad, static_cast<std::size_t>(field), value);
     });
 }
 
 void WriteAd(const ADV& ad, std::string& out) {
-    AppendRecord(out, ad, kAdFileOrder);
+    AppendRecord<kAdFileOrder>(out, ad);
 }
 
 }  // namespace kgl

@@ -62,12 +62,12 @@ RecordEnd ReadMessage(LineReader& in, KGL_MSG& msg) {
     return ReadRecord(
         in, [](const char* key) { return MatchRecordKey(key, kNames); }, kKoniec,
         [&](int field, const char* value) {
-            StoreValue(msg, *kMessageOrder[static_cast<std::size_t>(field)], value);
+            StoreValueOf<kMessageOrder>(msg, static_cast<std::size_t>(field), value);
         });
 }
 
 void WriteMessage(const KGL_MSG& msg, std::string& out) {
-    AppendRecord(out, msg, kMessageOrder);
+    AppendRecord<kMessageOrder>(out, msg);
 }
 
 void LoadMessageDirectory(const std::filesystem::path& dataDir, MessageStore& msgs) {

@@ -7,6 +7,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 #include "store/KeyValue.h"
 
@@ -162,49 +165,55 @@ std::string_view TextOf(const Record& record, const RecordField& field) {
     return std::string_view(bytes, strnlen(bytes, field.width));
 }
 
-// Converts a line's value into the field.
-template <class Record>
-void StoreValue(Record& record, const RecordField& field, const char* value) {
+// Converts a line's value into the field `Order[I]`, with its kind, place and width known when
+// compiled.
+template <class Record, const auto& Order, std::size_t I>
+void StoreValueAt(Record& record, const char* value) {
+    constexpr const RecordField& field = *Order[I];
     char* bytes = FieldBytes(record, field);
-    switch (field.kind) {
-        case FieldKind::Number: {
-            const int32_t number = ToInt(value);
-            std::memcpy(bytes, &number, sizeof number);
-            break;
-        }
-        case FieldKind::Letter:
-            *bytes = value[0];
-            break;
-        case FieldKind::Text:
-            CopyField(bytes, field.width, value);
-            break;
+    if constexpr (field.kind == FieldKind::Number) {
+        const int32_t number = ToInt(value);
+        std::memcpy(bytes, &number, sizeof number);
+    } else if constexpr (field.kind == FieldKind::Letter) {
+        *bytes = value[0];
+    } else {
+        CopyField(bytes, field.width, value);
     }
 }
 
-// Appends the field's line: "key=value\n".
-template <class Record>
-void AppendField(std::string& out, const Record& record, const RecordField& field) {
-    switch (field.kind) {
-        case FieldKind::Number:
-            AppendKeyValue(out, field.key, NumberOf(record, field));
-            break;
-        case FieldKind::Letter: {
-            // A missing letter is written as an empty value, which reads back as the same NUL.
-            const char* letter = FieldBytes(record, field);
-            AppendKeyValue(out, field.key, std::string_view(letter, *letter != '\0' ? 1 : 0));
-            break;
-        }
-        case FieldKind::Text:
-            AppendKeyValue(out, field.key, TextOf(record, field));
-            break;
+// Converts a line's value into the field at `index` of the order list `Order`: a reader's hot
+// path, compiled as one jump over the fields, each converted with its constants.
+template <const auto& Order, class Record>
+void StoreValueOf(Record& record, std::size_t index, const char* value) {
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (void)((index == I ? (StoreValueAt<Record, Order, I>(record, value), true) : false) || ...);
+    }
+    (std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(Order)>>>{});
+}
+
+// Appends the line of the field `Order[I]`: "key=value\n".
+template <class Record, const auto& Order, std::size_t I>
+void AppendFieldAt(std::string& out, const Record& record) {
+    constexpr const RecordField& field = *Order[I];
+    constexpr std::string_view key = field.key;
+    if constexpr (field.kind == FieldKind::Number) {
+        AppendKeyValue(out, key, NumberOf(record, field));
+    } else if constexpr (field.kind == FieldKind::Letter) {
+        // A missing letter is written as an empty value, which reads back as the same NUL.
+        const char* letter = FieldBytes(record, field);
+        AppendKeyValue(out, key, std::string_view(letter, *letter != '\0' ? 1 : 0));
+    } else {
+        AppendKeyValue(out, key, TextOf(record, field));
     }
 }
 
-// Appends every field of `order`, then the record's end line "koniec=1".
-template <class Record, std::size_t N>
-void AppendRecord(std::string& out, const Record& record, const FieldOrder<N>& order) {
-    for (const RecordField* field : order)
-        AppendField(out, record, *field);
+// Appends every field of the order list `Order`, then the record's end line "koniec=1".
+template <const auto& Order, class Record>
+void AppendRecord(std::string& out, const Record& record) {
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (AppendFieldAt<Record, Order, I>(out, record), ...);
+    }
+    (std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(Order)>>>{});
     out += "koniec=1\n";
 }
 
