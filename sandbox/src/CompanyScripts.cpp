@@ -31,9 +31,9 @@ std::string EditCompanyScript(Exchange& exchange, const Query& query) {
         return auth.refusal;
     }
     Company company = FindCompany(db, auth.account->id).value_or(Company{});
-    for (const char* key : kCompanyKeys) {
-        if (query.Has(key)) {
-            company.Set(key, StoredText(query.Get(key), width::kCompanyField));
+    for (const CompanyField& field : kCompanyFields) {
+        if (query.Has(field.key)) {
+            company.Set(field.key, StoredText(query.Get(field.key), width::kCompanyField));
         }
     }
     SaveCompany(db, auth.account->id, company);

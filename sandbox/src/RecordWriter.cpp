@@ -1,69 +1,137 @@
 #include "RecordWriter.h"
 
+#include <array>
+#include <string_view>
+#include <variant>
+
+#include "store/AdFields.h"
 #include "store/KeyValue.h"
+#include "store/MessageFields.h"
 
 namespace kgl::sandbox {
 namespace {
 
-// The rows' ids are 64-bit; the store's line writer takes the client's 32-bit numbers.
-void AppendId(std::string& out, const char* key, int64_t value) {
-    AppendKeyValue(out, key, std::to_string(value));
+// The stamp of the download being written.
+struct DownloadStamp {};
+
+// Where the exchange takes the value of one field of the client's record from: a member of its
+// own rows (ids are 64-bit there) or the download's stamp.
+using Source = std::variant<int64_t Ad::*, int32_t Ad::*, char Ad::*, std::string Ad::*,
+                            int64_t PublishedAd::*, std::string PublishedAd::*, int64_t Message::*,
+                            std::string Message::*, DownloadStamp>;
+
+struct FieldSource {
+    std::string_view key;
+    Source source;
+};
+
+// The client's key of each value; the order of the lines is the client's.
+constexpr FieldSource kAdSources[] = {
+    {"id", &Ad::id},
+    {"pl", &Ad::pl},
+    {"date_from", &Ad::date_from},
+    {"date_to", &Ad::date_to},
+    {"country_from", &Ad::country_from},
+    {"country_to", &Ad::country_to},
+    {"city_from", &Ad::city_from},
+    {"city_to", &Ad::city_to},
+    {"type", &Ad::type},
+    {"length", &Ad::length},
+    {"capacity", &Ad::capacity},
+    {"tons", &Ad::tons},
+    {"body", &Ad::body},
+    {"adr", &Ad::adr},
+    {"ocp", &Ad::ocp},
+    {"date_add", &Ad::date_add},
+    {"date_download", DownloadStamp{}},
+    {"prize", &Ad::prize},
+    {"num_of_z", &Ad::num_of_z},
+    {"num_of_r", &Ad::num_of_r},
+    {"login", &PublishedAd::login},
+    {"comment", &Ad::comment},
+    {"state_from", &Ad::state_from},
+    {"state_to", &Ad::state_to},
+    {"author_name", &PublishedAd::author_name},
+    {"author_street", &PublishedAd::author_street},
+    {"author_fax", &PublishedAd::author_fax},
+    {"author_mobile", &PublishedAd::author_mobile},
+    {"card_id", &PublishedAd::cardId},
+};
+
+constexpr FieldSource kMessageSources[] = {
+    {"id", &Message::id},
+    {"title", &Message::title},
+    {"text", &Message::text},
+    {"from", &Message::from},
+    {"to", &Message::to},
+    {"write_date", &Message::write_date},
+    {"download_date", DownloadStamp{}},
+};
+
+// The sources of the lines of `order`, in that order; a line without a source does not compile.
+template <std::size_t N, std::size_t M>
+consteval std::array<const Source*, M> LineSources(const FieldSource (&sources)[N],
+                                                   const FieldOrder<M>& order) {
+    std::array<const Source*, M> lines{};
+    for (std::size_t i = 0; i < M; ++i) {
+        for (const FieldSource& named : sources) {
+            if (named.key == order[i]->key)
+                lines[i] = &named.source;
+        }
+        if (lines[i] == nullptr)
+            throw "a line of the client's record has no value here";
+    }
+    return lines;
 }
+
+// The value of one source in the rows given (those a source does not name are not used).
+struct ValueText {
+    const Ad* ad = nullptr;
+    const PublishedAd* published = nullptr;
+    const Message* message = nullptr;
+    const std::string& stamp;
+
+    std::string operator()(int64_t Ad::*m) const { return std::to_string(ad->*m); }
+    std::string operator()(int32_t Ad::*m) const { return std::to_string(ad->*m); }
+    std::string operator()(char Ad::*m) const { return std::string(1, ad->*m); }
+    std::string operator()(std::string Ad::*m) const { return ad->*m; }
+    std::string operator()(int64_t PublishedAd::*m) const { return std::to_string(published->*m); }
+    std::string operator()(std::string PublishedAd::*m) const { return published->*m; }
+    std::string operator()(int64_t Message::*m) const { return std::to_string(message->*m); }
+    std::string operator()(std::string Message::*m) const { return message->*m; }
+    std::string operator()(DownloadStamp) const { return stamp; }
+};
+
+// Appends the record's lines in the client's order, then "koniec=1".
+template <std::size_t N>
+void AppendLines(std::string& out, const FieldOrder<N>& order,
+                 const std::array<const Source*, N>& sources, const ValueText& value) {
+    for (std::size_t i = 0; i < N; ++i)
+        AppendKeyValue(out, order[i]->key, std::visit(value, *sources[i]));
+    out += "koniec=1\n";
+}
+
+constexpr auto kAdLineSources = LineSources(kAdSources, kAdDownloadOrder);
+constexpr auto kMessageLineSources = LineSources(kMessageSources, kMessageOrder);
 
 }  // namespace
 
 void AppendAdRecord(std::string& out, const PublishedAd& published,
                     const std::string& downloadStamp) {
-    const Ad& ad = published.ad;
-    AppendId(out, "id", ad.id);
-    AppendKeyValue(out, "pl", std::string_view(&ad.pl, 1));
-    AppendKeyValue(out, "date_from", ad.date_from);
-    AppendKeyValue(out, "date_to", ad.date_to);
-    AppendKeyValue(out, "country_from", ad.country_from);
-    AppendKeyValue(out, "country_to", ad.country_to);
-    AppendKeyValue(out, "city_from", ad.city_from);
-    AppendKeyValue(out, "city_to", ad.city_to);
-    AppendKeyValue(out, "type", ad.type);
-    AppendKeyValue(out, "length", ad.length);
-    AppendKeyValue(out, "capacity", ad.capacity);
-    AppendKeyValue(out, "tons", ad.tons);
-    AppendKeyValue(out, "body", ad.body);
-    AppendKeyValue(out, "adr", ad.adr);
-    AppendKeyValue(out, "ocp", ad.ocp);
-    AppendKeyValue(out, "date_add", ad.date_add);
-    AppendKeyValue(out, "date_download", downloadStamp);
-    AppendKeyValue(out, "prize", ad.prize);
-    AppendKeyValue(out, "num_of_z", ad.num_of_z);
-    AppendKeyValue(out, "num_of_r", ad.num_of_r);
-    AppendKeyValue(out, "login", published.login);
-    AppendKeyValue(out, "comment", ad.comment);
-    AppendKeyValue(out, "state_from", ad.state_from);
-    AppendKeyValue(out, "state_to", ad.state_to);
-    AppendKeyValue(out, "author_name", published.author_name);
-    AppendKeyValue(out, "author_street", published.author_street);
-    AppendKeyValue(out, "author_fax", published.author_fax);
-    AppendKeyValue(out, "author_mobile", published.author_mobile);
-    AppendId(out, "card_id", published.cardId);
-    out += "koniec=1\n";
+    AppendLines(out, kAdDownloadOrder, kAdLineSources,
+                ValueText{&published.ad, &published, nullptr, downloadStamp});
 }
 
 void AppendMessageRecord(std::string& out, const Message& message,
                          const std::string& downloadStamp) {
-    AppendId(out, "id", message.id);
-    AppendKeyValue(out, "title", message.title);
-    AppendKeyValue(out, "text", message.text);
-    AppendKeyValue(out, "from", message.from);
-    AppendKeyValue(out, "to", message.to);
-    AppendKeyValue(out, "write_date", message.write_date);
-    AppendKeyValue(out, "download_date", downloadStamp);
-    out += "koniec=1\n";
+    AppendLines(out, kMessageOrder, kMessageLineSources,
+                ValueText{nullptr, nullptr, &message, downloadStamp});
 }
 
 void AppendCompanyLines(std::string& out, const Company& company, int64_t cardId) {
-    for (const char* key : kCompanyKeys) {
-        AppendKeyValue(out, key, company.Get(key));
-    }
-    AppendId(out, "card", cardId);
+    for (const CompanyField& field : kCompanyFields)
+        AppendKeyValue(out, field.key, company.Get(field.key));
+    AppendKeyValue(out, "card", std::to_string(cardId));
 }
 
 }  // namespace kgl::sandbox

@@ -6,12 +6,12 @@ namespace kgl::sandbox {
 namespace {
 
 std::size_t CompanyIndex(const char* key) {
-    for (std::size_t i = 0; i < kCompanyKeys.size(); ++i) {
-        if (std::strcmp(kCompanyKeys[i], key) == 0) {
+    for (std::size_t i = 0; i < kCompanyFields.size(); ++i) {
+        if (std::strcmp(kCompanyFields[i].key, key) == 0) {
             return i;
         }
     }
-    return kCompanyKeys.size();
+    return kCompanyFields.size();
 }
 
 }  // namespace

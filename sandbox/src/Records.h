@@ -4,23 +4,28 @@
 #include <cstdint>
 #include <string>
 
+#include "company/CompanyFields.h"
+#include "store/AdFields.h"
+#include "store/MessageFields.h"
+
 namespace kgl::sandbox {
 
 // Widths of the client's records, less the terminating NUL: longer texts would be cut by the
 // client anyway, so the exchange keeps no more than that.
 namespace width {
-constexpr std::size_t kDate = 19;
-constexpr std::size_t kCountry = 23;
-constexpr std::size_t kCity = 23;
-constexpr std::size_t kType = 9;
-constexpr std::size_t kBody = 19;
-constexpr std::size_t kAdr = 3;
-constexpr std::size_t kPrize = 24;
-constexpr std::size_t kLogin = 23;
-constexpr std::size_t kComment = 1499;
-constexpr std::size_t kState = 24;
-constexpr std::size_t kTitle = 511;
-constexpr std::size_t kMessageText = 4999;
+constexpr std::size_t Of(const RecordField& field) {
+    return field.width - 1u;
+}
+constexpr std::size_t kCountry = Of(FieldNamed(kAdFields, "country_from"));
+constexpr std::size_t kCity = Of(FieldNamed(kAdFields, "city_from"));
+constexpr std::size_t kType = Of(FieldNamed(kAdFields, "type"));
+constexpr std::size_t kBody = Of(FieldNamed(kAdFields, "body"));
+constexpr std::size_t kAdr = Of(FieldNamed(kAdFields, "adr"));
+constexpr std::size_t kPrize = Of(FieldNamed(kAdFields, "prize"));
+constexpr std::size_t kComment = Of(FieldNamed(kAdFields, "comment"));
+constexpr std::size_t kState = Of(FieldNamed(kAdFields, "state_from"));
+constexpr std::size_t kTitle = Of(FieldNamed(kMessageFields, "title"));
+constexpr std::size_t kMessageText = Of(FieldNamed(kMessageFields, "text"));
 constexpr std::size_t kCompanyField = 255;
 constexpr std::size_t kPassword = 1023;
 }  // namespace width
@@ -33,13 +38,9 @@ struct Account {
     int64_t cardId = 0;
 };
 
-// The company profile, in the order of its keys on the wire.
-constexpr std::array<const char*, 14> kCompanyKeys = {
-    "fullname", "shortname", "contact", "phone", "country", "state", "mobile",
-    "zipcode",  "fax",       "city",    "email", "street",  "www",   "nip"};
-
+// The company profile, one text for each of the client's profile fields, in their order.
 struct Company {
-    std::array<std::string, kCompanyKeys.size()> fields;
+    std::array<std::string, kCompanyFields.size()> fields;
 
     const std::string& Get(const char* key) const;
     void Set(const char* key, std::string value);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <string_view>
 
 namespace kgl {
 
@@ -28,5 +30,38 @@ struct AdForm {
     std::string state_from;
     std::string state_to;
 };
+
+// A text of the form with its key in the query.
+struct AdFormText {
+    const char* key;
+    std::string AdForm::*member;
+};
+
+// The form's texts in the order "add.php" takes them, after the kind and the dates.
+inline constexpr std::array<AdFormText, 14> kAdFormTexts{{
+    {"country_from", &AdForm::country_from},
+    {"country_to", &AdForm::country_to},
+    {"city_from", &AdForm::city_from},
+    {"city_to", &AdForm::city_to},
+    {"type", &AdForm::type},
+    {"length", &AdForm::length},
+    {"capacity", &AdForm::capacity},
+    {"tons", &AdForm::tons},
+    {"body", &AdForm::body},
+    {"adr", &AdForm::adr},
+    {"prize", &AdForm::prize},
+    {"comment", &AdForm::comment},
+    {"state_from", &AdForm::state_from},
+    {"state_to", &AdForm::state_to},
+}};
+
+// The form's text of `key`; a key the form lacks does not compile.
+consteval std::string AdForm::*AdFormTextNamed(std::string_view key) {
+    for (const AdFormText& text : kAdFormTexts) {
+        if (key == text.key)
+            return text.member;
+    }
+    throw "the form has no text of that key";
+}
 
 }  // namespace kgl

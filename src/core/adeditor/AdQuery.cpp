@@ -18,20 +18,9 @@ std::string BuildAddQuery(const AdForm& form, std::string_view login, std::strin
     AppendQueryValue(query, "pl", std::string_view(&form.pl, 1));
     AppendQueryValue(query, "date_from", WireStamp(form.date_from));
     AppendQueryValue(query, "date_to", WireStamp(form.date_to));
-    AppendQueryValue(query, "country_from", form.country_from);
-    AppendQueryValue(query, "country_to", form.country_to);
-    AppendQueryValue(query, "city_from", form.city_from);
-    AppendQueryValue(query, "city_to", form.city_to);
-    AppendQueryValue(query, "type", type);
-    AppendQueryValue(query, "length", form.length);
-    AppendQueryValue(query, "capacity", form.capacity);
-    AppendQueryValue(query, "tons", form.tons);
-    AppendQueryValue(query, "body", form.body);
-    AppendQueryValue(query, "adr", form.adr);
-    AppendQueryValue(query, "prize", form.prize);
-    AppendQueryValue(query, "comment", form.comment);
-    AppendQueryValue(query, "state_from", form.state_from);
-    AppendQueryValue(query, "state_to", form.state_to);
+    for (const AdFormText& text : kAdFormTexts) {
+        AppendQueryValue(query, text.key, text.member == &AdForm::type ? type : form.*text.member);
+    }
     query += "&id=" + std::to_string(form.id);
     return "add.php?" + query;
 }

@@ -1,39 +1,12 @@
 #include "company/CompanyFile.h"
 
-#include <array>
 #include <string>
 
+#include "company/CompanyFields.h"
 #include "store/KeyValue.h"
 #include "store/LineReader.h"
 
 namespace kgl {
-
-namespace {
-
-struct NamedField {
-    const char* name;
-    std::string CompanyProfile::*field;
-};
-
-// In the order the names are tested.
-constexpr std::array<NamedField, 14> kFields{{
-    {"fullname", &CompanyProfile::fullname},
-    {"shortname", &CompanyProfile::shortname},
-    {"contact", &CompanyProfile::contact},
-    {"phone", &CompanyProfile::phone},
-    {"country", &CompanyProfile::country},
-    {"state", &CompanyProfile::state},
-    {"mobile", &CompanyProfile::mobile},
-    {"zipcode", &CompanyProfile::zipcode},
-    {"fax", &CompanyProfile::fax},
-    {"city", &CompanyProfile::city},
-    {"email", &CompanyProfile::email},
-    {"street", &CompanyProfile::street},
-    {"www", &CompanyProfile::www},
-    {"nip", &CompanyProfile::nip},
-}};
-
-}  // namespace
 
 CompanyReply ReadCompanyFile(const std::filesystem::path& file) {
     CompanyReply reply;
@@ -52,9 +25,9 @@ CompanyReply ReadCompanyFile(const std::filesystem::path& file) {
             reply.profile = {};
             return reply;
         }
-        for (const NamedField& named : kFields) {
-            if (ContainsWord(named.name, key))
-                reply.profile.*named.field = value;
+        for (const CompanyField& field : kCompanyFields) {
+            if (ContainsWord(field.key, key))
+                reply.profile.*field.member = value;
         }
     }
     reply.status = CompanyReply::Status::Loaded;

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "company/CompanyFields.h"
 #include "company/CompanyFile.h"
 #include "platform/Prompter.h"
 #include "platform/Transport.h"
@@ -45,20 +46,8 @@ std::string BuildCompanyQuery(std::string_view login, std::string_view password,
     std::string query;
     AppendQueryValue(query, "login", login);
     AppendQueryValue(query, "password", password);
-    AppendQueryValue(query, "fullname", profile.fullname);
-    AppendQueryValue(query, "shortname", profile.shortname);
-    AppendQueryValue(query, "contact", profile.contact);
-    AppendQueryValue(query, "phone", profile.phone);
-    AppendQueryValue(query, "country", profile.country);
-    AppendQueryValue(query, "state", profile.state);
-    AppendQueryValue(query, "mobile", profile.mobile);
-    AppendQueryValue(query, "zipcode", profile.zipcode);
-    AppendQueryValue(query, "fax", profile.fax);
-    AppendQueryValue(query, "city", profile.city);
-    AppendQueryValue(query, "email", profile.email);
-    AppendQueryValue(query, "street", profile.street);
-    AppendQueryValue(query, "www", profile.www);
-    AppendQueryValue(query, "nip", profile.nip);
+    for (const CompanyField& field : kCompanyFields)
+        AppendQueryValue(query, field.key, profile.*field.member);
     return "edit.company.php?" + query;
 }
 

@@ -1,6 +1,29 @@
 #include "filters/Filter.h"
 
+#include <array>
+
+#include "filters/FilterFields.h"
+
 namespace kgl {
+
+namespace {
+
+// The filter's text for each tested field of an ad, in the order of KeyText.
+consteval std::array<std::string FILTER::*, kKeyTextCount> WantedTextMembers() {
+    std::array<std::string FILTER::*, kKeyTextCount> members{};
+    for (std::size_t i = 0; i < kKeyTextCount; ++i) {
+        for (const FilterField& field : kFilterFields) {
+            if (kKeyTextKeys[i] == field.key)
+                members[i] = field.text;
+        }
+        if (members[i] == nullptr)
+            throw "a tested field of an ad has no text in the filter";
+    }
+    return members;
+}
+constexpr auto kWantedTexts = WantedTextMembers();
+
+}  // namespace
 
 bool FILTER::Matches(const ADV& ad) const {
     if (!AcceptsKind(ad.pl) || !AcceptsSizes(ad.length, ad.tons, ad.capacity))
@@ -35,12 +58,7 @@ bool FILTER::AcceptsText(KeyText field, std::string_view text) const {
 }
 
 const std::string& FILTER::WantedText(KeyText field) const {
-    // In the order of KeyText.
-    const std::string* const wanted[kKeyTextCount] = {
-        &country_from, &country_to, &state_from, &state_to, &city_from,
-        &city_to,      &type,       &body,       &adr,
-    };
-    return *wanted[static_cast<std::size_t>(field)];
+    return this->*kWantedTexts[static_cast<std::size_t>(field)];
 }
 
 }  // namespace kgl

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "filters/FilterFields.h"
 #include "store/AtomicFile.h"
 
 namespace kgl {
@@ -79,12 +80,14 @@ private:
 };
 
 bool ReadRecord(FieldReader& r, FILTER& f) {
-    return r.Text(f.name) && r.Text(f.country_from) && r.Text(f.country_to) &&
-           r.Text(f.state_from) && r.Text(f.state_to) && r.Text(f.city_from) && r.Text(f.city_to) &&
-           r.Bound(f.capacity_min) && r.Bound(f.capacity_max) && r.Bound(f.tons_min) &&
-           r.Bound(f.tons_max) && r.Bound(f.length_min) && r.Bound(f.length_max) &&
-           r.Flag(f.vehicles) && r.Flag(f.cargo) && r.Text(f.type) && r.Text(f.body) &&
-           r.Text(f.adr) && r.Flag(f.active);
+    for (const FilterField& field : kFilterFields) {
+        const bool read = field.text != nullptr    ? r.Text(f.*field.text)
+                          : field.bound != nullptr ? r.Bound(f.*field.bound)
+                                                   : r.Flag(f.*field.flag);
+        if (!read)
+            return false;
+    }
+    return true;
 }
 
 void PutInt(std::string& out, int32_t value) {
@@ -130,20 +133,14 @@ std::string EncodeFilters(const std::vector<FILTER>& filters) {
     std::string out(kMagic);
     PutInt(out, static_cast<int32_t>(filters.size()));
     for (const FILTER& f : filters) {
-        for (const std::string* text : {&f.name, &f.country_from, &f.country_to, &f.state_from,
-                                        &f.state_to, &f.city_from, &f.city_to}) {
-            PutText(out, *text);
+        for (const FilterField& field : kFilterFields) {
+            if (field.text != nullptr)
+                PutText(out, f.*field.text);
+            else if (field.bound != nullptr)
+                PutInt(out, f.*field.bound);
+            else
+                PutFlag(out, f.*field.flag);
         }
-        for (int32_t bound :
-             {f.capacity_min, f.capacity_max, f.tons_min, f.tons_max, f.length_min, f.length_max}) {
-            PutInt(out, bound);
-        }
-        PutFlag(out, f.vehicles);
-        PutFlag(out, f.cargo);
-        PutText(out, f.type);
-        PutText(out, f.body);
-        PutText(out, f.adr);
-        PutFlag(out, f.active);
     }
     return out;
 }

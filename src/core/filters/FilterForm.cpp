@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "filters/FilterFields.h"
 #include "filters/FilterList.h"
 #include "store/AsciiCase.h"
 
@@ -17,24 +18,26 @@ constexpr int32_t kLowest = std::numeric_limits<int32_t>::min();
 
 FilterForm FilterToForm(const FILTER& filter, bool temporary) {
     FilterForm form;
-    form.name = temporary ? std::string() : filter.name;
-    form.country_from = filter.country_from;
-    form.country_to = filter.country_to;
-    form.state_from = filter.state_from;
-    form.state_to = filter.state_to;
-    form.city_from = filter.city_from;
-    form.city_to = filter.city_to;
-    form.capacity_min = MinBoundText(filter.capacity_min);
-    form.capacity_max = MaxBoundText(filter.capacity_max);
-    form.tons_min = MinBoundText(filter.tons_min);
-    form.tons_max = MaxBoundText(filter.tons_max);
-    form.length_min = MinBoundText(filter.length_min);
-    form.length_max = MaxBoundText(filter.length_max);
-    form.vehicles = filter.vehicles;
-    form.cargo = filter.cargo;
-    form.type = filter.type;
-    form.body = filter.body;
-    form.adr = filter.adr;
+    for (const FilterField& field : kFilterFields) {
+        switch (field.kind) {
+            case FilterFieldKind::ChosenText:
+            case FilterFieldKind::TypedText:
+                form.*field.formText = filter.*field.text;
+                break;
+            case FilterFieldKind::Minimum:
+                form.*field.formText = MinBoundText(filter.*field.bound);
+                break;
+            case FilterFieldKind::Maximum:
+                form.*field.formText = MaxBoundText(filter.*field.bound);
+                break;
+            case FilterFieldKind::Flag:
+                if (field.formFlag != nullptr)
+                    form.*field.formFlag = filter.*field.flag;
+                break;
+        }
+    }
+    if (temporary)
+        form.name.clear();
     return form;
 }
 
@@ -68,25 +71,29 @@ std::string FilterFormMessage(FilterFormError error) {
 }
 
 void StoreFilterForm(const FilterForm& form, bool temporary, FILTER& filter) {
-    if (!temporary)
-        filter.name = StripWhiteSpace(form.name);
-    filter.country_from = form.country_from;
-    filter.country_to = form.country_to;
-    filter.state_from = form.state_from;
-    filter.state_to = form.state_to;
-    filter.city_from = StripWhiteSpace(form.city_from);
-    filter.city_to = StripWhiteSpace(form.city_to);
-    filter.capacity_min = ParseBound(form.capacity_min, 0);
-    filter.capacity_max = ParseBound(form.capacity_max, kOpenMax);
-    filter.tons_min = ParseBound(form.tons_min, 0);
-    filter.tons_max = ParseBound(form.tons_max, kOpenMax);
-    filter.length_min = ParseBound(form.length_min, 0);
-    filter.length_max = ParseBound(form.length_max, kOpenMax);
-    filter.vehicles = form.vehicles;
-    filter.cargo = form.cargo;
-    filter.type = form.type;
-    filter.body = form.body;
-    filter.adr = form.adr;
+    for (const FilterField& field : kFilterFields) {
+        // The temporary filter keeps its empty name.
+        if (temporary && field.text == &FILTER::name)
+            continue;
+        switch (field.kind) {
+            case FilterFieldKind::ChosenText:
+                filter.*field.text = form.*field.formText;
+                break;
+            case FilterFieldKind::TypedText:
+                filter.*field.text = StripWhiteSpace(form.*field.formText);
+                break;
+            case FilterFieldKind::Minimum:
+                filter.*field.bound = ParseBound(form.*field.formText, 0);
+                break;
+            case FilterFieldKind::Maximum:
+                filter.*field.bound = ParseBound(form.*field.formText, kOpenMax);
+                break;
+            case FilterFieldKind::Flag:
+                if (field.formFlag != nullptr)
+                    filter.*field.flag = form.*field.formFlag;
+                break;
+        }
+    }
 }
 
 std::string ChosenEntry(std::span<const std::string> entries, int index) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "store/Adv.h"
+#include "store/RecordFields.h"
 
 namespace kgl {
 
@@ -23,6 +24,12 @@ enum class KeyText : uint8_t {
 };
 
 constexpr std::size_t kKeyTextCount = 9;
+
+// The record keys of those fields, in the order of KeyText.
+inline constexpr FieldKeys<kKeyTextCount> kKeyTextKeys = {
+    "country_from", "country_to", "state_from", "state_to", "city_from",
+    "city_to",      "type",       "body",       "adr",
+};
 
 // The field's text, up to its NUL.
 std::string_view KeyTextOf(const ADV& ad, KeyText field);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "store/AtomicFile.h"
 #include "store/KeyValue.h"
 #include "store/LineReader.h"
+#include "store/MessageFields.h"
 #include "store/MessageStore.h"
 #include "store/RecordReader.h"
 
@@ -17,38 +17,8 @@ namespace kgl {
 
 namespace {
 
-enum Key { kId, kTitle, kText, kFrom, kTo, kWriteDate, kDownloadDate, kKoniec };
-const char* const kNames[] = {"id", "title",      "text",          "from",
-                              "to", "write_date", "download_date", "koniec"};
-static_assert(std::size(kNames) == kKoniec + 1);
-
-void Store(KGL_MSG& msg, int field, const char* value) {
-    switch (field) {
-        case kId:
-            msg.id = ToInt(value);
-            break;
-        case kTitle:
-            CopyField(msg.title, value);
-            break;
-        case kText:
-            CopyField(msg.text, value);
-            break;
-        case kFrom:
-            CopyField(msg.from, value);
-            break;
-        case kTo:
-            CopyField(msg.to, value);
-            break;
-        case kWriteDate:
-            CopyField(msg.write_date, value);
-            break;
-        case kDownloadDate:
-            CopyField(msg.download_date, value);
-            break;
-        default:
-            break;
-    }
-}
+constexpr auto kNames = MatchNames(kMessageOrder, "koniec");
+constexpr int kKoniec = static_cast<int>(kMessageOrder.size());
 
 // The numbers of a name this program gives: "<id>" or "<id>-<n>" (n from 2 on).
 std::optional<std::pair<long long, long long>> NumbersOf(const std::string& stem) {
@@ -91,18 +61,13 @@ constexpr int kMaxFilesPerId = 1000;
 RecordEnd ReadMessage(LineReader& in, KGL_MSG& msg) {
     return ReadRecord(
         in, [](const char* key) { return MatchRecordKey(key, kNames); }, kKoniec,
-        [&](int field, const char* value) { Store(msg, field, value); });
+        [&](int field, const char* value) {
+            StoreValueOf<kMessageOrder>(msg, static_cast<std::size_t>(field), value);
+        });
 }
 
 void WriteMessage(const KGL_MSG& msg, std::string& out) {
-    AppendKeyValue(out, "id", msg.id);
-    AppendKeyValue(out, "title", FieldText(msg.title));
-    AppendKeyValue(out, "text", FieldText(msg.text));
-    AppendKeyValue(out, "from", FieldText(msg.from));
-    AppendKeyValue(out, "to", FieldText(msg.to));
-    AppendKeyValue(out, "write_date", FieldText(msg.write_date));
-    AppendKeyValue(out, "download_date", FieldText(msg.download_date));
-    out += "koniec=1\n";
+    AppendRecord<kMessageOrder>(out, msg);
 }
 
 void LoadMessageDirectory(const std::filesystem::path& dataDir, MessageStore& msgs) {

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <string_view>
+#include <utility>
 
 #include "adeditor/AdDates.h"
 #include "adeditor/AdPages.h"
@@ -17,6 +19,7 @@
 #include "platform/TextCodec.h"
 #include "platform/UrlOpener.h"
 #include "service/ServiceAddress.h"
+#include "store/AdFields.h"
 #include "store/KeyValue.h"
 #include "store/LineBreaks.h"
 
@@ -35,6 +38,60 @@ std::string Typed(const QLineEdit& edit) {
 QDateTime ToDateTime(std::time_t moment) {
     return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(moment));
 }
+
+QString ShownValue(const ADV& ad, const RecordField& field) {
+    return field.kind == FieldKind::Number ? QString::number(NumberOf(ad, field))
+                                           : Shown(TextOf(ad, field));
+}
+
+// A field the form sends: the stored ad's field and the form's text of the same key.
+struct FormField {
+    const RecordField* stored;
+    std::string AdForm::*sent;
+};
+
+consteval FormField FormFieldNamed(std::string_view key) {
+    return {&FieldNamed(kAdFields, key), AdFormTextNamed(key)};
+}
+
+// The fields typed into an edit.
+constexpr std::pair<FormField, QLineEdit * AdDialogControls::*> kEdits[] = {
+    {FormFieldNamed("city_from"), &AdDialogControls::cityFrom},
+    {FormFieldNamed("city_to"), &AdDialogControls::cityTo},
+    {FormFieldNamed("prize"), &AdDialogControls::prize},
+    {FormFieldNamed("length"), &AdDialogControls::length},
+    {FormFieldNamed("capacity"), &AdDialogControls::capacity},
+    {FormFieldNamed("tons"), &AdDialogControls::tons},
+};
+
+// The fields chosen from a list.
+constexpr std::pair<FormField, AdList> kLists[] = {
+    {FormFieldNamed("country_from"), AdList::CountryFrom},
+    {FormFieldNamed("country_to"), AdList::CountryTo},
+    {FormFieldNamed("state_from"), AdList::StateFrom},
+    {FormFieldNamed("state_to"), AdList::StateTo},
+    {FormFieldNamed("type"), AdList::Type},
+    {FormFieldNamed("body"), AdList::Body},
+    {FormFieldNamed("adr"), AdList::Adr},
+};
+
+// The binding of a list among the dialog's.
+template <class Binding, std::size_t N>
+Binding& BindingOf(Binding (&lists)[N], AdList list) {
+    for (Binding& binding : lists) {
+        if (binding.list == list)
+            return binding;
+    }
+    return lists[0];
+}
+
+// The advertiser's contact, shown only.
+constexpr std::pair<const RecordField*, QLabel * AdDialogControls::*> kContact[] = {
+    {&FieldNamed(kAdFields, "author_name"), &AdDialogControls::authorName},
+    {&FieldNamed(kAdFields, "author_street"), &AdDialogControls::authorStreet},
+    {&FieldNamed(kAdFields, "author_mobile"), &AdDialogControls::authorMobile},
+    {&FieldNamed(kAdFields, "author_fax"), &AdDialogControls::authorFax},
+};
 
 }  // namespace
 
@@ -79,28 +136,16 @@ void CAddDialog::LoadAd(const ADV& ad) {
     cardId_ = ad.card_id;
     storedFrom_ = std::string(FieldText(ad.date_from));
     storedTo_ = std::string(FieldText(ad.date_to));
-    Binding(AdList::CountryFrom).stored = std::string(FieldText(ad.country_from));
-    Binding(AdList::CountryTo).stored = std::string(FieldText(ad.country_to));
-    Binding(AdList::StateFrom).stored = std::string(FieldText(ad.state_from));
-    Binding(AdList::StateTo).stored = std::string(FieldText(ad.state_to));
-    Binding(AdList::Type).stored = std::string(FieldText(ad.type));
-    Binding(AdList::Body).stored = std::string(FieldText(ad.body));
-    Binding(AdList::Adr).stored = std::string(FieldText(ad.adr));
-
-    c_.cityFrom->setText(Shown(FieldText(ad.city_from)));
-    c_.cityTo->setText(Shown(FieldText(ad.city_to)));
-    c_.prize->setText(Shown(FieldText(ad.prize)));
+    for (const auto& [field, list] : kLists)
+        BindingOf(lists_, list).stored = std::string(TextOf(ad, *field.stored));
+    for (const auto& [field, edit] : kEdits)
+        (c_.*edit)->setText(ShownValue(ad, *field.stored));
     c_.comment->setPlainText(Shown(CrLfToLineFeeds(ServiceBreaksToCrLf(FieldText(ad.comment)))));
-    c_.length->setText(QString::number(ad.length));
-    c_.capacity->setText(QString::number(ad.capacity));
-    c_.tons->setText(QString::number(ad.tons));
 
     login_ = std::string(FieldText(ad.login));
     c_.addedBy->setText(Shown(login_));
-    c_.authorName->setText(Shown(FieldText(ad.author_name)));
-    c_.authorStreet->setText(Shown(FieldText(ad.author_street)));
-    c_.authorMobile->setText(Shown(FieldText(ad.author_mobile)));
-    c_.authorFax->setText(Shown(FieldText(ad.author_fax)));
+    for (const auto& [field, label] : kContact)
+        (c_.*label)->setText(ShownValue(ad, *field));
 }
 
 void CAddDialog::showEvent(QShowEvent* event) {
@@ -224,19 +269,10 @@ AdForm CAddDialog::ReadForm() const {
     form.id = mode_ == AdDialogMode::Edit ? id_ : 0;
     form.date_from = start_;
     form.date_to = end_;
-    form.country_from = ListText(lists_[0]);
-    form.country_to = ListText(lists_[1]);
-    form.state_from = ListText(lists_[2]);
-    form.state_to = ListText(lists_[3]);
-    form.type = ListText(lists_[4]);
-    form.body = ListText(lists_[5]);
-    form.adr = ListText(lists_[6]);
-    form.city_from = Typed(*c_.cityFrom);
-    form.city_to = Typed(*c_.cityTo);
-    form.length = Typed(*c_.length);
-    form.capacity = Typed(*c_.capacity);
-    form.tons = Typed(*c_.tons);
-    form.prize = Typed(*c_.prize);
+    for (const auto& [field, list] : kLists)
+        form.*field.sent = ListText(BindingOf(lists_, list));
+    for (const auto& [field, edit] : kEdits)
+        form.*field.sent = Typed(*(c_.*edit));
     form.comment = LineFeedsToCrLf(ToCp1250(c_.comment->toPlainText()));
     return form;
 }
@@ -245,14 +281,6 @@ std::string CAddDialog::ListText(const ListBinding& binding) const {
     // A stored text missing from the dictionary selects nothing; it goes back as it was stored.
     const std::string* selected = binding.combo->SelectedEntry();
     return selected != nullptr ? *selected : binding.stored;
-}
-
-CAddDialog::ListBinding& CAddDialog::Binding(AdList list) {
-    for (ListBinding& binding : lists_) {
-        if (binding.list == list)
-            return binding;
-    }
-    return lists_[0];
 }
 
 }  // namespace kgl

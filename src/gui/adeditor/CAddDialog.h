@@ -77,7 +77,6 @@ private:
 
     AdForm ReadForm() const;
     std::string ListText(const ListBinding& binding) const;
-    ListBinding& Binding(AdList list);
 
     AppData& app_;
     Platform platform_;

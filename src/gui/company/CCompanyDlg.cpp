@@ -15,6 +15,7 @@
 #include "company/CompanyService.h"
 #include "platform/Captions.h"
 #include "platform/FontUnits.h"
+#include "platform/Overloaded.h"
 #include "platform/TextCodec.h"
 #include "service/ServiceAddress.h"
 
@@ -161,39 +162,45 @@ int CCompanyDlg::exec() {
     return QDialog::exec();
 }
 
+template <class Visit>
+void CCompanyDlg::ForEachField(Visit&& visit) const {
+    visit(&CompanyProfile::fullname, editFullname_);
+    visit(&CompanyProfile::shortname, editShortname_);
+    visit(&CompanyProfile::contact, editContact_);
+    visit(&CompanyProfile::phone, editPhone_);
+    visit(&CompanyProfile::country, comboCountry_);
+    visit(&CompanyProfile::state, comboState_);
+    visit(&CompanyProfile::mobile, editMobile_);
+    visit(&CompanyProfile::zipcode, editZipcode_);
+    visit(&CompanyProfile::fax, editFax_);
+    visit(&CompanyProfile::city, editCity_);
+    visit(&CompanyProfile::email, editEmail_);
+    visit(&CompanyProfile::street, editStreet_);
+    visit(&CompanyProfile::www, editWww_);
+    visit(&CompanyProfile::nip, editNip_);
+}
+
 void CCompanyDlg::Show(const CompanyProfile& profile) {
-    ShowText(*editFullname_, profile.fullname);
-    ShowText(*editShortname_, profile.shortname);
-    ShowText(*editContact_, profile.contact);
-    ShowText(*editPhone_, profile.phone);
-    SelectStored(*comboCountry_, profile.country);
-    SelectStored(*comboState_, profile.state);
-    ShowText(*editMobile_, profile.mobile);
-    ShowText(*editZipcode_, profile.zipcode);
-    ShowText(*editFax_, profile.fax);
-    ShowText(*editCity_, profile.city);
-    ShowText(*editEmail_, profile.email);
-    ShowText(*editStreet_, profile.street);
-    ShowText(*editWww_, profile.www);
-    ShowText(*editNip_, profile.nip);
+    ForEachField(Overloaded{
+        [&](std::string CompanyProfile::*field, QLineEdit* edit) {
+            ShowText(*edit, profile.*field);
+        },
+        [&](std::string CompanyProfile::*field, CMyComboBox* combo) {
+            SelectStored(*combo, profile.*field);
+        },
+    });
 }
 
 CompanyProfile CCompanyDlg::Profile() const {
     CompanyProfile profile;
-    profile.fullname = ToCp1250(editFullname_->text());
-    profile.shortname = ToCp1250(editShortname_->text());
-    profile.contact = ToCp1250(editContact_->text());
-    profile.phone = ToCp1250(editPhone_->text());
-    profile.country = SelectedText(*comboCountry_);
-    profile.state = SelectedText(*comboState_);
-    profile.mobile = ToCp1250(editMobile_->text());
-    profile.zipcode = ToCp1250(editZipcode_->text());
-    profile.fax = ToCp1250(editFax_->text());
-    profile.city = ToCp1250(editCity_->text());
-    profile.email = ToCp1250(editEmail_->text());
-    profile.street = ToCp1250(editStreet_->text());
-    profile.www = ToCp1250(editWww_->text());
-    profile.nip = ToCp1250(editNip_->text());
+    ForEachField(Overloaded{
+        [&](std::string CompanyProfile::*field, const QLineEdit* edit) {
+            profile.*field = ToCp1250(edit->text());
+        },
+        [&](std::string CompanyProfile::*field, const CMyComboBox* combo) {
+            profile.*field = SelectedText(*combo);
+        },
+    });
     return profile;
 }
 

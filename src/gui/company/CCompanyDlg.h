@@ -36,6 +36,9 @@ public Q_SLOTS:
 
 private:
     void Show(const CompanyProfile& profile);
+    // Calls `visit(profileField, widget)` for every field of the profile with its widget.
+    template <class Visit>
+    void ForEachField(Visit&& visit) const;
 
     AppData& app_;
     Platform platform_;

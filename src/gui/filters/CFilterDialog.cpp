@@ -14,6 +14,7 @@
 #include "filters/SortedChoiceBox.h"
 #include "platform/Captions.h"
 #include "platform/FontUnits.h"
+#include "platform/Overloaded.h"
 #include "platform/TextCodec.h"
 
 namespace kgl {
@@ -200,47 +201,52 @@ void CFilterDialog::FillChoices() {
     }
 }
 
+template <class Visit>
+void CFilterDialog::ForEachField(Visit&& visit) const {
+    visit(&FilterForm::name, editName_);
+    visit(&FilterForm::country_from, comboCountryFrom_);
+    visit(&FilterForm::country_to, comboCountryTo_);
+    visit(&FilterForm::state_from, comboStateFrom_);
+    visit(&FilterForm::state_to, comboStateTo_);
+    visit(&FilterForm::city_from, editCityFrom_);
+    visit(&FilterForm::city_to, editCityTo_);
+    visit(&FilterForm::vehicles, checkVehicles_);
+    visit(&FilterForm::cargo, checkCargo_);
+    visit(&FilterForm::type, comboType_);
+    visit(&FilterForm::body, comboBody_);
+    visit(&FilterForm::adr, comboAdr_);
+    // The bounds' edits take digits only, which read the same in every code page.
+    visit(&FilterForm::tons_min, editTonsMin_);
+    visit(&FilterForm::tons_max, editTonsMax_);
+    visit(&FilterForm::length_min, editLengthMin_);
+    visit(&FilterForm::length_max, editLengthMax_);
+    visit(&FilterForm::capacity_min, editCapacityMin_);
+    visit(&FilterForm::capacity_max, editCapacityMax_);
+}
+
 void CFilterDialog::ShowForm(const FilterForm& form) {
-    editName_->setText(FromCp1250(form.name));
-    comboCountryFrom_->SelectStored(form.country_from);
-    comboCountryTo_->SelectStored(form.country_to);
-    comboStateFrom_->SelectStored(form.state_from);
-    comboStateTo_->SelectStored(form.state_to);
-    editCityFrom_->setText(FromCp1250(form.city_from));
-    editCityTo_->setText(FromCp1250(form.city_to));
-    checkVehicles_->setChecked(form.vehicles);
-    checkCargo_->setChecked(form.cargo);
-    comboType_->SelectStored(form.type);
-    comboBody_->SelectStored(form.body);
-    comboAdr_->SelectStored(form.adr);
-    editTonsMin_->setText(QString::fromStdString(form.tons_min));
-    editTonsMax_->setText(QString::fromStdString(form.tons_max));
-    editLengthMin_->setText(QString::fromStdString(form.length_min));
-    editLengthMax_->setText(QString::fromStdString(form.length_max));
-    editCapacityMin_->setText(QString::fromStdString(form.capacity_min));
-    editCapacityMax_->setText(QString::fromStdString(form.capacity_max));
+    ForEachField(Overloaded{
+        [&](std::string FilterForm::*field, QLineEdit* edit) {
+            edit->setText(FromCp1250(form.*field));
+        },
+        [&](std::string FilterForm::*field, SortedChoiceBox* combo) {
+            combo->SelectStored(form.*field);
+        },
+        [&](bool FilterForm::*field, QCheckBox* check) { check->setChecked(form.*field); },
+    });
 }
 
 FilterForm CFilterDialog::ReadForm() const {
     FilterForm form;
-    form.name = ToCp1250(editName_->text());
-    form.country_from = comboCountryFrom_->Chosen();
-    form.country_to = comboCountryTo_->Chosen();
-    form.state_from = comboStateFrom_->Chosen();
-    form.state_to = comboStateTo_->Chosen();
-    form.city_from = ToCp1250(editCityFrom_->text());
-    form.city_to = ToCp1250(editCityTo_->text());
-    form.capacity_min = editCapacityMin_->text().toStdString();
-    form.capacity_max = editCapacityMax_->text().toStdString();
-    form.tons_min = editTonsMin_->text().toStdString();
-    form.tons_max = editTonsMax_->text().toStdString();
-    form.length_min = editLengthMin_->text().toStdString();
-    form.length_max = editLengthMax_->text().toStdString();
-    form.vehicles = checkVehicles_->isChecked();
-    form.cargo = checkCargo_->isChecked();
-    form.type = comboType_->Chosen();
-    form.body = comboBody_->Chosen();
-    form.adr = comboAdr_->Chosen();
+    ForEachField(Overloaded{
+        [&](std::string FilterForm::*field, const QLineEdit* edit) {
+            form.*field = ToCp1250(edit->text());
+        },
+        [&](std::string FilterForm::*field, const SortedChoiceBox* combo) {
+            form.*field = combo->Chosen();
+        },
+        [&](bool FilterForm::*field, const QCheckBox* check) { form.*field = check->isChecked(); },
+    });
     return form;
 }
 

@@ -28,6 +28,9 @@ private:
     void FillChoices();
     void ShowForm(const FilterForm& form);
     FilterForm ReadForm() const;
+    // Calls `visit(formField, widget)` for every field of the form with the widget that shows it.
+    template <class Visit>
+    void ForEachField(Visit&& visit) const;
 
     AppData& app_;
     Prompter& prompter_;
