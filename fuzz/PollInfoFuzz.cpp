@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     kgl::AppData app;
     kgl::UpdateCycleCallbacks callbacks;
     callbacks.showNotice = [](int, int) {};
-    kgl::UpdateCycle cycle(app, platform.platform(), callbacks);
+    kgl::UpdateCycle cycle(app, platform.session, platform.status, platform.clock, callbacks);
     cycle.PollInfo();
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "app/Login.h"
 #include "app/Settings.h"
 #include "app/UpdateCycle.h"
+#include "service/ServiceSession.h"
 #include "store/Cp1250.h"
 
 namespace kgl::cli {
@@ -14,13 +15,6 @@ namespace {
 class NoStatus : public StatusSink {
 public:
     void SetStatusText(const std::string&) override {}
-};
-
-// The terminal tool never registers itself to start with the session.
-class NoAutostart : public Autostart {
-public:
-    void Register(const std::filesystem::path&) override {}
-    void Unregister() override {}
 };
 
 // The password: the first line of standard input when asked, else the remembered one.
@@ -42,7 +36,6 @@ std::string FindPassword(CommandContext& context, const AppData& app, const std:
 int RunSync(CommandContext& context) {
     StreamPrompter prompter(context.err);
     NoStatus status;
-    NoAutostart autostart;
     AppData app;
     app.data_dir = context.dataDir;
     LoadStoredData(app, context.services.secrets, prompter);
@@ -54,9 +47,10 @@ int RunSync(CommandContext& context) {
     const std::string password = login.empty() ? "" : FindPassword(context, app, login);
 
     const auto transport = context.services.makeTransport(prompter, status);
+    ServiceSession session(context.services.serviceBaseUrl, *transport, prompter);
     const LoginResult result =
         LogIn(login, password, [&](const std::string& l, const std::string& p) {
-            return CheckAccount(app, l, p, *transport, prompter);
+            return CheckAccount(app, session, l, p);
         });
     if (result != LoginResult::LoggedIn)
         return Fail(context, LoginNotice(result, LoginPlace::Terminal)->text);
@@ -79,9 +73,7 @@ int RunSync(CommandContext& context) {
         announcedMessages = messages;
         announcedAds = ads;
     };
-    const Platform platform{
-        prompter, status, *transport, context.services.secrets, autostart, context.services.clock};
-    UpdateCycle cycle(app, platform, callbacks);
+    UpdateCycle cycle(app, session, status, context.services.clock, callbacks);
 
     if (!cycle.PollInfo())
         return Fail(context, "Błąd połączenia");

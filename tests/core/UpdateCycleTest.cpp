@@ -9,7 +9,7 @@
 #include "app/AppData.h"
 #include "app/Settings.h"
 #include "app/UpdateCycle.h"
-#include "service/ServiceAddress.h"
+#include "service/ServiceSession.h"
 #include "store/KeyValue.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
@@ -87,11 +87,11 @@ protected:
 
 TEST_F(UpdateCycleTest, PollSendsClientIdAndEscapedStamp) {
     app.lastupdate = "2026 12";
-    UpdateCycle cycle(app, fake.platform(), Recording());
+    UpdateCycle cycle(app, fake.session, fake.status, fake.clock, Recording());
     fake.transport.replies.push_back("0\n0\n");
     cycle.PollInfo();
     ASSERT_EQ(fake.transport.requests.size(), 1u);
-    EXPECT_EQ(fake.transport.requests[0], ServiceBaseUrl() + "info.php?cid=7&lt=2026%2012");
+    EXPECT_EQ(fake.transport.requests[0], fake.session.baseUrl() + "info.php?cid=7&lt=2026%2012");
 }
 
 TEST_F(UpdateCycleTest, PollRepliesDecidePendingAndNotice) {
@@ -122,7 +122,7 @@ TEST_F(UpdateCycleTest, PollRepliesDecidePendingAndNotice) {
         fake.transport.replies.clear();
         if (c.reply)
             fake.transport.replies.push_back(*c.reply);
-        UpdateCycle cycle(app, fake.platform(), Recording());
+        UpdateCycle cycle(app, fake.session, fake.status, fake.clock, Recording());
         EXPECT_EQ(cycle.PollInfo(), c.reply.has_value());
         EXPECT_EQ(app.update_pending, c.pending ? 1 : 0);
         EXPECT_EQ(notices, c.notices);
@@ -130,7 +130,7 @@ TEST_F(UpdateCycleTest, PollRepliesDecidePendingAndNotice) {
 }
 
 TEST_F(UpdateCycleTest, NothingPendingDownloadsNothing) {
-    UpdateCycle cycle(app, fake.platform(), Recording());
+    UpdateCycle cycle(app, fake.session, fake.status, fake.clock, Recording());
     cycle.CheckForUpdate();
     EXPECT_TRUE(fake.transport.downloadUrls.empty());
     EXPECT_TRUE(events.empty());
@@ -147,12 +147,12 @@ TEST_F(UpdateCycleTest, DownloadMergesSavesAndRefreshes) {
                                                "d\x9f",
                                                kNewStamp) +
                                        "msgs=1\n" + MessageLines(40, "Zlecenie"));
-    UpdateCycle cycle(app, fake.platform(), Recording());
+    UpdateCycle cycle(app, fake.session, fake.status, fake.clock, Recording());
     EXPECT_EQ(cycle.CheckForUpdate(), UpdateCheck::Applied);
 
     ASSERT_EQ(fake.transport.downloadUrls.size(), 1u);
     EXPECT_EQ(fake.transport.downloadUrls[0],
-              ServiceBaseUrl() + "/getdata.php?cid=7&lt=" + kOldStamp);
+              fake.session.baseUrl() + "/getdata.php?cid=7&lt=" + kOldStamp);
     EXPECT_EQ(app.update_pending, 0);
     EXPECT_EQ(app.lastupdate, kNewStamp);
     EXPECT_EQ(app.updatebefore, kOldStamp);
@@ -185,7 +185,7 @@ TEST_F(UpdateCycleTest, TwoActivationsStartOneDownload) {
     fake.transport.downloads.push_back(std::string("lastupdate=") + kNewStamp +
                                        "\nadvs=0\nmsgs=0\n");
     fake.transport.downloads.push_back(std::string("lastupdate=20300101000000\nadvs=0\nmsgs=0\n"));
-    UpdateCycle cycle(app, fake.platform(), Recording());
+    UpdateCycle cycle(app, fake.session, fake.status, fake.clock, Recording());
     EXPECT_EQ(cycle.CheckForUpdate(), UpdateCheck::Applied);
     EXPECT_EQ(cycle.CheckForUpdate(), UpdateCheck::NothingPending);
     EXPECT_EQ(fake.transport.downloadUrls.size(), 1u);
@@ -205,7 +205,7 @@ TEST_F(UpdateCycleTest, ActivationDuringADownloadWaitsForTheNextOne) {
         running->PollInfo();
         running->CheckForUpdate();
     };
-    UpdateCycle cycle(app, fake.platform(), callbacks);
+    UpdateCycle cycle(app, fake.session, fake.status, fake.clock, callbacks);
     running = &cycle;
 
     cycle.CheckForUpdate();
@@ -224,7 +224,7 @@ TEST_F(UpdateCycleTest, FailedDownloadAppliesNothing) {
                                             << AdLines(9, "Opole", "20300101000000");
     app.update_pending = 1;
     fake.transport.downloads.push_back(std::nullopt);
-    UpdateCycle cycle(app, fake.platform(), Recording());
+    UpdateCycle cycle(app, fake.session, fake.status, fake.clock, Recording());
     EXPECT_EQ(cycle.CheckForUpdate(), UpdateCheck::DownloadFailed);
 
     EXPECT_EQ(fake.transport.downloadUrls.size(), 1u);
@@ -242,7 +242,7 @@ TEST_F(UpdateCycleTest, DownloadWithoutStampMergesTheRestAndKeepsTheStamp) {
     std::ofstream(app.data_dir / "dwd.kgl") << "stamp=x\nadvs=1\n"
                                             << AdLines(9, "Opole", kNewStamp) << "msgs=1\n"
                                             << MessageLines(41, "Pytanie");
-    UpdateCycle cycle(app, fake.platform(), Recording());
+    UpdateCycle cycle(app, fake.session, fake.status, fake.clock, Recording());
     EXPECT_EQ(cycle.ProcessDownload(), UpdateCheck::Applied);
     EXPECT_EQ(app.lastupdate, kOldStamp);
     EXPECT_EQ(app.updatebefore, "20261214080000");
@@ -252,7 +252,7 @@ TEST_F(UpdateCycleTest, DownloadWithoutStampMergesTheRestAndKeepsTheStamp) {
 
 TEST_F(UpdateCycleTest, ErrorPageAsDownloadChangesNoStore) {
     std::ofstream(app.data_dir / "dwd.kgl") << "<html><body>500</body></html>\n";
-    UpdateCycle cycle(app, fake.platform(), Recording());
+    UpdateCycle cycle(app, fake.session, fake.status, fake.clock, Recording());
     EXPECT_EQ(cycle.ProcessDownload(), UpdateCheck::DownloadFailed);
     EXPECT_EQ(app.lastupdate, kOldStamp);
     EXPECT_EQ(app.ads.ads_count(), 0);
@@ -261,7 +261,7 @@ TEST_F(UpdateCycleTest, ErrorPageAsDownloadChangesNoStore) {
 }
 
 TEST_F(UpdateCycleTest, MissingDownloadFileIsNotProcessed) {
-    UpdateCycle cycle(app, fake.platform(), Recording());
+    UpdateCycle cycle(app, fake.session, fake.status, fake.clock, Recording());
     EXPECT_EQ(cycle.ProcessDownload(), UpdateCheck::DownloadFailed);
     EXPECT_FALSE(fs::exists(app.data_dir / "conf.kgl"));
 }
@@ -279,7 +279,7 @@ TEST_F(UpdateCycleTest, DownloadCutAnywhereIsAppliedWholeOrNotAtAll) {
         before.lastupdate = kOldStamp;
         std::ofstream(before.data_dir / "dwd.kgl") << full.substr(0, cut);
         test::FakePlatform platform;
-        UpdateCycle cycle(before, platform.platform(), {});
+        UpdateCycle cycle(before, platform.session, platform.status, platform.clock, {});
         const UpdateCheck result = cycle.ProcessDownload();
         if (result == UpdateCheck::Applied) {
             // Only the end line may be cut: "k" still names "koniec", and it carries no data.
@@ -310,7 +310,7 @@ TEST_F(UpdateCycleTest, LongTextsCannotForgeRecords) {
         << "msgs=3\n"
         << "id=40\ntitle=a\ntext=" << std::string(1018, 't') << "koniec=1\nfrom=anna\nkoniec=1\n"
         << MessageLines(41, "b") << MessageLines(42, "c");
-    UpdateCycle cycle(app, fake.platform(), Recording());
+    UpdateCycle cycle(app, fake.session, fake.status, fake.clock, Recording());
     EXPECT_EQ(cycle.ProcessDownload(), UpdateCheck::Applied);
     ASSERT_EQ(app.ads.ads_count(), 3);
     EXPECT_STREQ(app.ads[0].city_from, "Gdańsk");
@@ -343,7 +343,7 @@ TEST_F(UpdateCycleTest, FailedSaveKeepsTheStampAndTheNextDownloadStoresEverythin
         data.lastupdate = kOldStamp;
         data.updatebefore = "20261214080000";
         test::FakePlatform platform;
-        UpdateCycle cycle(data, platform.platform(), {});
+        UpdateCycle cycle(data, platform.session, platform.status, platform.clock, {});
 
         std::ofstream(data.data_dir / "dwd.kgl") << download;
         EXPECT_EQ(cycle.ProcessDownload(), UpdateCheck::NotSaved);
@@ -380,7 +380,7 @@ TEST_F(UpdateCycleTest, FailuresAreToldAfterTheDownloadNoticeIsGone) {
     UpdateCycleCallbacks callbacks = Recording();
     std::size_t boxesWhileShown = 0;
     callbacks.hideDownloadNotice = [&] { boxesWhileShown = fake.prompter.shown.size(); };
-    UpdateCycle cycle(app, fake.platform(), callbacks);
+    UpdateCycle cycle(app, fake.session, fake.status, fake.clock, callbacks);
     EXPECT_EQ(cycle.CheckForUpdate(), UpdateCheck::NotSaved);
     EXPECT_EQ(boxesWhileShown, 0u);
     EXPECT_EQ(fake.prompter.shown.size(), 1u);
@@ -395,7 +395,7 @@ TEST_F(UpdateCycleTest, FullStoreIsToldOncePerDownload) {
         out << "id=" << id << "\ndate_to=20271231000000\nkoniec=1\n";
     out << "msgs=0\n";
     out.close();
-    UpdateCycle cycle(app, fake.platform(), Recording());
+    UpdateCycle cycle(app, fake.session, fake.status, fake.clock, Recording());
     EXPECT_EQ(cycle.ProcessDownload(), UpdateCheck::Applied);
     EXPECT_EQ(app.ads.ads_count(), AdStore::kMaxAds);
     ASSERT_EQ(fake.prompter.shown.size(), 1u);

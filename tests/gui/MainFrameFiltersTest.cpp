@@ -26,7 +26,7 @@ class MainFrameFiltersTest : public QObject {
         test::TempDir dir;
         AppData data;
         test::FakePlatform fakes;
-        Platform platform = fakes.platform();
+        Services services = fakes.services();
         std::unique_ptr<CMainFrame> frame;
 
         // 60 valid ads: 40 cargo ads then 20 vehicles, the last 5 of them new. Two saved
@@ -47,7 +47,7 @@ class MainFrameFiltersTest : public QObject {
             data.filters[0].vehicles = false;
             data.filters[1].name = "Vehicles";
             data.filters[1].cargo = false;
-            frame = std::make_unique<CMainFrame>(data, platform, FrameHooks{});
+            frame = std::make_unique<CMainFrame>(data, services, FrameHooks{});
             frame->RunCommand(CMainFrame::kViewAll);
         }
         const ListViewState& State() const { return frame->listView()->state(); }

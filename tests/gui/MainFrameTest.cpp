@@ -34,7 +34,7 @@ QStringList MenuTexts(const QMenu* menu) {
 struct FrameFixture {
     AppData data;
     test::FakePlatform fakes;
-    Platform platform = fakes.platform();
+    Services services = fakes.services();
     int polls = 0;
     int updateChecks = 0;
     int settingsOpened = 0;
@@ -46,7 +46,7 @@ struct FrameFixture {
     std::unique_ptr<CMainFrame> Create() {
         FrameHooks hooks{[this] { ++polls; }, [this] { ++updateChecks; },
                          [this] { ++settingsOpened; }};
-        return std::make_unique<CMainFrame>(data, platform, hooks);
+        return std::make_unique<CMainFrame>(data, services, hooks);
     }
 };
 

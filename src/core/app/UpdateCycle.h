@@ -4,11 +4,13 @@
 #include <functional>
 
 #include "app/SaveOutcome.h"
-#include "platform/Platform.h"
 
 namespace kgl {
 
 struct AppData;
+class Clock;
+class ServiceSession;
+class StatusSink;
 
 // What the main window does for the cycle.
 struct UpdateCycleCallbacks {
@@ -33,7 +35,8 @@ enum class UpdateCheck {
 // directory, merges it into the stores and saves them.
 class UpdateCycle {
 public:
-    UpdateCycle(AppData& app, const Platform& platform, UpdateCycleCallbacks callbacks);
+    UpdateCycle(AppData& app, ServiceSession& session, StatusSink& status, const Clock& clock,
+                UpdateCycleCallbacks callbacks);
 
     // Asks the service how many new ads and messages there are since the last download. False
     // when the service could not be reached (the user has been told).
@@ -62,7 +65,9 @@ private:
     void Tell(const Applied& applied);
 
     AppData& app_;
-    Platform platform_;
+    ServiceSession& session_;
+    StatusSink& status_;
+    const Clock& clock_;
     UpdateCycleCallbacks callbacks_;
     // A modal box during a download can deliver another activation; it must not start a second.
     bool downloading_ = false;

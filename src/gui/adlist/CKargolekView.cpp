@@ -16,7 +16,6 @@
 #include "app/AppData.h"
 #include "platform/Resources.h"
 #include "platform/TextCodec.h"
-#include "service/ServiceAddress.h"
 #include "store/Stamps.h"
 
 namespace kgl {
@@ -34,10 +33,10 @@ QIcon RowImage(const QString& resource) {
 
 }  // namespace
 
-CKargolekView::CKargolekView(AppData& app, const Platform& platform, QWidget* parent)
+CKargolekView::CKargolekView(AppData& app, const Services& services, QWidget* parent)
     : QTableWidget(parent),
       app_(app),
-      platform_(platform),
+      services_(services),
       rowImages_{RowImage(res::kBitmap154Page), RowImage(res::kBitmap154Blank)} {
     setObjectName(QStringLiteral("listAds"));
     SetUpColumns();
@@ -77,7 +76,7 @@ void CKargolekView::SetUpColumns() {
 
 int CKargolekView::ShowAds(int mode, int page) {
     const AdPage shown =
-        kgl::ShowAds(state_, ListInputsOf(app_), mode, page, TodayStamp(platform_.clock));
+        kgl::ShowAds(state_, ListInputsOf(app_), mode, page, TodayStamp(services_.clock));
     setUpdatesEnabled(false);
     clearContents();
     setRowCount(0);
@@ -157,7 +156,7 @@ void CKargolekView::OpenSelectedAd() {
 }
 
 void CKargolekView::RunAdDialog(const ADV& ad, bool editable) {
-    CAddDialog dialog(app_, platform_, this);
+    CAddDialog dialog(app_, services_, this);
     dialog.LoadAd(ad);
     dialog.SetMode(editable ? AdDialogMode::Edit : AdDialogMode::View);
     dialog.exec();
@@ -167,8 +166,7 @@ void CKargolekView::DeleteSelectedAd() {
     const QList<int> rows = SelectedRows();
     if (rows.size() != 1)
         return;
-    DeleteAd(app_.ads, StoreIndexOfRow(rows.first()), app_.login, app_.password, platform_.prompter,
-             platform_.transport, ServiceBaseUrl(), [this] { RefreshList(); });
+    DeleteAd(app_.ads, StoreIndexOfRow(rows.first()), services_.session, [this] { RefreshList(); });
 }
 
 void CKargolekView::mouseDoubleClickEvent(QMouseEvent* event) {

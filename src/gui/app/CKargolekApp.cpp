@@ -16,12 +16,16 @@
 #include "platform/PolishTranslations.h"
 #include "platform/Resources.h"
 #include "service/ServiceAddress.h"
+#include "service/ServiceSession.h"
 #include "store/AtomicFile.h"
 #include "store/DictionaryFile.h"
 
 namespace kgl {
 
-CKargolekApp::CKargolekApp(int& argc, char** argv) : QApplication(argc, argv) {
+CKargolekApp::CKargolekApp(int& argc, char** argv)
+    : QApplication(argc, argv),
+      session_(ResolveServiceBaseUrl(qgetenv("KARGOLEK_SERVICE_URL").toStdString()), transport_,
+               prompter_) {
     setApplicationName(QStringLiteral("Kargolek"));
     setApplicationVersion(QStringLiteral("2.0"));
     setWindowIcon(res::AppIcon());
@@ -115,13 +119,14 @@ bool CKargolekApp::CreateMainWindow() {
         if (frame_ && frame_->listView())
             frame_->listView()->RefreshList();
     };
-    cycle_ = std::make_unique<UpdateCycle>(data_, platform_, std::move(callbacks));
+    cycle_ = std::make_unique<UpdateCycle>(data_, session_, status_, clock_, std::move(callbacks));
 
     FrameHooks hooks;
     hooks.pollInfo = [this] { cycle_->PollInfo(); };
     hooks.checkForUpdate = [this] { cycle_->CheckForUpdate(); };
     hooks.openSettings = [this] { RunSettingsDialog(true, frame_.get()); };
-    frame_ = std::make_unique<CMainFrame>(data_, platform_, std::move(hooks));
+    frame_ = std::make_unique<CMainFrame>(data_, Services{session_, prompter_, clock_},
+                                          std::move(hooks));
     connect(frame_.get(), &CMainFrame::programEnd, this, &QCoreApplication::quit,
             Qt::QueuedConnection);
     // From now on a second start finds this one and brings its window forward, from the tray too.
@@ -134,7 +139,7 @@ bool CKargolekApp::CreateMainWindow() {
 void CKargolekApp::ShowMainWindow() {
     frame_->show();
     if (data_.show_banner != 0) {
-        frame_->LoadBanner(QString::fromStdString(ServiceBaseUrl() + "/banner.php"));
+        frame_->LoadBanner(QString::fromStdString(session_.baseUrl() + "/banner.php"));
         // Without the banner the list fills on the first view command, sort or download.
         if (frame_->listView())
             frame_->listView()->ShowAds(static_cast<int>(ViewMode::AllAds), -1);
@@ -142,7 +147,7 @@ void CKargolekApp::ShowMainWindow() {
 }
 
 int CKargolekApp::CheckAccount(const std::string& login, const std::string& password) {
-    return kgl::CheckAccount(data_, login, password, transport_, prompter_);
+    return kgl::CheckAccount(data_, session_, login, password);
 }
 
 SaveOutcome CKargolekApp::SaveData() {

@@ -9,10 +9,11 @@
 #include "app/SystemClock.h"
 #include "platform/KeychainSecretStore.h"
 #include "platform/MessageBoxPrompter.h"
-#include "platform/Platform.h"
 #include "platform/SingleInstance.h"
+#include "platform/StatusSink.h"
 #include "platform/XdgAutostart.h"
 #include "service/CurlTransport.h"
+#include "service/ServiceSession.h"
 
 namespace kgl {
 
@@ -64,10 +65,10 @@ private:
     MessageBoxPrompter prompter_;
     FrameStatus status_{*this};
     CurlTransport transport_{prompter_, status_};
+    ServiceSession session_;
     KeychainSecretStore secrets_;
     XdgAutostart autostart_;
     SystemClock clock_;
-    Platform platform_{prompter_, status_, transport_, secrets_, autostart_, clock_};
     SingleInstance instance_;
     std::unique_ptr<UpdateCycle> cycle_;
     std::unique_ptr<CMainFrame> frame_;

@@ -38,10 +38,10 @@ QRect WorkArea(const QWidget* near) {
 
 }  // namespace
 
-CMainFrame::CMainFrame(AppData& data, Platform& platform, FrameHooks hooks, QWidget* parent)
+CMainFrame::CMainFrame(AppData& data, const Services& services, FrameHooks hooks, QWidget* parent)
     : QMainWindow(parent),
       data_(data),
-      platform_(platform),
+      services_(services),
       hooks_(std::move(hooks)),
       prompter_(this) {
     setObjectName(QStringLiteral("mainFrame"));
@@ -134,9 +134,7 @@ void CMainFrame::BuildMenu() {
 
 void CMainFrame::BuildClientArea() {
     // The list's boxes belong to this window.
-    const Platform listPlatform{prompter_,         platform_.status,    platform_.transport,
-                                platform_.secrets, platform_.autostart, platform_.clock};
-    listView_ = new CKargolekView(data_, listPlatform);
+    listView_ = new CKargolekView(data_, Services{services_.session, prompter_, services_.clock});
     // The list has no caption; it holds the exchange's ads.
     listView_->setAccessibleName(QStringLiteral("Ogłoszenia"));
     if (data_.show_banner != 0) {
@@ -263,17 +261,17 @@ void CMainFrame::OnAbout() {
 }
 
 void CMainFrame::OnCompanyProfile() {
-    CCompanyDlg company(data_, platform_, data_.login, this);
+    CCompanyDlg company(data_, services_, data_.login, this);
     company.exec();
 }
 
 void CMainFrame::OnInbox() {
-    CInboxDialog inbox(data_, platform_, this);
+    CInboxDialog inbox(data_, services_, this);
     inbox.exec();
 }
 
 void CMainFrame::OnNewMessage() {
-    CNewMessageDialog message(data_, platform_, MessageFields{}, this);
+    CNewMessageDialog message(data_, services_, MessageFields{}, this);
     message.exec();
 }
 
@@ -286,7 +284,7 @@ void CMainFrame::OnAddCargo() {
 }
 
 void CMainFrame::OpenNewAd(char pl) {
-    CAddDialog dialog(data_, platform_, this);
+    CAddDialog dialog(data_, services_, this);
     dialog.SetMode(AdDialogMode::Add);
     dialog.SetKind(pl);
     dialog.exec();

@@ -8,9 +8,9 @@
 
 #include "adlist/CKargolekView.h"
 #include "app/AppData.h"
+#include "app/Services.h"
 #include "mainwnd/CInfoDialog.h"
 #include "platform/MessageBoxPrompter.h"
-#include "platform/Platform.h"
 #include "platform/StatusSink.h"
 
 class QLabel;
@@ -67,7 +67,8 @@ public:
         kPageNext = 32821,
     };
 
-    CMainFrame(AppData& data, Platform& platform, FrameHooks hooks, QWidget* parent = nullptr);
+    CMainFrame(AppData& data, const Services& services, FrameHooks hooks,
+               QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     // The action of a menu command, for tests and for wiring.
@@ -144,7 +145,7 @@ private:
     void OpenNewAd(char pl);
 
     AppData& data_;
-    Platform& platform_;
+    Services services_;
     FrameHooks hooks_;
     MessageBoxPrompter prompter_;
     CInfoDialog notice_;

@@ -10,7 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/Platform.h"
+#include "app/Services.h"
+#include "platform/Autostart.h"
+#include "platform/Clock.h"
+#include "platform/Prompter.h"
+#include "platform/SecretStore.h"
+#include "platform/StatusSink.h"
+#include "platform/Transport.h"
+#include "service/ServiceSession.h"
 
 namespace kgl::test {
 
@@ -127,16 +134,30 @@ public:
     std::vector<std::string> downloadUrls;
 };
 
-// The whole outside world of one test.
+// The base address of the fake service.
+inline constexpr const char* kFakeServiceBase = "http://127.0.0.1:8080/kargolek/";
+
+// The whole outside world of one test, with the session over the fake transport.
 struct FakePlatform {
+    explicit FakePlatform(const std::string& serviceBase = kFakeServiceBase)
+        : session(serviceBase, transport, prompter) {}
+    FakePlatform(const FakePlatform&) = delete;
+    FakePlatform& operator=(const FakePlatform&) = delete;
+
     RecordingPrompter prompter;
     RecordingStatus status;
     FakeTransport transport;
     FakeSecretStore secrets;
     FakeAutostart autostart;
     FixedClock clock{2026, 12, 16};
+    ServiceSession session;
 
-    Platform platform() { return Platform{prompter, status, transport, secrets, autostart, clock}; }
+    Services services() { return Services{session, prompter, clock}; }
+    // The session with an account the service accepted, as after a login.
+    ServiceSession& SignedIn(const std::string& login, const std::string& password) {
+        session.SetCredentials({login, password});
+        return session;
+    }
 };
 
 }  // namespace kgl::test
