@@ -17,6 +17,22 @@ public:
     void SetStatusText(const std::string&) override {}
 };
 
+// Of what the update cycle shows, the terminal prints only the counts a poll announces.
+class AnnouncedCounts : public UpdateObserver {
+public:
+    void ShowNotice(int newMessages, int newAds) override {
+        messages = newMessages;
+        ads = newAds;
+    }
+    void ShowDownloadNotice() override {}
+    void HideDownloadNotice() override {}
+    void RefreshList() override {}
+    void SetStatusText(const std::string&) override {}
+
+    int messages = 0;
+    int ads = 0;
+};
+
 // The password: the first line of standard input when asked, else the remembered one.
 std::string FindPassword(CommandContext& context, const AppData& app, const std::string& login) {
     if (context.args.HasFlag("--password-stdin")) {
@@ -66,19 +82,13 @@ int RunSync(CommandContext& context) {
             return 1;
     }
 
-    int announcedAds = 0;
-    int announcedMessages = 0;
-    UpdateCycleCallbacks callbacks;
-    callbacks.showNotice = [&](int messages, int ads) {
-        announcedMessages = messages;
-        announcedAds = ads;
-    };
-    UpdateCycle cycle(app, session, status, context.services.clock, callbacks);
+    AnnouncedCounts announced;
+    UpdateCycle cycle(app, session, context.services.clock, announced);
 
     if (!cycle.PollInfo())
         return Fail(context, "Błąd połączenia");
-    context.out << "Nowe ogłoszenia: " << announcedAds << '\n'
-                << "Nowe wiadomości: " << announcedMessages << '\n';
+    context.out << "Nowe ogłoszenia: " << announced.ads << '\n'
+                << "Nowe wiadomości: " << announced.messages << '\n';
     if (app.update_pending == 0)
         return 0;
     // Anything short of a download applied and saved has been told by the cycle.

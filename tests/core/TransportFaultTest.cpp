@@ -194,7 +194,7 @@ TEST(CutDownloadTest, KeepsTheStoresAndStampAndAppliesTheNextDownloadOnce) {
     const std::string savedConf = test::ReadBytes(dir / "conf.kgl");
     const std::string savedAds = test::ReadBytes(dir / "advs.kgl");
 
-    UpdateCycle cycle(app, session, fake.status, fake.clock, {});
+    UpdateCycle cycle(app, session, fake.clock, fake.observer);
     app.update_pending = 1;
     EXPECT_EQ(cycle.CheckForUpdate(), UpdateCheck::DownloadFailed);
     EXPECT_EQ(app.lastupdate, "20261215080000");

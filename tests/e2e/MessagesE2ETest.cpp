@@ -42,7 +42,7 @@ struct Client {
         app.login = login;
         app.password = login;  // the demo accounts' passwords are their logins
         EXPECT_EQ(CheckAccount(app, session, login, login), kAccountLoggedIn) << login;
-        cycle = std::make_unique<UpdateCycle>(app, session, status, clock, UpdateCycleCallbacks{});
+        cycle = std::make_unique<UpdateCycle>(app, session, clock, observer);
     }
     // A session of this client's own whose boxes go to `boxes`, signed in as given.
     ServiceSession SessionAs(const std::string& login, const std::string& password,
@@ -77,6 +77,7 @@ struct Client {
     test::FakeSecretStore secrets;
     SystemClock clock;
     ServiceSession session;
+    test::RecordingObserver observer;
     std::unique_ptr<UpdateCycle> cycle;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -61,14 +62,6 @@ protected:
         fs::remove_all(app.data_dir);
     }
 
-    UpdateCycleCallbacks Callbacks() {
-        return {[this](int messages, int ads) {
-                    notices.push_back({messages, ads});
-                },
-                {},
-                {},
-                [this] { refreshes++; }};
-    }
     // Polls until the service reports news, for at most `limit`.
     bool PollUntilNews(UpdateCycle& cycle, std::chrono::seconds limit) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -89,8 +82,8 @@ protected:
     CurlTransport transport{prompter, status, 5000ms, 10000ms};
     std::optional<ServiceSession> session;
     SystemClock clock;
-    std::vector<std::pair<int, int>> notices;
-    int refreshes = 0;
+    test::RecordingObserver observer;
+    std::vector<std::pair<int, int>>& notices = observer.notices;
 };
 
 TEST_F(UpdateCycleE2ETest, AccountCheckAnswersEveryDemoAccount) {
@@ -107,7 +100,7 @@ TEST_F(UpdateCycleE2ETest, AccountCheckAnswersEveryDemoAccount) {
 TEST_F(UpdateCycleE2ETest, LoginPollDownloadMergeSaveAndNews) {
     Start({"--seed", "500", "--new-ads-every", "1"});
     ASSERT_EQ(CheckAccount(app, *session, "demo", "demo"), kAccountLoggedIn);
-    UpdateCycle cycle(app, *session, status, clock, Callbacks());
+    UpdateCycle cycle(app, *session, clock, observer);
 
     // The first poll of a fresh client: everything is news.
     cycle.PollInfo();
@@ -116,7 +109,7 @@ TEST_F(UpdateCycleE2ETest, LoginPollDownloadMergeSaveAndNews) {
     cycle.CheckForUpdate();
     cycle.CheckForUpdate();  // a second activation finds nothing pending
     EXPECT_EQ(app.update_pending, 0);
-    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(std::count(observer.events.begin(), observer.events.end(), "refresh"), 1);
     ASSERT_FALSE(app.lastupdate.empty());
     EXPECT_EQ(app.updatebefore, "");
     const int firstAds = app.ads.ads_count();

@@ -126,7 +126,7 @@ private Q_SLOTS:
         CFilterDialog filterDialog(app, fakes.prompter, filter, false);
         CFiltersManager filters(app, fakes.prompter);
         CCompanyDlg company(app, services, "jan");
-        CMainFrame frame(app, services, FrameHooks{[] {}, [] {}, [] {}});
+        CMainFrame frame(app, services, account);
         const std::pair<const char*, const QWidget*> dialogs[] = {
             {"intro", &intro},         {"settings", &settings}, {"ad", &ad},
             {"calendar", &calendar},   {"message", &message},   {"inbox", &inbox},

@@ -25,6 +25,7 @@ class MainFrameMessagesTest : public QObject {
         AppData data;
         test::FakePlatform fakes{"http://service.test/kargolek/"};
         Services services = fakes.services();
+        test::FakeAccount account;
         std::unique_ptr<CMainFrame> frame;
 
         Fixture() {
@@ -34,7 +35,7 @@ class MainFrameMessagesTest : public QObject {
             std::strcpy(msg.title, "Oferta");
             std::strcpy(msg.from, "kowal");
             data.msgs.Append(msg);
-            frame = std::make_unique<CMainFrame>(data, services, FrameHooks{});
+            frame = std::make_unique<CMainFrame>(data, services, account);
         }
     };
 

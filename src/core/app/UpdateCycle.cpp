@@ -7,7 +7,6 @@
 
 #include "app/AppData.h"
 #include "app/Settings.h"
-#include "platform/StatusSink.h"
 #include "service/QueryEscape.h"
 #include "service/ReplyLines.h"
 #include "service/ServiceSession.h"
@@ -36,13 +35,9 @@ std::string ClientQuery(const AppData& app) {
 
 }  // namespace
 
-UpdateCycle::UpdateCycle(AppData& app, ServiceSession& session, StatusSink& status,
-                         const Clock& clock, UpdateCycleCallbacks callbacks)
-    : app_(app),
-      session_(session),
-      status_(status),
-      clock_(clock),
-      callbacks_(std::move(callbacks)) {}
+UpdateCycle::UpdateCycle(AppData& app, ServiceSession& session, const Clock& clock,
+                         UpdateObserver& observer)
+    : app_(app), session_(session), clock_(clock), observer_(observer) {}
 
 std::filesystem::path UpdateCycle::DownloadFile() const {
     return app_.data_dir / "dwd.kgl";
@@ -59,9 +54,8 @@ bool UpdateCycle::PollInfo() {
 
     if (int64_t{newMessages} + newAds > 0)
         app_.update_pending = 1;
-    if (int64_t{newMessages} + announcedAds > 0 && callbacks_.showNotice) {
-        callbacks_.showNotice(newMessages, announcedAds);
-    }
+    if (int64_t{newMessages} + announcedAds > 0)
+        observer_.ShowNotice(newMessages, announcedAds);
     return reply.has_value();
 }
 
@@ -76,17 +70,14 @@ UpdateCheck UpdateCycle::CheckForUpdate() {
         ~Running() { flag = false; }
     } running(downloading_);
 
-    if (callbacks_.showDownloadNotice)
-        callbacks_.showDownloadNotice();
-    status_.SetStatusText("Trwa pobieranie danych z serwera");
+    observer_.ShowDownloadNotice();
+    observer_.SetStatusText("Trwa pobieranie danych z serwera");
     const bool downloaded = DownloadUpdate();
-    status_.SetStatusText("");
+    observer_.SetStatusText("");
     // After a failed download dwd.kgl is left unread, so an older one is never applied twice.
     const Applied applied = downloaded ? ApplyDownload() : Applied{};
-    if (callbacks_.refreshList)
-        callbacks_.refreshList();
-    if (callbacks_.hideDownloadNotice)
-        callbacks_.hideDownloadNotice();
+    observer_.RefreshList();
+    observer_.HideDownloadNotice();
     Tell(applied);
     return applied.result;
 }

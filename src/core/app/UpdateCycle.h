@@ -1,26 +1,15 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 
 #include "app/SaveOutcome.h"
+#include "app/UpdateObserver.h"
 
 namespace kgl {
 
 struct AppData;
 class Clock;
 class ServiceSession;
-class StatusSink;
-
-// What the main window does for the cycle.
-struct UpdateCycleCallbacks {
-    // The new-items notice, with the new messages and the new ads to announce.
-    std::function<void(int messages, int ads)> showNotice;
-    std::function<void()> showDownloadNotice;
-    std::function<void()> hideDownloadNotice;
-    // Rebuilds the list in its current view mode and page.
-    std::function<void()> refreshList;
-};
 
 // How an activation's check for an update ended.
 enum class UpdateCheck {
@@ -35,8 +24,8 @@ enum class UpdateCheck {
 // directory, merges it into the stores and saves them.
 class UpdateCycle {
 public:
-    UpdateCycle(AppData& app, ServiceSession& session, StatusSink& status, const Clock& clock,
-                UpdateCycleCallbacks callbacks);
+    UpdateCycle(AppData& app, ServiceSession& session, const Clock& clock,
+                UpdateObserver& observer);
 
     // Asks the service how many new ads and messages there are since the last download. False
     // when the service could not be reached (the user has been told).
@@ -66,9 +55,8 @@ private:
 
     AppData& app_;
     ServiceSession& session_;
-    StatusSink& status_;
     const Clock& clock_;
-    UpdateCycleCallbacks callbacks_;
+    UpdateObserver& observer_;
     // A modal box during a download can deliver another activation; it must not start a second.
     bool downloading_ = false;
 };
