@@ -8,10 +8,9 @@
 #include "support/Fakes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    kgl::test::FakeTransport transport;
-    transport.replies.emplace_back(reinterpret_cast<const char*>(data), size);
-    kgl::test::RecordingPrompter prompter;
+    kgl::test::FakePlatform platform;
+    platform.transport.replies.emplace_back(reinterpret_cast<const char*>(data), size);
     kgl::AppData app;
-    kgl::CheckAccount(app, "login", "password", transport, prompter);
+    kgl::CheckAccount(app, platform.session, "login", "password");
     return 0;
 }

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::filesystem::remove_all(dir / "msgs");
 
     kgl::test::FakePlatform platform;
-    kgl::UpdateCycle cycle(app, platform.platform(), {});
+    kgl::UpdateCycle cycle(app, platform.session, platform.clock, platform.observer);
     kgl::test::WriteBytes(cycle.DownloadFile(),
                           std::string_view(reinterpret_cast<const char*>(data), size));
     cycle.ProcessDownload();

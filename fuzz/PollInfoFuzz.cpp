@@ -11,9 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     kgl::test::FakePlatform platform;
     platform.transport.replies.emplace_back(reinterpret_cast<const char*>(data), size);
     kgl::AppData app;
-    kgl::UpdateCycleCallbacks callbacks;
-    callbacks.showNotice = [](int, int) {};
-    kgl::UpdateCycle cycle(app, platform.platform(), callbacks);
+    kgl::UpdateCycle cycle(app, platform.session, platform.clock, platform.observer);
     cycle.PollInfo();
     return 0;
 }

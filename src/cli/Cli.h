@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Platform.h"
+#include "platform/Clock.h"
+#include "platform/Prompter.h"
+#include "platform/SecretStore.h"
+#include "platform/StatusSink.h"
+#include "platform/Transport.h"
 
 namespace kgl::cli {
 
@@ -21,6 +25,8 @@ struct CliServices {
     std::function<std::unique_ptr<Transport>(Prompter&, StatusSink&)> makeTransport;
     // The data directory the desktop program finds.
     std::function<std::filesystem::path()> defaultDataDirectory;
+    // The service's base address, resolved at start-up.
+    std::string serviceBaseUrl;
 };
 
 // Runs one command line (without the program's name). Output in UTF-8; 0 on success, 1 on a

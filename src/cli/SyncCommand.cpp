@@ -5,6 +5,7 @@
 #include "app/Login.h"
 #include "app/Settings.h"
 #include "app/UpdateCycle.h"
+#include "service/ServiceSession.h"
 #include "store/Cp1250.h"
 
 namespace kgl::cli {
@@ -16,11 +17,20 @@ public:
     void SetStatusText(const std::string&) override {}
 };
 
-// The terminal tool never registers itself to start with the session.
-class NoAutostart : public Autostart {
+// Of what the update cycle shows, the terminal prints only the counts a poll announces.
+class AnnouncedCounts : public UpdateObserver {
 public:
-    void Register(const std::filesystem::path&) override {}
-    void Unregister() override {}
+    void ShowNotice(int newMessages, int newAds) override {
+        messages = newMessages;
+        ads = newAds;
+    }
+    void ShowDownloadNotice() override {}
+    void HideDownloadNotice() override {}
+    void RefreshList() override {}
+    void SetStatusText(const std::string&) override {}
+
+    int messages = 0;
+    int ads = 0;
 };
 
 // The password: the first line of standard input when asked, else the remembered one.
@@ -42,7 +52,6 @@ std::string FindPassword(CommandContext& context, const AppData& app, const std:
 int RunSync(CommandContext& context) {
     StreamPrompter prompter(context.err);
     NoStatus status;
-    NoAutostart autostart;
     AppData app;
     app.data_dir = context.dataDir;
     LoadStoredData(app, context.services.secrets, prompter);
@@ -54,9 +63,10 @@ int RunSync(CommandContext& context) {
     const std::string password = login.empty() ? "" : FindPassword(context, app, login);
 
     const auto transport = context.services.makeTransport(prompter, status);
+    ServiceSession session(context.services.serviceBaseUrl, *transport, prompter);
     const LoginResult result =
         LogIn(login, password, [&](const std::string& l, const std::string& p) {
-            return CheckAccount(app, l, p, *transport, prompter);
+            return CheckAccount(app, session, l, p);
         });
     if (result != LoginResult::LoggedIn)
         return Fail(context, LoginNotice(result, LoginPlace::Terminal)->text);
@@ -72,21 +82,13 @@ int RunSync(CommandContext& context) {
             return 1;
     }
 
-    int announcedAds = 0;
-    int announcedMessages = 0;
-    UpdateCycleCallbacks callbacks;
-    callbacks.showNotice = [&](int messages, int ads) {
-        announcedMessages = messages;
-        announcedAds = ads;
-    };
-    const Platform platform{
-        prompter, status, *transport, context.services.secrets, autostart, context.services.clock};
-    UpdateCycle cycle(app, platform, callbacks);
+    AnnouncedCounts announced;
+    UpdateCycle cycle(app, session, context.services.clock, announced);
 
     if (!cycle.PollInfo())
         return Fail(context, "Błąd połączenia");
-    context.out << "Nowe ogłoszenia: " << announcedAds << '\n'
-                << "Nowe wiadomości: " << announcedMessages << '\n';
+    context.out << "Nowe ogłoszenia: " << announced.ads << '\n'
+                << "Nowe wiadomości: " << announced.messages << '\n';
     if (app.update_pending == 0)
         return 0;
     // Anything short of a download applied and saved has been told by the cycle.

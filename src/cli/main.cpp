@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <cstdlib>
 #include <iostream>
 
 #include "Cli.h"
@@ -6,12 +7,14 @@
 #include "platform/DataDirectory.h"
 #include "platform/KeychainSecretStore.h"
 #include "service/CurlTransport.h"
+#include "service/ServiceAddress.h"
 
 int main(int argc, char** argv) {
     // The secret store and the data directory lookup are the desktop program's own, on QtCore.
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Kargolek"));
 
+    const char* serviceUrl = std::getenv("KARGOLEK_SERVICE_URL");
     kgl::SystemClock clock;
     kgl::KeychainSecretStore secrets;
     kgl::cli::CliServices services{
@@ -24,6 +27,7 @@ int main(int argc, char** argv) {
             return std::filesystem::path(
                 kgl::FindDataDirectory(kgl::CurrentDataDirectoryPlaces()).toStdString());
         },
+        kgl::ResolveServiceBaseUrl(serviceUrl != nullptr ? serviceUrl : ""),
     };
     std::vector<std::string> args(argv + 1, argv + argc);
     return kgl::cli::RunCli(args, std::cin, std::cout, std::cerr, services);

@@ -38,6 +38,7 @@ inline CliRun RunTool(const std::vector<std::string>& args, kgl::test::FakePlatf
             return std::unique_ptr<Transport>(std::make_unique<Forward>(fakes.transport));
         },
         [] { return std::filesystem::path(); },
+        kgl::test::kFakeServiceBase,
     };
     std::istringstream in(input);
     std::ostringstream out;

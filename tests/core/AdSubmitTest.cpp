@@ -73,8 +73,7 @@ TEST(AdSubmitTest, SendsOnceAndTellsARejectedNewAdOrChange) {
             fakes.transport.replies.push_back(*c.reply);
         AdForm form = KnownAd();
         form.id = c.id;
-        EXPECT_EQ(SubmitAd(form, "jan&co", "p@ss w", kBase, fakes.transport, fakes.prompter),
-                  c.result);
+        EXPECT_EQ(SubmitAd(form, fakes.SignedIn("jan&co", "p@ss w")), c.result);
         EXPECT_EQ(fakes.transport.requests,
                   std::vector<std::string>{kBase + BuildAddQuery(form, "jan&co", "p@ss w")});
         std::vector<std::string> told;
@@ -99,8 +98,7 @@ TEST(AdSubmitTest, BadValidityIsRefusedWithItsMessage) {
         AdForm form = KnownAd();
         form.date_from = start;
         form.date_to = c.end;
-        EXPECT_EQ(SubmitAd(form, "jan", "pw", kBase, fakes.transport, fakes.prompter),
-                  SendResult::Refused);
+        EXPECT_EQ(SubmitAd(form, fakes.SignedIn("jan", "pw")), SendResult::Refused);
         EXPECT_TRUE(fakes.transport.requests.empty());
         ASSERT_EQ(fakes.prompter.shown.size(), 1u);
         EXPECT_EQ(fakes.prompter.shown[0].text, c.text);
@@ -119,8 +117,7 @@ TEST(AdSubmitTest, RequestsBeyondTheUrlLimitAreRefusedWhole) {
     EXPECT_FALSE(FitsRequestUrl(kBase, BuildAddQuery(form, "jan", "pw")));
 
     test::FakePlatform fakes;
-    EXPECT_EQ(SubmitAd(form, "jan", "pw", kBase, fakes.transport, fakes.prompter),
-              SendResult::Refused);
+    EXPECT_EQ(SubmitAd(form, fakes.SignedIn("jan", "pw")), SendResult::Refused);
     EXPECT_TRUE(fakes.transport.requests.empty());
     ASSERT_EQ(fakes.prompter.shown.size(), 1u);
     EXPECT_EQ(fakes.prompter.shown[0].text, kAdTooLargeText);

@@ -2,7 +2,6 @@
 
 #include "app/AppData.h"
 #include "app/CheckAccount.h"
-#include "service/ServiceAddress.h"
 #include "support/Fakes.h"
 
 namespace kgl {
@@ -12,12 +11,11 @@ TEST(CheckAccountTest, SendsTheEscapedLoginAndPasswordWithTheVersion) {
     AppData app;
     test::FakePlatform fake;
     fake.transport.replies.push_back("LOGIN_OK\n7\n30000\n1\n");
-    EXPECT_EQ(CheckAccount(app, "jan kowalski", "p\xb3&=?", fake.transport, fake.prompter),
-              kAccountLoggedIn);
+    EXPECT_EQ(CheckAccount(app, fake.session, "jan kowalski", "p\xb3&=?"), kAccountLoggedIn);
     ASSERT_EQ(fake.transport.requests.size(), 1u);
-    EXPECT_EQ(
-        fake.transport.requests[0],
-        ServiceBaseUrl() + "passchk.php?login=jan%20kowalski&password=p%b3%26%3d%3f&version=104");
+    EXPECT_EQ(fake.transport.requests[0],
+              fake.session.baseUrl() +
+                  "passchk.php?login=jan%20kowalski&password=p%b3%26%3d%3f&version=104");
 }
 
 TEST(CheckAccountTest, RepliesGiveResultsAndDictatedSettings) {
@@ -55,7 +53,9 @@ TEST(CheckAccountTest, RepliesGiveResultsAndDictatedSettings) {
         app.client_id = app.poll_period = app.show_banner = 99;
         test::FakePlatform fake;
         fake.transport.replies.push_back(c.reply);
-        EXPECT_EQ(CheckAccount(app, "demo", "demo", fake.transport, fake.prompter), c.result);
+        EXPECT_EQ(CheckAccount(app, fake.session, "demo", "demo"), c.result);
+        // Only an accepted login becomes the account later requests are sent as.
+        EXPECT_EQ(fake.session.credentials().login, c.result == kAccountLoggedIn ? "demo" : "");
         EXPECT_EQ(app.client_id, c.clientId);
         EXPECT_EQ(app.poll_period, c.pollPeriod);
         EXPECT_EQ(app.show_banner, c.showBanner);
@@ -71,12 +71,22 @@ TEST(CheckAccountTest, RepliesGiveResultsAndDictatedSettings) {
     }
 }
 
+// The account is kept as the application's record keeps texts: at most 1023 bytes.
+TEST(CheckAccountTest, AcceptedAccountIsKeptCutLikeTheRecordsTexts) {
+    AppData app;
+    test::FakePlatform fake;
+    fake.transport.replies.push_back("LOGIN_OK\n1\n30000\n0\n");
+    const std::string longPassword(1500, 'p');
+    ASSERT_EQ(CheckAccount(app, fake.session, "jan", longPassword), kAccountLoggedIn);
+    EXPECT_EQ(fake.session.credentials().login, "jan");
+    EXPECT_EQ(fake.session.credentials().password, std::string(1023, 'p'));
+}
+
 TEST(CheckAccountTest, UnreachableServiceIsAConnectionError) {
     AppData app;
     app.client_id = 5;
     test::FakePlatform fake;  // no reply queued: the transport fails
-    EXPECT_EQ(CheckAccount(app, "demo", "demo", fake.transport, fake.prompter),
-              kAccountConnectionError);
+    EXPECT_EQ(CheckAccount(app, fake.session, "demo", "demo"), kAccountConnectionError);
     EXPECT_EQ(app.client_id, 5);
 }
 

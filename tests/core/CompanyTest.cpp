@@ -72,8 +72,7 @@ TEST(LoadCompanyProfileTest, DownloadsTheLoginsProfileAndDeletesTheCopy) {
     test::TempDir dir;
     test::FakePlatform fake;
     fake.transport.downloads.push_back("fullname=Firma\ncountry=Polska\n");
-    const auto profile =
-        LoadCompanyProfile("jan k", kBase, dir.path(), fake.transport, fake.prompter);
+    const auto profile = LoadCompanyProfile("jan k", dir.path(), fake.session);
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->fullname, "Firma");
     EXPECT_EQ(fake.transport.downloadUrls,
@@ -87,7 +86,7 @@ TEST(LoadCompanyProfileTest, NoProfileIsReportedAndTheCopyLeft) {
     test::TempDir dir;
     test::FakePlatform fake;
     fake.transport.downloads.push_back("error=1\n");
-    EXPECT_FALSE(LoadCompanyProfile("jan", kBase, dir.path(), fake.transport, fake.prompter));
+    EXPECT_FALSE(LoadCompanyProfile("jan", dir.path(), fake.session));
     ASSERT_EQ(fake.prompter.shown.size(), 1u);
     EXPECT_EQ(fake.prompter.shown[0].text, kNoCompanyText);
     EXPECT_EQ(fake.prompter.shown[0].caption, "Błąd");
@@ -101,7 +100,7 @@ TEST(LoadCompanyProfileTest, AFailedDownloadNeverReadsAStaleCopy) {
     test::WriteBytes(dir / "company.kgl", "fullname=Old\n");
     test::FakePlatform fake;
     fake.transport.downloads.push_back(std::nullopt);
-    EXPECT_FALSE(LoadCompanyProfile("jan", kBase, dir.path(), fake.transport, fake.prompter));
+    EXPECT_FALSE(LoadCompanyProfile("jan", dir.path(), fake.session));
     ASSERT_EQ(fake.prompter.shown.size(), 1u);
     EXPECT_EQ(fake.prompter.shown[0].text, kCompanyDownloadFailedText);
     EXPECT_FALSE(std::filesystem::exists(dir / "company.kgl"));
@@ -137,7 +136,7 @@ TEST(SaveCompanyProfileTest, SendsOnceTellsARejectionOrRefusesWhatIsTooLong) {
         test::FakePlatform fake;
         fake.transport.replies.push_back(reply);
         const bool taken = reply == std::string("OK\n");
-        EXPECT_EQ(SaveCompanyProfile(p, "jan", "pw", kBase, fake.transport, fake.prompter),
+        EXPECT_EQ(SaveCompanyProfile(p, fake.SignedIn("jan", "pw")),
                   taken ? SendResult::Sent : SendResult::Rejected);
         EXPECT_EQ(fake.transport.requests,
                   std::vector<std::string>{std::string(kBase) + BuildCompanyQuery("jan", "pw", p)});
@@ -149,8 +148,7 @@ TEST(SaveCompanyProfileTest, SendsOnceTellsARejectionOrRefusesWhatIsTooLong) {
 
     p.street.assign(kMaxRequestUrl, 'x');
     test::FakePlatform refused;
-    EXPECT_EQ(SaveCompanyProfile(p, "jan", "pw", kBase, refused.transport, refused.prompter),
-              SendResult::Refused);
+    EXPECT_EQ(SaveCompanyProfile(p, refused.SignedIn("jan", "pw")), SendResult::Refused);
     EXPECT_TRUE(refused.transport.requests.empty());
     ASSERT_EQ(refused.prompter.shown.size(), 1u);
     EXPECT_EQ(refused.prompter.shown[0].text, kCompanyTooLongText);

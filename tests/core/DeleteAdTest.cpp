@@ -21,7 +21,8 @@ protected:
 
     void Reset() {
         app.ads.Clear();
-        fakes = {};
+        fakes.prompter = {};
+        fakes.transport = {};
         refreshes.clear();
         app.login = "jan";
         app.password = "tajne";
@@ -40,8 +41,8 @@ protected:
     }
 
     DeleteAdResult Delete(int index) {
-        return DeleteAd(app.ads, index, app.login, app.password, fakes.prompter, fakes.transport,
-                        kBase, [this] { refreshes.push_back(fakes.prompter.shown.size()); });
+        return DeleteAd(app.ads, index, fakes.SignedIn(app.login, app.password),
+                        [this] { refreshes.push_back(fakes.prompter.shown.size()); });
     }
 
     AppData app;
@@ -126,8 +127,9 @@ private:
 TEST_F(DeleteAdTest, FollowsTheAdWhenTheStoreMovesDuringTheQuestion) {
     ReorderingPrompter prompter(app.ads);
     fakes.transport.replies = {"OK"};
-    EXPECT_EQ(DeleteAd(app.ads, 1, app.login, app.password, prompter, fakes.transport, kBase, {}),
-              DeleteAdResult::Deleted);
+    ServiceSession session(kBase, fakes.transport, prompter);
+    session.SetCredentials({app.login, app.password});
+    EXPECT_EQ(DeleteAd(app.ads, 1, session, {}), DeleteAdResult::Deleted);
     EXPECT_EQ(fakes.transport.requests[0], kBase + "delete.php?login=jan&password=tajne&id=20");
     EXPECT_EQ(StoredIds(), (std::vector<int32_t>{30}));
 }

@@ -32,8 +32,7 @@ TEST(SubmitMessageTest, SendsOneRequestAndTellsARejection) {
         test::FakePlatform fake;
         fake.transport.replies.push_back(reply);
         const bool taken = reply == std::string("OK\n");
-        EXPECT_EQ(SubmitMessage({"t", "a\r\nb", "ola"}, "jan", "pw", kBase, fake.transport,
-                                fake.prompter),
+        EXPECT_EQ(SubmitMessage({"t", "a\r\nb", "ola"}, fake.SignedIn("jan", "pw")),
                   taken ? SendResult::Sent : SendResult::Rejected);
         ASSERT_EQ(fake.transport.requests.size(), 1u);
         EXPECT_EQ(
@@ -53,8 +52,7 @@ TEST(SubmitMessageTest, RefusesAMessageLongerThanOneRequestInsteadOfCuttingIt) {
     MessageFields fits{"t", std::string(kMaxRequestUrl - fixed.size(), 'x'), "ola"};
     test::FakePlatform fake;
     fake.transport.replies.push_back("OK\n");
-    EXPECT_EQ(SubmitMessage(fits, "jan", "pw", kBase, fake.transport, fake.prompter),
-              SendResult::Sent);
+    EXPECT_EQ(SubmitMessage(fits, fake.SignedIn("jan", "pw")), SendResult::Sent);
     EXPECT_EQ(fake.transport.requests.at(0).size(), kMaxRequestUrl);
 
     // One byte more, or a Polish letter that escaping makes three bytes long, is too much.
@@ -63,8 +61,7 @@ TEST(SubmitMessageTest, RefusesAMessageLongerThanOneRequestInsteadOfCuttingIt) {
                               "ola"};
         tooLong.text.back() = extra[0];
         test::FakePlatform refused;
-        EXPECT_EQ(SubmitMessage(tooLong, "jan", "pw", kBase, refused.transport, refused.prompter),
-                  SendResult::Refused);
+        EXPECT_EQ(SubmitMessage(tooLong, refused.SignedIn("jan", "pw")), SendResult::Refused);
         EXPECT_TRUE(refused.transport.requests.empty());
         ASSERT_EQ(refused.prompter.shown.size(), 1u);
         EXPECT_EQ(refused.prompter.shown[0].text, kMessageTooLongText);

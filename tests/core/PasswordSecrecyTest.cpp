@@ -9,6 +9,7 @@
 #include "app/Settings.h"
 #include "filters/FilterFile.h"
 #include "service/CurlTransport.h"
+#include "service/ServiceSession.h"
 #include "support/AdSpec.h"
 #include "support/Fakes.h"
 #include "support/LocalHttpServer.h"
@@ -66,13 +67,13 @@ TEST(PasswordSecrecyTest, OnlyTheSecretStoreEverHoldsThePassword) {
 // A failed account check tells the user why, never with the address that carried the password.
 TEST(PasswordSecrecyTest, ConnectionErrorsDoNotShowThePassword) {
     test::LocalSocket refusing(/*listening=*/false);
-    const test::LoopbackService service(refusing.base());
+    const test::LoopbackService service;
     test::RecordingPrompter prompter;
     test::RecordingStatus status;
     CurlTransport transport(prompter, status);
+    ServiceSession session(refusing.base(), transport, prompter);
     AppData app;
-    EXPECT_EQ(CheckAccount(app, "trans_pol", kPassword, transport, prompter),
-              kAccountConnectionError);
+    EXPECT_EQ(CheckAccount(app, session, "trans_pol", kPassword), kAccountConnectionError);
     ASSERT_FALSE(prompter.shown.empty());
     for (const test::ShownMessage& shown : prompter.shown) {
         EXPECT_EQ(shown.text.find("Has"), std::string::npos) << shown.text;

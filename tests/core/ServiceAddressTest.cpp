@@ -1,30 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "service/ServiceAddress.h"
-#include "support/ScopedEnv.h"
 
 namespace kgl {
 namespace {
 
-// Sets KARGOLEK_SERVICE_URL for one test and restores it afterwards.
-class ServiceAddressTest : public ::testing::Test {
-private:
-    test::ScopedEnv url_{"KARGOLEK_SERVICE_URL"};
-};
-
-TEST_F(ServiceAddressTest, BuildSettingIsTheDefault) {
-    unsetenv("KARGOLEK_SERVICE_URL");
-    EXPECT_EQ(ServiceBaseUrl(), NormalizeBaseUrl(KARGOLEK_SERVICE_URL_UNDER_TEST));
-    setenv("KARGOLEK_SERVICE_URL", "", 1);
-    EXPECT_EQ(ServiceBaseUrl(), NormalizeBaseUrl(KARGOLEK_SERVICE_URL_UNDER_TEST));
+TEST(ServiceAddressTest, BuildSettingIsTheDefault) {
+    EXPECT_EQ(ResolveServiceBaseUrl(""), NormalizeBaseUrl(KARGOLEK_SERVICE_URL_UNDER_TEST));
 }
 
-TEST_F(ServiceAddressTest, EnvironmentOverridesAndGetsItsSlash) {
-    setenv("KARGOLEK_SERVICE_URL", "http://gielda.example:9000/kargolek", 1);
-    EXPECT_EQ(ServiceBaseUrl(), "http://gielda.example:9000/kargolek/");
-    EXPECT_EQ(ServiceHostUrl(), "http://gielda.example:9000");
+TEST(ServiceAddressTest, OverrideReplacesItAndGetsItsSlash) {
+    EXPECT_EQ(ResolveServiceBaseUrl("http://gielda.example:9000/kargolek"),
+              "http://gielda.example:9000/kargolek/");
+    EXPECT_EQ(HostUrlOf(ResolveServiceBaseUrl("http://gielda.example:9000/kargolek")),
+              "http://gielda.example:9000");
 }
 
 TEST(HostUrlOfTest, KeepsSchemeAndAuthorityOnly) {

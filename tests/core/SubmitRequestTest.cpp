@@ -42,8 +42,7 @@ TEST(SubmitRequestTest, OnlyAReplyWithoutAnErrorWordIsSent) {
         test::FakePlatform fake;
         if (c.reply)
             fake.transport.replies.push_back(*c.reply);
-        EXPECT_EQ(SubmitRequest(kBase, "msg.php?a=1", kNotices, fake.transport, fake.prompter),
-                  c.result);
+        EXPECT_EQ(fake.session.Submit("msg.php?a=1", kNotices), c.result);
         EXPECT_EQ(fake.transport.requests, std::vector<std::string>{kBase + "msg.php?a=1"});
         std::vector<std::string> told;
         for (const test::ShownMessage& shown : fake.prompter.shown)
@@ -59,8 +58,7 @@ TEST(SubmitRequestTest, OnlyAReplyWithoutAnErrorWordIsSent) {
 TEST(SubmitRequestTest, TooLongIsRefusedUnsent) {
     test::FakePlatform fake;
     const std::string query = "msg.php?a=" + std::string(kMaxRequestUrl, 'x');
-    EXPECT_EQ(SubmitRequest(kBase, query, kNotices, fake.transport, fake.prompter),
-              SendResult::Refused);
+    EXPECT_EQ(fake.session.Submit(query, kNotices), SendResult::Refused);
     EXPECT_TRUE(fake.transport.requests.empty());
     ASSERT_EQ(fake.prompter.shown.size(), 1u);
     EXPECT_EQ(fake.prompter.shown[0].text, "za długie");

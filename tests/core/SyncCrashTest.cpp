@@ -69,7 +69,7 @@ std::string DownloadBytes(int download) {
     AppData app;
     app.data_dir = dir;
     LoadData(app, platform.secrets, platform.prompter);
-    UpdateCycle cycle(app, platform.platform(), {});
+    UpdateCycle cycle(app, platform.session, platform.clock, platform.observer);
     for (int download = 1; download <= kDownloads; ++download) {
         if (Stamp(download) <= app.lastupdate)
             continue;

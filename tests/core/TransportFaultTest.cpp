@@ -17,6 +17,7 @@
 #include "app/Settings.h"
 #include "app/UpdateCycle.h"
 #include "service/CurlTransport.h"
+#include "service/ServiceSession.h"
 #include "store/KeyValue.h"
 #include "support/Fakes.h"
 #include "support/ScopedEnv.h"
@@ -172,14 +173,13 @@ TEST(CutDownloadTest, KeepsTheStoresAndStampAndAppliesTheNextDownloadOnce) {
         {HttpReply("1\n1\n"), false},                 // info
         {whole, false},                               // getdata again, whole
     });
-    const test::LoopbackService service(server.base());
+    const test::LoopbackService service;
 
     test::TempDir dir;
     test::FakePlatform fake;
     CurlTransport transport(fake.prompter, fake.status, std::chrono::milliseconds(1000),
                             std::chrono::milliseconds(1000));
-    const Platform platform{fake.prompter, fake.status,    transport,
-                            fake.secrets,  fake.autostart, fake.clock};
+    ServiceSession session(server.base(), transport, fake.prompter);
     AppData app;
     app.data_dir = dir.path();
     app.client_id = 7;
@@ -194,7 +194,7 @@ TEST(CutDownloadTest, KeepsTheStoresAndStampAndAppliesTheNextDownloadOnce) {
     const std::string savedConf = test::ReadBytes(dir / "conf.kgl");
     const std::string savedAds = test::ReadBytes(dir / "advs.kgl");
 
-    UpdateCycle cycle(app, platform, {});
+    UpdateCycle cycle(app, session, fake.clock, fake.observer);
     app.update_pending = 1;
     EXPECT_EQ(cycle.CheckForUpdate(), UpdateCheck::DownloadFailed);
     EXPECT_EQ(app.lastupdate, "20261215080000");

@@ -9,7 +9,7 @@
 #include "app/AppData.h"
 #include "app/Settings.h"
 #include "app/UpdateCycle.h"
-#include "service/ServiceAddress.h"
+#include "service/ServiceSession.h"
 #include "store/KeyValue.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
@@ -61,17 +61,6 @@ protected:
     }
     ~UpdateCycleTest() override { fs::remove_all(app.data_dir); }
 
-    UpdateCycleCallbacks Recording() {
-        return {
-            [this](int messages, int ads) {
-                notices.push_back({messages, ads});
-            },
-            [this] { events.push_back("show download notice"); },
-            [this] { events.push_back("hide download notice"); },
-            [this] { events.push_back("refresh"); },
-        };
-    }
-
     static std::string ReadFile(const fs::path& file) {
         std::ifstream in(file, std::ios::binary);
         std::ostringstream text;
@@ -81,17 +70,17 @@ protected:
 
     AppData app;
     test::FakePlatform fake;
-    std::vector<std::pair<int, int>> notices;  // (messages, ads)
-    std::vector<std::string> events;
+    std::vector<std::pair<int, int>>& notices = fake.observer.notices;
+    std::vector<std::string>& events = fake.observer.events;
 };
 
 TEST_F(UpdateCycleTest, PollSendsClientIdAndEscapedStamp) {
     app.lastupdate = "2026 12";
-    UpdateCycle cycle(app, fake.platform(), Recording());
+    UpdateCycle cycle(app, fake.session, fake.clock, fake.observer);
     fake.transport.replies.push_back("0\n0\n");
     cycle.PollInfo();
     ASSERT_EQ(fake.transport.requests.size(), 1u);
-    EXPECT_EQ(fake.transport.requests[0], ServiceBaseUrl() + "info.php?cid=7&lt=2026%2012");
+    EXPECT_EQ(fake.transport.requests[0], fake.session.baseUrl() + "info.php?cid=7&lt=2026%2012");
 }
 
 TEST_F(UpdateCycleTest, PollRepliesDecidePendingAndNotice) {
@@ -122,7 +111,7 @@ TEST_F(UpdateCycleTest, PollRepliesDecidePendingAndNotice) {
         fake.transport.replies.clear();
         if (c.reply)
             fake.transport.replies.push_back(*c.reply);
-        UpdateCycle cycle(app, fake.platform(), Recording());
+        UpdateCycle cycle(app, fake.session, fake.clock, fake.observer);
         EXPECT_EQ(cycle.PollInfo(), c.reply.has_value());
         EXPECT_EQ(app.update_pending, c.pending ? 1 : 0);
         EXPECT_EQ(notices, c.notices);
@@ -130,7 +119,7 @@ TEST_F(UpdateCycleTest, PollRepliesDecidePendingAndNotice) {
 }
 
 TEST_F(UpdateCycleTest, NothingPendingDownloadsNothing) {
-    UpdateCycle cycle(app, fake.platform(), Recording());
+    UpdateCycle cycle(app, fake.session, fake.clock, fake.observer);
     cycle.CheckForUpdate();
     EXPECT_TRUE(fake.transport.downloadUrls.empty());
     EXPECT_TRUE(events.empty());
@@ -147,12 +136,12 @@ TEST_F(UpdateCycleTest, DownloadMergesSavesAndRefreshes) {
                                                "d\x9f",
                                                kNewStamp) +
                                        "msgs=1\n" + MessageLines(40, "Zlecenie"));
-    UpdateCycle cycle(app, fake.platform(), Recording());
+    UpdateCycle cycle(app, fake.session, fake.clock, fake.observer);
     EXPECT_EQ(cycle.CheckForUpdate(), UpdateCheck::Applied);
 
     ASSERT_EQ(fake.transport.downloadUrls.size(), 1u);
     EXPECT_EQ(fake.transport.downloadUrls[0],
-              ServiceBaseUrl() + "/getdata.php?cid=7&lt=" + kOldStamp);
+              fake.session.baseUrl() + "/getdata.php?cid=7&lt=" + kOldStamp);
     EXPECT_EQ(app.update_pending, 0);
     EXPECT_EQ(app.lastupdate, kNewStamp);
     EXPECT_EQ(app.updatebefore, kOldStamp);
@@ -176,7 +165,7 @@ TEST_F(UpdateCycleTest, DownloadMergesSavesAndRefreshes) {
 
     EXPECT_EQ(events, (std::vector<std::string>{"show download notice", "refresh",
                                                 "hide download notice"}));
-    EXPECT_EQ(fake.status.texts,
+    EXPECT_EQ(fake.observer.statusTexts,
               (std::vector<std::string>{"Trwa pobieranie danych z serwera", ""}));
 }
 
@@ -185,7 +174,7 @@ TEST_F(UpdateCycleTest, TwoActivationsStartOneDownload) {
     fake.transport.downloads.push_back(std::string("lastupdate=") + kNewStamp +
                                        "\nadvs=0\nmsgs=0\n");
     fake.transport.downloads.push_back(std::string("lastupdate=20300101000000\nadvs=0\nmsgs=0\n"));
-    UpdateCycle cycle(app, fake.platform(), Recording());
+    UpdateCycle cycle(app, fake.session, fake.clock, fake.observer);
     EXPECT_EQ(cycle.CheckForUpdate(), UpdateCheck::Applied);
     EXPECT_EQ(cycle.CheckForUpdate(), UpdateCheck::NothingPending);
     EXPECT_EQ(fake.transport.downloadUrls.size(), 1u);
@@ -197,15 +186,14 @@ TEST_F(UpdateCycleTest, ActivationDuringADownloadWaitsForTheNextOne) {
     fake.transport.downloads.push_back(std::string("lastupdate=") + kNewStamp +
                                        "\nadvs=0\nmsgs=0\n");
     fake.transport.downloads.push_back(std::string("lastupdate=20300101000000\nadvs=0\nmsgs=0\n"));
-    UpdateCycleCallbacks callbacks = Recording();
     UpdateCycle* running = nullptr;
     // The download notice opens while a poll reports news and the window changes activation.
-    callbacks.showDownloadNotice = [&] {
+    fake.observer.onShowDownloadNotice = [&] {
         fake.transport.replies.push_back("1\n0\n");
         running->PollInfo();
         running->CheckForUpdate();
     };
-    UpdateCycle cycle(app, fake.platform(), callbacks);
+    UpdateCycle cycle(app, fake.session, fake.clock, fake.observer);
     running = &cycle;
 
     cycle.CheckForUpdate();
@@ -224,7 +212,7 @@ TEST_F(UpdateCycleTest, FailedDownloadAppliesNothing) {
                                             << AdLines(9, "Opole", "20300101000000");
     app.update_pending = 1;
     fake.transport.downloads.push_back(std::nullopt);
-    UpdateCycle cycle(app, fake.platform(), Recording());
+    UpdateCycle cycle(app, fake.session, fake.clock, fake.observer);
     EXPECT_EQ(cycle.CheckForUpdate(), UpdateCheck::DownloadFailed);
 
     EXPECT_EQ(fake.transport.downloadUrls.size(), 1u);
@@ -242,7 +230,7 @@ TEST_F(UpdateCycleTest, DownloadWithoutStampMergesTheRestAndKeepsTheStamp) {
     std::ofstream(app.data_dir / "dwd.kgl") << "stamp=x\nadvs=1\n"
                                             << AdLines(9, "Opole", kNewStamp) << "msgs=1\n"
                                             << MessageLines(41, "Pytanie");
-    UpdateCycle cycle(app, fake.platform(), Recording());
+    UpdateCycle cycle(app, fake.session, fake.clock, fake.observer);
     EXPECT_EQ(cycle.ProcessDownload(), UpdateCheck::Applied);
     EXPECT_EQ(app.lastupdate, kOldStamp);
     EXPECT_EQ(app.updatebefore, "20261214080000");
@@ -252,7 +240,7 @@ TEST_F(UpdateCycleTest, DownloadWithoutStampMergesTheRestAndKeepsTheStamp) {
 
 TEST_F(UpdateCycleTest, ErrorPageAsDownloadChangesNoStore) {
     std::ofstream(app.data_dir / "dwd.kgl") << "<html><body>500</body></html>\n";
-    UpdateCycle cycle(app, fake.platform(), Recording());
+    UpdateCycle cycle(app, fake.session, fake.clock, fake.observer);
     EXPECT_EQ(cycle.ProcessDownload(), UpdateCheck::DownloadFailed);
     EXPECT_EQ(app.lastupdate, kOldStamp);
     EXPECT_EQ(app.ads.ads_count(), 0);
@@ -261,7 +249,7 @@ TEST_F(UpdateCycleTest, ErrorPageAsDownloadChangesNoStore) {
 }
 
 TEST_F(UpdateCycleTest, MissingDownloadFileIsNotProcessed) {
-    UpdateCycle cycle(app, fake.platform(), Recording());
+    UpdateCycle cycle(app, fake.session, fake.clock, fake.observer);
     EXPECT_EQ(cycle.ProcessDownload(), UpdateCheck::DownloadFailed);
     EXPECT_FALSE(fs::exists(app.data_dir / "conf.kgl"));
 }
@@ -279,7 +267,7 @@ TEST_F(UpdateCycleTest, DownloadCutAnywhereIsAppliedWholeOrNotAtAll) {
         before.lastupdate = kOldStamp;
         std::ofstream(before.data_dir / "dwd.kgl") << full.substr(0, cut);
         test::FakePlatform platform;
-        UpdateCycle cycle(before, platform.platform(), {});
+        UpdateCycle cycle(before, platform.session, platform.clock, platform.observer);
         const UpdateCheck result = cycle.ProcessDownload();
         if (result == UpdateCheck::Applied) {
             // Only the end line may be cut: "k" still names "koniec", and it carries no data.
@@ -310,7 +298,7 @@ TEST_F(UpdateCycleTest, LongTextsCannotForgeRecords) {
         << "msgs=3\n"
         << "id=40\ntitle=a\ntext=" << std::string(1018, 't') << "koniec=1\nfrom=anna\nkoniec=1\n"
         << MessageLines(41, "b") << MessageLines(42, "c");
-    UpdateCycle cycle(app, fake.platform(), Recording());
+    UpdateCycle cycle(app, fake.session, fake.clock, fake.observer);
     EXPECT_EQ(cycle.ProcessDownload(), UpdateCheck::Applied);
     ASSERT_EQ(app.ads.ads_count(), 3);
     EXPECT_STREQ(app.ads[0].city_from, "Gdańsk");
@@ -343,7 +331,7 @@ TEST_F(UpdateCycleTest, FailedSaveKeepsTheStampAndTheNextDownloadStoresEverythin
         data.lastupdate = kOldStamp;
         data.updatebefore = "20261214080000";
         test::FakePlatform platform;
-        UpdateCycle cycle(data, platform.platform(), {});
+        UpdateCycle cycle(data, platform.session, platform.clock, platform.observer);
 
         std::ofstream(data.data_dir / "dwd.kgl") << download;
         EXPECT_EQ(cycle.ProcessDownload(), UpdateCheck::NotSaved);
@@ -377,10 +365,9 @@ TEST_F(UpdateCycleTest, FailuresAreToldAfterTheDownloadNoticeIsGone) {
     app.update_pending = 1;
     fake.transport.downloads.push_back(std::string("lastupdate=") + kNewStamp +
                                        "\nadvs=0\nmsgs=1\n" + MessageLines(40, "a"));
-    UpdateCycleCallbacks callbacks = Recording();
     std::size_t boxesWhileShown = 0;
-    callbacks.hideDownloadNotice = [&] { boxesWhileShown = fake.prompter.shown.size(); };
-    UpdateCycle cycle(app, fake.platform(), callbacks);
+    fake.observer.onHideDownloadNotice = [&] { boxesWhileShown = fake.prompter.shown.size(); };
+    UpdateCycle cycle(app, fake.session, fake.clock, fake.observer);
     EXPECT_EQ(cycle.CheckForUpdate(), UpdateCheck::NotSaved);
     EXPECT_EQ(boxesWhileShown, 0u);
     EXPECT_EQ(fake.prompter.shown.size(), 1u);
@@ -395,7 +382,7 @@ TEST_F(UpdateCycleTest, FullStoreIsToldOncePerDownload) {
         out << "id=" << id << "\ndate_to=20271231000000\nkoniec=1\n";
     out << "msgs=0\n";
     out.close();
-    UpdateCycle cycle(app, fake.platform(), Recording());
+    UpdateCycle cycle(app, fake.session, fake.clock, fake.observer);
     EXPECT_EQ(cycle.ProcessDownload(), UpdateCheck::Applied);
     EXPECT_EQ(app.ads.ads_count(), AdStore::kMaxAds);
     ASSERT_EQ(fake.prompter.shown.size(), 1u);

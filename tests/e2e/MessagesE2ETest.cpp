@@ -18,7 +18,7 @@
 #include "messages/MessageSend.h"
 #include "service/CurlTransport.h"
 #include "service/QueryEscape.h"
-#include "service/ServiceAddress.h"
+#include "service/ServiceSession.h"
 #include "store/Cp1250.h"
 #include "store/LineBreaks.h"
 #include "store/Stamps.h"
@@ -34,16 +34,23 @@ using namespace std::chrono_literals;
 // One demo account's program: its own data directory, stores and update cycle, on the real
 // transport.
 struct Client {
-    Client(const std::string& login, const fs::path& dir) {
+    Client(const std::string& login, const fs::path& dir, const std::string& base)
+        : session(base, transport, prompter) {
         app.data_dir = dir;
         fs::remove_all(dir);
         fs::create_directories(dir / "msgs");
         app.login = login;
         app.password = login;  // the demo accounts' passwords are their logins
-        EXPECT_EQ(CheckAccount(app, login, login, transport, prompter), kAccountLoggedIn) << login;
-        cycle = std::make_unique<UpdateCycle>(app, platform(), UpdateCycleCallbacks{});
+        EXPECT_EQ(CheckAccount(app, session, login, login), kAccountLoggedIn) << login;
+        cycle = std::make_unique<UpdateCycle>(app, session, clock, observer);
     }
-    Platform platform() { return Platform{prompter, status, transport, secrets, autostart, clock}; }
+    // A session of this client's own whose boxes go to `boxes`, signed in as given.
+    ServiceSession SessionAs(const std::string& login, const std::string& password,
+                             Prompter& boxes) {
+        ServiceSession other(session.baseUrl(), transport, boxes);
+        other.SetCredentials({login, password});
+        return other;
+    }
 
     // Polls until the service reports news, then downloads them; false when none came in time.
     bool DownloadNews() {
@@ -59,9 +66,7 @@ struct Client {
         return false;
     }
     void Send(const std::string& to, const std::string& topic, const std::string& text) {
-        EXPECT_EQ(SubmitMessage({topic, text, to}, app.login, app.password, ServiceBaseUrl(),
-                                transport, prompter),
-                  SendResult::Sent);
+        EXPECT_EQ(SubmitMessage({topic, text, to}, session), SendResult::Sent);
     }
     const KGL_MSG& Last() const { return app.msgs[app.msgs.msgs_count() - 1]; }
 
@@ -70,8 +75,9 @@ struct Client {
     test::RecordingStatus status;
     CurlTransport transport{prompter, status, 5000ms, 10000ms};
     test::FakeSecretStore secrets;
-    test::FakeAutostart autostart;
     SystemClock clock;
+    ServiceSession session;
+    test::RecordingObserver observer;
     std::unique_ptr<UpdateCycle> cycle;
 };
 
@@ -82,7 +88,7 @@ protected:
             KARGOLEK_SANDBOX_PROGRAM,
             std::vector<std::string>{"--seed", "5", "--poll-ms", "1000", "--banner", "0"});
         ASSERT_GT(sandbox->port(), 0) << "exchange-sandbox did not start";
-        service.emplace(sandbox->base());
+        service.emplace();
         root = fs::temp_directory_path() /
                ("kgl-e2e-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -99,8 +105,8 @@ protected:
 };
 
 TEST_F(MessagesE2ETest, AMessageArrivesIsAnsweredTheAnswerArrivesAndAllSurviveARestart) {
-    Client demo("demo", root / "demo");
-    Client forwarder("spedytor", root / "spedytor");
+    Client demo("demo", root / "demo", sandbox->base());
+    Client forwarder("spedytor", root / "spedytor", sandbox->base());
     // Whatever the accounts held before: the first download of a fresh client brings it all.
     demo.DownloadNews();
     forwarder.DownloadNews();
@@ -147,8 +153,8 @@ TEST_F(MessagesE2ETest, AMessageArrivesIsAnsweredTheAnswerArrivesAndAllSurviveAR
 // Whatever one user writes into an ad's remarks, other users' programs read it as one remark:
 // text past the old line buffer cannot end records or invent lines in their downloads.
 TEST_F(MessagesE2ETest, ARemarkHidingLinesCostsNoReaderAnything) {
-    Client demo("demo", root / "demo");
-    Client forwarder("spedytor", root / "spedytor");
+    Client demo("demo", root / "demo", sandbox->base());
+    Client forwarder("spedytor", root / "spedytor", sandbox->base());
     demo.DownloadNews();
     const int messagesBefore = demo.app.msgs.msgs_count();
 
@@ -158,7 +164,7 @@ TEST_F(MessagesE2ETest, ARemarkHidingLinesCostsNoReaderAnything) {
     query += today + "&date_to=" + today.substr(0, 4) +
              "1231000000&city_from=Opole&comment=" + EscapeQueryValue(remark) + "&id=0";
     std::string reply;
-    ASSERT_EQ(forwarder.transport.RequestToBuffer(reply, 1024, ServiceBaseUrl(), query), 0);
+    ASSERT_EQ(forwarder.transport.RequestToBuffer(reply, 1024, sandbox->base(), query), 0);
     for (int i = 0; i < 3; ++i)
         forwarder.Send("demo", "Zlecenie " + std::to_string(i), "Tekst");
 
@@ -174,23 +180,20 @@ TEST_F(MessagesE2ETest, ARemarkHidingLinesCostsNoReaderAnything) {
 // The service's refusals, a recipient it does not know and a wrong password, are told and never
 // taken for a message sent or a profile saved.
 TEST_F(MessagesE2ETest, WhatTheServiceRefusesIsToldAndNotTakenForDone) {
-    Client demo("demo", root / "demo");
-    EXPECT_EQ(SubmitMessage({"t", "x", "nikt-taki"}, "demo", "demo", ServiceBaseUrl(),
-                            demo.transport, demo.prompter),
-              SendResult::Rejected);
-    EXPECT_EQ(SaveCompanyProfile(CompanyProfile{}, "demo", "zle", ServiceBaseUrl(), demo.transport,
-                                 demo.prompter),
-              SendResult::Rejected);
+    Client demo("demo", root / "demo", sandbox->base());
+    EXPECT_EQ(SubmitMessage({"t", "x", "nikt-taki"}, demo.session), SendResult::Rejected);
+    ServiceSession wrongPassword = demo.SessionAs("demo", "zle", demo.prompter);
+    EXPECT_EQ(SaveCompanyProfile(CompanyProfile{}, wrongPassword), SendResult::Rejected);
     ASSERT_EQ(demo.prompter.shown.size(), 2u);
     EXPECT_EQ(demo.prompter.shown[0].text, kMessageNotSentText);
     EXPECT_EQ(demo.prompter.shown[1].text, kCompanyNotSavedText);
 }
 
 TEST_F(MessagesE2ETest, ASavedProfileIsWhatTheNextOpeningShows) {
-    Client demo("demo", root / "demo");
+    Client demo("demo", root / "demo", sandbox->base());
     test::RecordingPrompter prompter;
-    auto profile =
-        LoadCompanyProfile("demo", ServiceBaseUrl(), demo.app.data_dir, demo.transport, prompter);
+    ServiceSession session = demo.SessionAs("demo", "demo", prompter);
+    auto profile = LoadCompanyProfile("demo", demo.app.data_dir, session);
     ASSERT_TRUE(profile);
     EXPECT_FALSE(profile->fullname.empty());
 
@@ -199,12 +202,9 @@ TEST_F(MessagesE2ETest, ASavedProfileIsWhatTheNextOpeningShows) {
     profile->state = Utf8ToCp1250("łódzkie");
     profile->www = "";
     profile->nip = "526-000-12-34";
-    EXPECT_EQ(
-        SaveCompanyProfile(*profile, "demo", "demo", ServiceBaseUrl(), demo.transport, prompter),
-        SendResult::Sent);
+    EXPECT_EQ(SaveCompanyProfile(*profile, session), SendResult::Sent);
 
-    const auto reopened =
-        LoadCompanyProfile("demo", ServiceBaseUrl(), demo.app.data_dir, demo.transport, prompter);
+    const auto reopened = LoadCompanyProfile("demo", demo.app.data_dir, session);
     ASSERT_TRUE(reopened);
     EXPECT_EQ(reopened->fullname, profile->fullname);
     EXPECT_EQ(reopened->contact, profile->contact);
@@ -215,13 +215,11 @@ TEST_F(MessagesE2ETest, ASavedProfileIsWhatTheNextOpeningShows) {
     EXPECT_FALSE(fs::exists(demo.app.data_dir / kCompanyFile));
 
     // Another account's opening shows its own profile, and an unknown one none.
-    const auto other = LoadCompanyProfile("spedytor", ServiceBaseUrl(), demo.app.data_dir,
-                                          demo.transport, prompter);
+    const auto other = LoadCompanyProfile("spedytor", demo.app.data_dir, session);
     ASSERT_TRUE(other);
     EXPECT_NE(other->fullname, profile->fullname);
     EXPECT_TRUE(prompter.shown.empty());
-    EXPECT_FALSE(
-        LoadCompanyProfile("nikt", ServiceBaseUrl(), demo.app.data_dir, demo.transport, prompter));
+    EXPECT_FALSE(LoadCompanyProfile("nikt", demo.app.data_dir, session));
     ASSERT_EQ(prompter.shown.size(), 1u);
     EXPECT_EQ(prompter.shown[0].text, kNoCompanyText);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "app/SystemClock.h"
 #include "app/UpdateCycle.h"
 #include "service/CurlTransport.h"
+#include "service/ServiceSession.h"
 #include "store/KeyValue.h"
 #include "support/Fakes.h"
 #include "support/ScopedEnv.h"
@@ -42,7 +44,8 @@ protected:
     void Start(const std::vector<std::string>& options) {
         sandbox = std::make_unique<test::SandboxProcess>(KARGOLEK_SANDBOX_PROGRAM, options);
         ASSERT_GT(sandbox->port(), 0) << "exchange-sandbox did not start";
-        service.emplace(sandbox->base());
+        service.emplace();
+        session.emplace(sandbox->base(), transport, prompter);
     }
 
     void SetUp() override {
@@ -53,20 +56,12 @@ protected:
         fs::create_directories(app.data_dir);
     }
     void TearDown() override {
+        session.reset();
         sandbox.reset();
         service.reset();
         fs::remove_all(app.data_dir);
     }
 
-    Platform platform() { return Platform{prompter, status, transport, secrets, autostart, clock}; }
-    UpdateCycleCallbacks Callbacks() {
-        return {[this](int messages, int ads) {
-                    notices.push_back({messages, ads});
-                },
-                {},
-                {},
-                [this] { refreshes++; }};
-    }
     // Polls until the service reports news, for at most `limit`.
     bool PollUntilNews(UpdateCycle& cycle, std::chrono::seconds limit) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -85,28 +80,27 @@ protected:
     test::RecordingPrompter prompter;
     test::RecordingStatus status;
     CurlTransport transport{prompter, status, 5000ms, 10000ms};
-    test::FakeSecretStore secrets;
-    test::FakeAutostart autostart;
+    std::optional<ServiceSession> session;
     SystemClock clock;
-    std::vector<std::pair<int, int>> notices;
-    int refreshes = 0;
+    test::RecordingObserver observer;
+    std::vector<std::pair<int, int>>& notices = observer.notices;
 };
 
 TEST_F(UpdateCycleE2ETest, AccountCheckAnswersEveryDemoAccount) {
     Start({"--seed", "5", "--poll-ms", "1500", "--banner", "0"});
-    EXPECT_EQ(CheckAccount(app, "demo", "demo", transport, prompter), kAccountLoggedIn);
+    EXPECT_EQ(CheckAccount(app, *session, "demo", "demo"), kAccountLoggedIn);
     EXPECT_GT(app.client_id, 0);
     EXPECT_EQ(app.poll_period, 1500);
     EXPECT_EQ(app.show_banner, 0);
-    EXPECT_EQ(CheckAccount(app, "demo", "zle haslo", transport, prompter), kAccountWrongPassword);
-    EXPECT_EQ(CheckAccount(app, "blokada", "blokada", transport, prompter), kAccountBlocked);
+    EXPECT_EQ(CheckAccount(app, *session, "demo", "zle haslo"), kAccountWrongPassword);
+    EXPECT_EQ(CheckAccount(app, *session, "blokada", "blokada"), kAccountBlocked);
     EXPECT_TRUE(prompter.shown.empty());
 }
 
 TEST_F(UpdateCycleE2ETest, LoginPollDownloadMergeSaveAndNews) {
     Start({"--seed", "500", "--new-ads-every", "1"});
-    ASSERT_EQ(CheckAccount(app, "demo", "demo", transport, prompter), kAccountLoggedIn);
-    UpdateCycle cycle(app, platform(), Callbacks());
+    ASSERT_EQ(CheckAccount(app, *session, "demo", "demo"), kAccountLoggedIn);
+    UpdateCycle cycle(app, *session, clock, observer);
 
     // The first poll of a fresh client: everything is news.
     cycle.PollInfo();
@@ -115,7 +109,7 @@ TEST_F(UpdateCycleE2ETest, LoginPollDownloadMergeSaveAndNews) {
     cycle.CheckForUpdate();
     cycle.CheckForUpdate();  // a second activation finds nothing pending
     EXPECT_EQ(app.update_pending, 0);
-    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(std::count(observer.events.begin(), observer.events.end(), "refresh"), 1);
     ASSERT_FALSE(app.lastupdate.empty());
     EXPECT_EQ(app.updatebefore, "");
     const int firstAds = app.ads.ads_count();

@@ -107,7 +107,7 @@ private Q_SLOTS:
     void everyControlOfEveryWindowIsNamed() {
         AppData app;
         test::FakePlatform fakes;
-        Platform platform = fakes.platform();
+        Services services = fakes.services();
         struct NoAccount : AccountServices {
             int CheckAccount(const std::string&, const std::string&) override { return 0; }
             SaveOutcome SaveData() override { return {}; }
@@ -116,17 +116,17 @@ private Q_SLOTS:
 
         CIntroDlg intro;
         CSettingsDialog settings(app, account, fakes.prompter, true);
-        CAddDialog ad(app, platform);
+        CAddDialog ad(app, services);
         ad.SetMode(AdDialogMode::View);
         ad.show();  // the lists and the view-mode parts are set up on showing
         CCalendar calendar(&ad);
-        CNewMessageDialog message(app, platform, {});
-        CInboxDialog inbox(app, platform);
+        CNewMessageDialog message(app, services, {});
+        CInboxDialog inbox(app, services);
         FILTER filter;
         CFilterDialog filterDialog(app, fakes.prompter, filter, false);
         CFiltersManager filters(app, fakes.prompter);
-        CCompanyDlg company(app, platform, "jan");
-        CMainFrame frame(app, platform, FrameHooks{[] {}, [] {}, [] {}});
+        CCompanyDlg company(app, services, "jan");
+        CMainFrame frame(app, services, account);
         const std::pair<const char*, const QWidget*> dialogs[] = {
             {"intro", &intro},         {"settings", &settings}, {"ad", &ad},
             {"calendar", &calendar},   {"message", &message},   {"inbox", &inbox},

@@ -16,7 +16,8 @@ class AdListCommandsTest : public QObject {
     struct Fixture {
         AppData data;
         test::FakePlatform fakes;
-        Platform platform = fakes.platform();
+        Services services = fakes.services();
+        test::FakeAccount account;
         std::unique_ptr<CMainFrame> frame;
 
         // 60 valid ads: 40 cargo ads then 20 vehicles, none of them new.
@@ -32,7 +33,7 @@ class AdListCommandsTest : public QObject {
                 std::strcpy(ad.login, i % 2 ? "jan" : "obcy");
                 data.ads.Merge(ad);
             }
-            frame = std::make_unique<CMainFrame>(data, platform, FrameHooks{});
+            frame = std::make_unique<CMainFrame>(data, services, account);
         }
         void Run(int command) { frame->RunCommand(command); }
         QString Label() const { return frame->pagingBar().pageInfo(); }

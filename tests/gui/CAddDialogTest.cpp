@@ -10,7 +10,6 @@
 #include "CalendarClicks.h"
 #include "Fakes.h"
 #include "ModalDriver.h"
-#include "ScopedEnv.h"
 #include "adeditor/AdSubmit.h"
 #include "adeditor/CAddDialog.h"
 #include "adeditor/CCalendar.h"
@@ -94,19 +93,21 @@ const std::string kKnownAdQuery =
     "&id=4711";
 
 struct Fixture {
-    Fixture() {
+    explicit Fixture(const std::string& serviceBase = kgl::test::kFakeServiceBase)
+        : fakes(serviceBase) {
         app.dictionaries = SampleDictionaries();
         app.login = "jan";
         app.password = "tajne&haslo";
+        fakes.SignedIn(app.login, app.password);
         fakes.transport.replies.push_back("OK\nid=1\n");  // the service takes the first send
     }
     kgl::AppData app;
     kgl::test::FakePlatform fakes;
-    kgl::Platform platform = fakes.platform();
+    kgl::Services services = fakes.services();
     RecordingOpener opener;
 
     std::unique_ptr<CAddDialog> Make(AdDialogMode mode, char pl, const kgl::ADV* ad = nullptr) {
-        auto dialog = std::make_unique<CAddDialog>(app, platform);
+        auto dialog = std::make_unique<CAddDialog>(app, services);
         if (ad != nullptr)
             dialog->LoadAd(*ad);
         dialog->SetMode(mode);
@@ -122,7 +123,11 @@ struct Fixture {
 };
 
 std::string Base() {
-    return kgl::ServiceBaseUrl();
+    return kgl::test::kFakeServiceBase;
+}
+
+std::string Host() {
+    return kgl::HostUrlOf(kgl::test::kFakeServiceBase);
 }
 
 QString Selected(const CMyComboBox* combo) {
@@ -223,7 +228,7 @@ private Q_SLOTS:
 
         QTest::mouseClick(c.showWeb, Qt::LeftButton);
         QTest::mouseClick(c.showCard, Qt::LeftButton);
-        const std::string host = kgl::ServiceHostUrl();
+        const std::string host = Host();
         QCOMPARE(f.opener.opened, (std::vector<std::string>{host + "/ladunki/4711.php",
                                                             host + "/wizytowki/88.php"}));
     }
@@ -256,14 +261,11 @@ private Q_SLOTS:
         auto dialog = f.Make(AdDialogMode::View, 'P', &ad);
         QVERIFY(!dialog->Controls().showCard->isVisible());
         QTest::mouseClick(dialog->Controls().showWeb, Qt::LeftButton);
-        QCOMPARE(f.opener.opened,
-                 (std::vector<std::string>{kgl::ServiceHostUrl() + "/pojazdy/4711.php"}));
+        QCOMPARE(f.opener.opened, (std::vector<std::string>{Host() + "/pojazdy/4711.php"}));
     }
 
     void webPagesComeFromTheNumbersAndTheConfiguredHostAlone() {
-        const kgl::test::ScopedEnv url("KARGOLEK_SERVICE_URL",
-                                       "https://gielda.example:8443/kargolek/");
-        Fixture f;
+        Fixture f("https://gielda.example:8443/kargolek/");
         kgl::ADV ad = KnownAd();
         ad.id = 31337;
         ad.card_id = 5;
@@ -291,10 +293,10 @@ private Q_SLOTS:
         QTest::mouseClick(dialog->Controls().showCard, Qt::LeftButton);
         const auto& shown = f.fakes.prompter.shown;
         QCOMPARE(shown.size(), size_t(2));
-        QCOMPARE(shown[0].text, "Nie można otworzyć strony w przeglądarce:\n" +
-                                    kgl::ServiceHostUrl() + "/pojazdy/4711.php");
-        QCOMPARE(shown[1].text, "Nie można otworzyć strony w przeglądarce:\n" +
-                                    kgl::ServiceHostUrl() + "/wizytowki/5.php");
+        QCOMPARE(shown[0].text,
+                 "Nie można otworzyć strony w przeglądarce:\n" + Host() + "/pojazdy/4711.php");
+        QCOMPARE(shown[1].text,
+                 "Nie można otworzyć strony w przeglądarce:\n" + Host() + "/wizytowki/5.php");
         QVERIFY(dialog->isVisible());
     }
 

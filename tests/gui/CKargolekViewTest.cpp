@@ -106,17 +106,18 @@ class CKargolekViewTest : public QObject {
     struct Fixture {
         AppData app;
         kgl::test::FakePlatform fakes;
-        kgl::Platform platform = fakes.platform();
+        kgl::Services services = fakes.services();
         std::unique_ptr<CKargolekView> view;
         std::unique_ptr<QSignalSpy> pageInfo;
 
         explicit Fixture(const std::vector<ADV>& ads, const char* login = "jan") {
             app.login = login;
             app.password = "haslo";
+            fakes.SignedIn(app.login, app.password);
             app.lastupdate = "20261216100000";
             for (const ADV& ad : ads)
                 app.ads.Merge(ad);
-            view = std::make_unique<CKargolekView>(app, platform);
+            view = std::make_unique<CKargolekView>(app, services);
             view->resize(900, 500);
             pageInfo = std::make_unique<QSignalSpy>(view.get(), &CKargolekView::PageInfoChanged);
             view->show();

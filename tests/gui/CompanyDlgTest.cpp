@@ -19,12 +19,13 @@ const char* const kBase = "http://service.test/kargolek/";
 struct Fixture {
     test::TempDir dir;
     AppData data;
-    test::FakePlatform fakes;
-    Platform platform = fakes.platform();
+    test::FakePlatform fakes{kBase};
+    Services services = fakes.services();
 
     Fixture() {
         data.login = "jan";
         data.password = "pw";
+        fakes.SignedIn(data.login, data.password);
         data.data_dir = dir.path();
         // countries, then states ("\xa3\xf3" "dzkie" is "Łódzkie")
         data.dictionaries.entries = {"Polska",
@@ -52,8 +53,6 @@ QString Selected(QDialog* dialog, const char* name) {
 class CompanyDlgTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { qputenv("KARGOLEK_SERVICE_URL", kBase); }
-
     void showsTheDownloadedProfileAndSavesItBack() {
         Fixture f;
         f.fakes.transport.downloads.push_back(
@@ -63,7 +62,7 @@ private Q_SLOTS:
             "d\n"
             "country=pol\nphone=42 2\ncontact=Jan Kos\nshortname=AB\nfullname=AB & Syn\n");
         f.fakes.transport.replies.push_back("OK\n");
-        CCompanyDlg dialog(f.data, f.platform, "jan");
+        CCompanyDlg dialog(f.data, f.services, "jan");
         QStringList shown;
         QStringList countries;
         bool messageHidden = false, cardHidden = false, startsShown = true;
@@ -110,7 +109,7 @@ private Q_SLOTS:
         f.fakes.transport.downloads.push_back(
             "name=Firma\ncountry=Francja\nstate=\nphone=1\nphone=2\n");
         f.fakes.transport.replies.push_back("OK\n");
-        CCompanyDlg dialog(f.data, f.platform, "jan");
+        CCompanyDlg dialog(f.data, f.services, "jan");
         QString fullname, shortname, phone;
         int countryIndex = 0;
         test::ModalDriver driver([&](QWidget* modal) {
@@ -139,7 +138,7 @@ private Q_SLOTS:
             f.fakes.transport.downloads.push_back("fullname=Firma\n");
             if (reachable)
                 f.fakes.transport.replies.push_back("ERROR\n");
-            CCompanyDlg dialog(f.data, f.platform, "jan");
+            CCompanyDlg dialog(f.data, f.services, "jan");
             bool stillOpen = false;
             QString kept;
             test::ModalDriver driver([&](QWidget* modal) {
@@ -185,7 +184,7 @@ private Q_SLOTS:
             f.fakes.transport.downloads.push_back(reply.toStdString());
         else
             f.fakes.transport.downloads.push_back(std::nullopt);
-        CCompanyDlg dialog(f.data, f.platform, "jan");
+        CCompanyDlg dialog(f.data, f.services, "jan");
         test::ModalDriver never([](QWidget* modal) { test::RejectModal(modal); }, 300);
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
         QVERIFY(!never.Done());
@@ -198,7 +197,7 @@ private Q_SLOTS:
     void zamknijSendsNothingAndTooLongIsRefusedKeepingTheDialog() {
         Fixture f;
         f.fakes.transport.downloads.push_back("fullname=Firma\n");
-        CCompanyDlg dialog(f.data, f.platform, "jan");
+        CCompanyDlg dialog(f.data, f.services, "jan");
         bool stillOpen = false;
         QString kept;
         test::ModalDriver driver([&](QWidget* modal) {

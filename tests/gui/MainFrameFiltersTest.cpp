@@ -15,6 +15,7 @@
 #include "filters/FilterFile.h"
 #include "mainwnd/CMainFrame.h"
 #include "mainwnd/PagingBar.h"
+#include "platform/MessageBoxPrompter.h"
 
 using namespace kgl;
 
@@ -26,7 +27,10 @@ class MainFrameFiltersTest : public QObject {
         test::TempDir dir;
         AppData data;
         test::FakePlatform fakes;
-        Platform platform = fakes.platform();
+        // The window's own boxes are real ones, as in the program.
+        MessageBoxPrompter boxes;
+        Services services{fakes.session, boxes, fakes.clock};
+        test::FakeAccount account;
         std::unique_ptr<CMainFrame> frame;
 
         // 60 valid ads: 40 cargo ads then 20 vehicles, the last 5 of them new. Two saved
@@ -47,7 +51,8 @@ class MainFrameFiltersTest : public QObject {
             data.filters[0].vehicles = false;
             data.filters[1].name = "Vehicles";
             data.filters[1].cargo = false;
-            frame = std::make_unique<CMainFrame>(data, platform, FrameHooks{});
+            frame = std::make_unique<CMainFrame>(data, services, account);
+            boxes.SetMainWindow(frame.get());
             frame->RunCommand(CMainFrame::kViewAll);
         }
         const ListViewState& State() const { return frame->listView()->state(); }

@@ -23,8 +23,9 @@ class MainFrameMessagesTest : public QObject {
     struct Fixture {
         test::TempDir dir;
         AppData data;
-        test::FakePlatform fakes;
-        Platform platform = fakes.platform();
+        test::FakePlatform fakes{"http://service.test/kargolek/"};
+        Services services = fakes.services();
+        test::FakeAccount account;
         std::unique_ptr<CMainFrame> frame;
 
         Fixture() {
@@ -34,13 +35,11 @@ class MainFrameMessagesTest : public QObject {
             std::strcpy(msg.title, "Oferta");
             std::strcpy(msg.from, "kowal");
             data.msgs.Append(msg);
-            frame = std::make_unique<CMainFrame>(data, platform, FrameHooks{});
+            frame = std::make_unique<CMainFrame>(data, services, account);
         }
     };
 
 private Q_SLOTS:
-    void initTestCase() { qputenv("KARGOLEK_SERVICE_URL", "http://service.test/kargolek/"); }
-
     void menuCommandsOpenTheirDialogs() {
         Fixture f;
         int rows = -1;

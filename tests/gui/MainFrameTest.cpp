@@ -5,9 +5,11 @@
 #include <QSplitter>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "Fakes.h"
 #include "ModalDriver.h"
+#include "app/CSettingsDialog.h"
 #include "mainwnd/CMainFrame.h"
 #include "mainwnd/CSystemTray.h"
 #include "mainwnd/CUsefulSplitterWnd.h"
@@ -34,19 +36,26 @@ QStringList MenuTexts(const QMenu* menu) {
 struct FrameFixture {
     AppData data;
     test::FakePlatform fakes;
-    Platform platform = fakes.platform();
-    int polls = 0;
-    int updateChecks = 0;
-    int settingsOpened = 0;
+    Services services = fakes.services();
+    test::FakeAccount account;
 
     explicit FrameFixture(int showBanner = 0) {
         data.poll_period = 30000;
         data.show_banner = showBanner;
     }
+    // The main window as start-up makes it: created, then its update cycle started.
     std::unique_ptr<CMainFrame> Create() {
-        FrameHooks hooks{[this] { ++polls; }, [this] { ++updateChecks; },
-                         [this] { ++settingsOpened; }};
-        return std::make_unique<CMainFrame>(data, platform, hooks);
+        auto frame = std::make_unique<CMainFrame>(data, services, account);
+        frame->StartUpdateCycle();
+        return frame;
+    }
+    // How often the service was polled.
+    int Polls() const {
+        return static_cast<int>(
+            std::count_if(fakes.transport.requests.begin(), fakes.transport.requests.end(),
+                          [](const std::string& request) {
+                              return request.find("info.php?") != std::string::npos;
+                          }));
     }
 };
 
@@ -87,18 +96,32 @@ private Q_SLOTS:
     void pollsOnceAtCreationAndThenByTheTimer() {
         FrameFixture f;
         auto frame = f.Create();
-        QCOMPARE(f.polls, 1);
+        QCOMPARE(f.Polls(), 1);
         QVERIFY(frame->pollTimer().isActive());
         QCOMPARE(frame->pollTimer().interval(), 30000);
+    }
+
+    // What arrived while the program was closed is announced as soon as the window exists.
+    void theFirstPollsNoticeShowsAtStartUp() {
+        FrameFixture f;
+        f.fakes.transport.replies.push_back("3\n2\n");
+        auto frame = f.Create();
+        QVERIFY(frame->notice().isVisible());
+        QCOMPARE(frame->notice().newMessages(), 2);
+        QCOMPARE(frame->notice().newAds(), 3);
+        QCOMPARE(f.data.update_pending, 1);
+        QVERIFY(f.fakes.transport.downloadUrls.empty());  // the download waits for an activation
     }
 
     void everyActivationChangeChecksForAnUpdate() {
         FrameFixture f;
         auto frame = f.Create();
         QEvent change(QEvent::ActivationChange);
-        QApplication::sendEvent(frame.get(), &change);
-        QApplication::sendEvent(frame.get(), &change);
-        QCOMPARE(f.updateChecks, 2);
+        for (int i = 0; i < 2; ++i) {
+            f.data.update_pending = 1;
+            QApplication::sendEvent(frame.get(), &change);
+        }
+        QCOMPARE(f.fakes.transport.downloadUrls.size(), size_t(2));
     }
 
     void closingNeverEndsTheProgramOnlyZamknijDoes() {
@@ -124,8 +147,16 @@ private Q_SLOTS:
     void commandsReachTheirHandlers() {
         FrameFixture f;
         auto frame = f.Create();
+        bool settingsMode = false;
+        test::ModalDriver settings([&](QWidget* modal) {
+            auto* dialog = qobject_cast<CSettingsDialog*>(modal);
+            QVERIFY(dialog != nullptr);
+            settingsMode = dialog->settings_mode();
+            test::RejectModal(modal);
+        });
         frame->RunCommand(CMainFrame::kSettings);
-        QCOMPARE(f.settingsOpened, 1);
+        QVERIFY(settings.Done());
+        QVERIFY(settingsMode);
 
         QString title, text;
         Qt::WindowFlags flags;

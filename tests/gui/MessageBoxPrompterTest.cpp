@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QTest>
 
@@ -41,6 +42,36 @@ private Q_SLOTS:
         QCOMPARE(text, QStringLiteral("Proszę wprowadzić hasło."));
         QCOMPARE(icon, QMessageBox::Information);
         QCOMPARE(parent, &owner);
+    }
+
+    // A box opened while a dialog runs belongs to that dialog, so it opens over it.
+    void theActiveModalDialogOwnsTheBoxElseTheMainWindow() {
+        QWidget mainWindow;
+        MessageBoxPrompter prompter(&mainWindow);
+        QDialog dialog(&mainWindow);
+        QWidget* parentInDialog = nullptr;
+        QWidget* parentAfter = nullptr;
+        ModalDriver driver([&](QWidget* modal) {
+            QVERIFY(modal == &dialog);
+            ModalDriver inner([&](QWidget* box) {
+                parentInDialog = box->parentWidget();
+                qobject_cast<QMessageBox*>(box)->accept();
+            });
+            prompter.ShowMessage("W oknie", "", MessageIcon::Information);
+            QVERIFY(inner.Done());
+            dialog.accept();
+        });
+        dialog.exec();
+        QVERIFY(driver.Done());
+        QCOMPARE(parentInDialog, &dialog);
+
+        ModalDriver after([&](QWidget* box) {
+            parentAfter = box->parentWidget();
+            qobject_cast<QMessageBox*>(box)->accept();
+        });
+        prompter.ShowMessage("Po oknie", "", MessageIcon::Information);
+        QVERIFY(after.Done());
+        QCOMPARE(parentAfter, &mainWindow);
     }
 
     void questionHasPolishButtonsAndAnswersYesOnlyForYes_data() {

@@ -32,12 +32,13 @@ KGL_MSG Msg(const char* title, const char* text, const char* from, const char* d
 
 struct Fixture {
     AppData data;
-    test::FakePlatform fakes;
-    Platform platform = fakes.platform();
+    test::FakePlatform fakes{kBase};
+    Services services = fakes.services();
 
     Fixture() {
         data.login = "jan";
         data.password = "p w";
+        fakes.SignedIn(data.login, data.password);
     }
 };
 
@@ -82,8 +83,6 @@ void SelectRows(QTableWidget* list, std::initializer_list<int> rows) {
 class MessageDialogsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { qputenv("KARGOLEK_SERVICE_URL", kBase); }
-
     void messageFormsFollowWhatTheCallerFilledIn_data() {
         QTest::addColumn<QString>("recipient");
         QTest::addColumn<QString>("topic");
@@ -122,7 +121,7 @@ private Q_SLOTS:
         QFETCH(MessageForm, form);
         Fixture f;
         CNewMessageDialog dialog(
-            f.data, f.platform, {topic.toStdString(), text.toStdString(), recipient.toStdString()});
+            f.data, f.services, {topic.toStdString(), text.toStdString(), recipient.toStdString()});
         dialog.show();
         const Seen seen = Seen::Of(&dialog);
         QCOMPARE(seen.form, form);
@@ -145,7 +144,7 @@ private Q_SLOTS:
     void sendingATwoLineBodyIsOneExactRequestThenTheDialogCloses() {
         Fixture f;
         f.fakes.transport.replies.push_back("OK\n");
-        CNewMessageDialog dialog(f.data, f.platform, {});
+        CNewMessageDialog dialog(f.data, f.services, {});
         dialog.show();
         dialog.findChild<QLineEdit*>("editRecipient")->setText("firma łódź");
         dialog.findChild<QLineEdit*>("editTopic")->setText("Ładunek & cena");
@@ -167,7 +166,7 @@ private Q_SLOTS:
             Fixture f;
             if (reachable)
                 f.fakes.transport.replies.push_back("ERROR\n");
-            CNewMessageDialog dialog(f.data, f.platform, {"", "", "ola"});
+            CNewMessageDialog dialog(f.data, f.services, {"", "", "ola"});
             dialog.show();
             dialog.findChild<QLineEdit*>("editTopic")->setText("Oferta");
             dialog.findChild<QPlainTextEdit*>("editText")->setPlainText("Dzień dobry,\nproszę");
@@ -193,7 +192,7 @@ private Q_SLOTS:
 
     void anulujSendsNothing() {
         Fixture f;
-        CNewMessageDialog dialog(f.data, f.platform, {"", "", "ola"});
+        CNewMessageDialog dialog(f.data, f.services, {"", "", "ola"});
         dialog.show();
         dialog.findChild<QPlainTextEdit*>("editText")->setPlainText("treść");
         dialog.findChild<QPushButton*>("buttonCancel")->click();
@@ -204,7 +203,7 @@ private Q_SLOTS:
 
     void aMessageTooLongForOneRequestIsRefusedAndKept() {
         Fixture f;
-        CNewMessageDialog dialog(f.data, f.platform, {"", "", "ola"});
+        CNewMessageDialog dialog(f.data, f.services, {"", "", "ola"});
         dialog.show();
         const QString body(int(kMaxRequestUrl), QChar('x'));
         dialog.findChild<QPlainTextEdit*>("editText")->setPlainText(body);
@@ -228,7 +227,7 @@ private Q_SLOTS:
             Msg("Oferta \xb3"
                 "adunku",
                 "a", "kowal", "2026-12-01 10:00"));
-        CInboxDialog inbox(f.data, f.platform);
+        CInboxDialog inbox(f.data, f.services);
         QCOMPARE(inbox.windowTitle(), QStringLiteral("Wiadomości"));
         auto* list = inbox.findChild<QTableWidget*>("listMessages");
         QCOMPARE(list->rowCount(), 3);
@@ -270,7 +269,7 @@ private Q_SLOTS:
         f.data.msgs.Append(Msg("Pierwsza", "x", "kowal", "d1"));
         f.data.msgs.Append(Msg("Druga", "a|BR|b|BR||BR|c", "nowak", "d2"));
         f.data.msgs.Append(Msg("Trzecia", "y", "lis", "d3"));
-        CInboxDialog inbox(f.data, f.platform);
+        CInboxDialog inbox(f.data, f.services);
         inbox.show();
         auto* list = inbox.findChild<QTableWidget*>("listMessages");
 
@@ -323,7 +322,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, text);
         Fixture f;
         f.data.msgs.Append(Msg(title.constData(), text.constData(), "kowal", "d"));
-        CInboxDialog inbox(f.data, f.platform);
+        CInboxDialog inbox(f.data, f.services);
         inbox.show();
         auto* list = inbox.findChild<QTableWidget*>("listMessages");
         QVERIFY(QTest::qWaitForWindowExposed(&inbox));
@@ -355,7 +354,7 @@ private Q_SLOTS:
     void enterOnZamknijClosesTheInboxAndRepliesToNobody() {
         Fixture f;
         f.data.msgs.Append(Msg("Pierwsza", "x", "kowal", "d1"));
-        CInboxDialog inbox(f.data, f.platform);
+        CInboxDialog inbox(f.data, f.services);
         inbox.show();
         SelectRows(inbox.findChild<QTableWidget*>("listMessages"), {0});
         auto* zamknij = inbox.findChild<QPushButton*>("buttonClose");
@@ -372,7 +371,7 @@ private Q_SLOTS:
         Fixture f;
         f.data.msgs.Append(Msg("Pierwsza", "x", "kowal", "d1"));
         f.data.msgs.Append(Msg("Druga", "y", "nowak", "d2"));
-        CInboxDialog inbox(f.data, f.platform);
+        CInboxDialog inbox(f.data, f.services);
         inbox.show();
         QVERIFY(QTest::qWaitForWindowActive(&inbox));
         auto* list = inbox.findChild<QTableWidget*>("listMessages");
@@ -394,7 +393,7 @@ private Q_SLOTS:
 
     void anEmptyInboxDoesNothing() {
         Fixture f;
-        CInboxDialog inbox(f.data, f.platform);
+        CInboxDialog inbox(f.data, f.services);
         inbox.show();
         test::ModalDriver nothing([](QWidget* modal) { test::RejectModal(modal); }, 300);
         inbox.findChild<QPushButton*>("buttonReply")->click();

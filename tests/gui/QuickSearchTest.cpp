@@ -35,10 +35,10 @@ ADV MakeAd(int id) {
 struct Window {
     AppData app;
     test::FakePlatform fakes;
-    Platform platform = fakes.platform();
+    Services services = fakes.services();
     QMainWindow window;
     PagingBar* bar = new PagingBar(&window);
-    CKargolekView* view = new CKargolekView(app, platform);
+    CKargolekView* view = new CKargolekView(app, services);
     QLineEdit* search = bar->findChild<QLineEdit*>(QStringLiteral("editSearch"));
 
     Window() {

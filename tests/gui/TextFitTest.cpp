@@ -103,7 +103,7 @@ private Q_SLOTS:
         QFont font = defaultFont_;
         font.setPointSizeF(font.pointSizeF() * scale);
         QApplication::setFont(font);
-        Platform platform = fakes_.platform();
+        Services services = fakes_.services();
         struct NoAccount : AccountServices {
             int CheckAccount(const std::string&, const std::string&) override { return 0; }
             SaveOutcome SaveData() override { return {}; }
@@ -112,16 +112,16 @@ private Q_SLOTS:
 
         CIntroDlg intro;
         CSettingsDialog settings(*app_, account, fakes_.prompter, true);
-        CAddDialog adView(*app_, platform);
+        CAddDialog adView(*app_, services);
         adView.SetMode(AdDialogMode::View);
-        CAddDialog adEdit(*app_, platform);
+        CAddDialog adEdit(*app_, services);
         adEdit.SetMode(AdDialogMode::Add);
-        CNewMessageDialog message(*app_, platform, {});
-        CInboxDialog inbox(*app_, platform);
+        CNewMessageDialog message(*app_, services, {});
+        CInboxDialog inbox(*app_, services);
         FILTER filter;
         CFilterDialog filterDialog(*app_, fakes_.prompter, filter, false);
         CFiltersManager filters(*app_, fakes_.prompter);
-        CCompanyDlg company(*app_, platform, "jan");
+        CCompanyDlg company(*app_, services, "jan");
         const std::pair<const char*, QWidget*> windows[] = {
             {"intro", &intro},         {"settings", &settings}, {"ad view", &adView},
             {"ad edit", &adEdit},      {"message", &message},   {"inbox", &inbox},
@@ -163,8 +163,8 @@ private Q_SLOTS:
                 if (i < dictionaries.types().size())
                     CopyField(ad.type, dictionaries.types()[i]);
             });
-        Platform platform = fakes_.platform();
-        CKargolekView view(*app_, platform);
+        Services services = fakes_.services();
+        CKargolekView view(*app_, services);
         view.ShowMode(ViewMode::AllAds);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));

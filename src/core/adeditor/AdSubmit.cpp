@@ -3,11 +3,12 @@
 #include "adeditor/AdDates.h"
 #include "adeditor/AdQuery.h"
 #include "platform/Prompter.h"
+#include "service/ServiceSession.h"
 
 namespace kgl {
 
-SendResult SubmitAd(const AdForm& form, const std::string& login, const std::string& password,
-                    const std::string& baseAddress, Transport& transport, Prompter& prompter) {
+SendResult SubmitAd(const AdForm& form, ServiceSession& session) {
+    Prompter& prompter = session.prompter();
     switch (CheckValidity(form.date_from, form.date_to)) {
         case ValidityCheck::EndBeforeStart:
             prompter.ShowMessage(kEndBeforeStartText, kAdErrorCaption, MessageIcon::Information);
@@ -22,9 +23,9 @@ SendResult SubmitAd(const AdForm& form, const std::string& login, const std::str
     // Cutting the request would drop its end, the id with it, and turn a change into a new ad.
     const Notice rejected{form.id == 0 ? kAdNotAddedText : kAdNotChangedText, "Błąd",
                           MessageIcon::Error};
-    return SubmitRequest(baseAddress, BuildAddQuery(form, login, password),
-                         {{kAdTooLargeText, kAdErrorCaption, MessageIcon::Information}, rejected},
-                         transport, prompter);
+    const Credentials& account = session.credentials();
+    return session.Submit(BuildAddQuery(form, account.login, account.password),
+                          {{kAdTooLargeText, kAdErrorCaption, MessageIcon::Information}, rejected});
 }
 
 }  // namespace kgl

@@ -7,8 +7,7 @@
 
 namespace kgl {
 
-class Prompter;
-class Transport;
+class ServiceSession;
 
 // The texts the user sees when an ad is refused before sending.
 inline constexpr const char* kAdErrorCaption = "Błąd w informacjach";
@@ -24,10 +23,8 @@ inline constexpr const char* kAdNotAddedText =
 inline constexpr const char* kAdNotChangedText =
     "Nie udało się zmienić ogłoszenia.\r\nSerwer odpowiedział błędem; spróbuj ponownie później.";
 
-// Checks the validity dates and the request's size, then sends the ad to "add.php" under
-// `baseAddress` with the user's login and password (Windows-1250 bytes).
-[[nodiscard]] SendResult SubmitAd(const AdForm& form, const std::string& login,
-                                  const std::string& password, const std::string& baseAddress,
-                                  Transport& transport, Prompter& prompter);
+// Checks the validity dates and the request's size, then sends the ad to "add.php" as the
+// session's account.
+[[nodiscard]] SendResult SubmitAd(const AdForm& form, ServiceSession& session);
 
 }  // namespace kgl

@@ -1,15 +1,12 @@
 #include "adlist/DeleteAd.h"
 
 #include "platform/Prompter.h"
-#include "platform/Transport.h"
 #include "service/QueryEscape.h"
+#include "service/ServiceSession.h"
 
 namespace kgl {
 
 namespace {
-// The service's reply is read into a buffer of this size; "OK" is all that matters in it.
-constexpr std::size_t kDeleteReplySize = 1024;
-
 // The ad's place now: still `index` unless the store has moved, else the first with its id.
 int LocateAd(const AdStore& ads, int index, int32_t id) {
     if (index < ads.ads_count() && ads[index].id == id)
@@ -27,24 +24,25 @@ std::string DeleteAdQuery(std::string_view login, std::string_view password, int
            "&password=" + EscapeQueryValue(password) + "&id=" + std::to_string(id);
 }
 
-DeleteAdResult DeleteAd(AdStore& ads, int index, const std::string& login,
-                        const std::string& password, Prompter& prompter, Transport& transport,
-                        const std::string& baseUrl, const std::function<void()>& afterRemoval) {
+DeleteAdResult DeleteAd(AdStore& ads, int index, ServiceSession& session,
+                        const std::function<void()>& afterRemoval) {
     if (index < 0 || index >= ads.ads_count())
         return DeleteAdResult::Cancelled;
     // The question runs its own event loop, in which a download may merge or purge ads and move
     // them; the ad is therefore followed by its id, not by its place.
     const int32_t id = ads[index].id;
+    Prompter& prompter = session.prompter();
     if (!prompter.AskYesNo("Czy na pewno chcesz usunąć to ogłoszenie?", "Usuń",
                            MessageIcon::Question)) {
         return DeleteAdResult::Cancelled;
     }
-    std::string reply;
-    const std::string query = DeleteAdQuery(login, password, id);
-    if (transport.RequestToBuffer(reply, kDeleteReplySize, baseUrl, query) != 0) {
+    const Credentials& account = session.credentials();
+    const std::optional<std::string> reply =
+        session.Request(DeleteAdQuery(account.login, account.password, id));
+    if (!reply)
         return DeleteAdResult::NotSent;
-    }
-    if (reply.find("OK") == std::string::npos) {
+    // "OK" is all that matters in the reply.
+    if (reply->find("OK") == std::string::npos) {
         prompter.ShowMessage("Błąd. Serwer nie usunął ogłoszenia.", "", MessageIcon::Error);
         return DeleteAdResult::Refused;
     }

@@ -9,8 +9,7 @@
 
 namespace kgl {
 
-class Prompter;
-class Transport;
+class ServiceSession;
 
 // The script and query that ask the service to delete one of the user's ads; login and password
 // escaped.
@@ -23,11 +22,10 @@ enum class DeleteAdResult {
     Deleted,    // gone from the service and from the store; the user has been told
 };
 
-// "Usuń" on a row: asks the user, sends the request and removes the ad at `index` from the store
-// when the reply contains "OK" anywhere. `afterRemoval` rebuilds the list before the user is told,
-// so the deleted ad is no longer on screen when the confirmation appears.
-DeleteAdResult DeleteAd(AdStore& ads, int index, const std::string& login,
-                        const std::string& password, Prompter& prompter, Transport& transport,
-                        const std::string& baseUrl, const std::function<void()>& afterRemoval);
+// "Usuń" on a row: asks the user, sends the request as the session's account and removes the ad
+// at `index` from the store when the reply contains "OK" anywhere. `afterRemoval` rebuilds the list
+// before the user is told, so the deleted ad is no longer on screen when the confirmation appears.
+DeleteAdResult DeleteAd(AdStore& ads, int index, ServiceSession& session,
+                        const std::function<void()>& afterRemoval);
 
 }  // namespace kgl

@@ -43,6 +43,13 @@ struct AppData {
     std::filesystem::path data_dir;
 };
 
+// A text as the record keeps it: at most kTextCapacity - 1 bytes.
+inline std::string CutToTextCapacity(std::string text) {
+    if (text.size() > AppData::kTextCapacity - 1)
+        text.resize(AppData::kTextCapacity - 1);
+    return text;
+}
+
 // The part of the record a rebuild of the list reads.
 inline AdListInputs ListInputsOf(const AppData& app) {
     return {app.ads, app.filters, app.temp_filter, app.lastupdate, app.login};

@@ -2,28 +2,25 @@
 
 #include "app/AppData.h"
 #include "platform/Prompter.h"
-#include "platform/Transport.h"
 #include "service/QueryEscape.h"
 #include "service/ReplyLines.h"
-#include "service/ServiceAddress.h"
+#include "service/ServiceSession.h"
 #include "store/KeyValue.h"
 
 namespace kgl {
 namespace {
 
 constexpr int kProgramVersion = 104;
-constexpr std::size_t kReplyBuffer = 1024;
 
 }  // namespace
 
-int CheckAccount(AppData& app, const std::string& login, const std::string& password,
-                 Transport& transport, Prompter& prompter) {
+int CheckAccount(AppData& app, ServiceSession& session, const std::string& login,
+                 const std::string& password) {
     const std::string query = "passchk.php?login=" + EscapeQueryValue(login) +
                               "&password=" + EscapeQueryValue(password) +
                               "&version=" + std::to_string(kProgramVersion);
-    std::string reply;
-    transport.RequestToBuffer(reply, kReplyBuffer, ServiceBaseUrl(), query);
     // An unreachable service leaves the reply empty.
+    const std::string reply = session.Request(query).value_or("");
     if (reply.size() < 4)
         return kAccountConnectionError;
 
@@ -36,13 +33,15 @@ int CheckAccount(AppData& app, const std::string& login, const std::string& pass
         return kAccountConnectionError;
 
     if (ContainsWord(status, "OLD_VERSION")) {
-        prompter.ShowMessage("Prosimy o pobranie najnowszej wersji programu.",
-                             "Dostępna nowa wersja", MessageIcon::Information);
+        session.prompter().ShowMessage("Prosimy o pobranie najnowszej wersji programu.",
+                                       "Dostępna nowa wersja", MessageIcon::Information);
     }
     if (ContainsWord(status, "BLOCKED"))
         return kAccountBlocked;
-    if (ContainsWord(status, "LOGIN_OK"))
+    if (ContainsWord(status, "LOGIN_OK")) {
+        session.SetCredentials({CutToTextCapacity(login), CutToTextCapacity(password)});
         return kAccountLoggedIn;
+    }
     if (ContainsWord(status, "WRONG_PW"))
         return kAccountWrongPassword;
     return kAccountConnectionError;

@@ -5,8 +5,7 @@
 namespace kgl {
 
 struct AppData;
-class Prompter;
-class Transport;
+class ServiceSession;
 
 // Results of the account check.
 enum AccountCheckResult : int {
@@ -17,8 +16,9 @@ enum AccountCheckResult : int {
 };
 
 // Asks the service whether the login (Windows-1250 bytes) and password let the user in, and takes
-// the client id, poll period and banner flag the service dictates from any usable reply.
-int CheckAccount(AppData& app, const std::string& login, const std::string& password,
-                 Transport& transport, Prompter& prompter);
+// the client id, poll period and banner flag the service dictates from any usable reply. A login
+// the service accepts becomes the session's account.
+int CheckAccount(AppData& app, ServiceSession& session, const std::string& login,
+                 const std::string& password);
 
 }  // namespace kgl

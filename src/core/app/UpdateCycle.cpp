@@ -9,7 +9,7 @@
 #include "app/Settings.h"
 #include "service/QueryEscape.h"
 #include "service/ReplyLines.h"
-#include "service/ServiceAddress.h"
+#include "service/ServiceSession.h"
 #include "store/KeyValue.h"
 #include "store/LineReader.h"
 #include "store/StoreFile.h"
@@ -17,7 +17,6 @@
 namespace kgl {
 namespace {
 
-constexpr std::size_t kReplyBuffer = 1024;
 constexpr const char* kDownloadNotApplied =
     "Nie udało się pobrać nowych danych z serwera: pobieranie zostało przerwane albo serwer "
     "odpowiedział błędem.\nNic nie zostało zmienione; dane zostaną pobrane ponownie przy "
@@ -36,29 +35,28 @@ std::string ClientQuery(const AppData& app) {
 
 }  // namespace
 
-UpdateCycle::UpdateCycle(AppData& app, const Platform& platform, UpdateCycleCallbacks callbacks)
-    : app_(app), platform_(platform), callbacks_(std::move(callbacks)) {}
+UpdateCycle::UpdateCycle(AppData& app, ServiceSession& session, const Clock& clock,
+                         UpdateObserver& observer)
+    : app_(app), session_(session), clock_(clock), observer_(observer) {}
 
 std::filesystem::path UpdateCycle::DownloadFile() const {
     return app_.data_dir / "dwd.kgl";
 }
 
 bool UpdateCycle::PollInfo() {
-    std::string reply;
-    const int result = platform_.transport.RequestToBuffer(reply, kReplyBuffer, ServiceBaseUrl(),
-                                                           "info.php?" + ClientQuery(app_));
+    // After a failed request the reply is empty: no flag, no notice.
+    const std::optional<std::string> reply = session_.Request("info.php?" + ClientQuery(app_));
 
-    const std::vector<ReplyLine> lines = CutReplyLines(reply, 3);
+    const std::vector<ReplyLine> lines = CutReplyLines(reply.value_or(""), 3);
     const int newAds = ToInt(lines[0].text.c_str());
     const int newMessages = ToInt(lines[1].text.c_str());
     const int announcedAds = lines[2].endedByLineFeed ? ToInt(lines[2].text.c_str()) : newAds;
 
     if (int64_t{newMessages} + newAds > 0)
         app_.update_pending = 1;
-    if (int64_t{newMessages} + announcedAds > 0 && callbacks_.showNotice) {
-        callbacks_.showNotice(newMessages, announcedAds);
-    }
-    return result == 0;
+    if (int64_t{newMessages} + announcedAds > 0)
+        observer_.ShowNotice(newMessages, announcedAds);
+    return reply.has_value();
 }
 
 UpdateCheck UpdateCycle::CheckForUpdate() {
@@ -72,25 +70,21 @@ UpdateCheck UpdateCycle::CheckForUpdate() {
         ~Running() { flag = false; }
     } running(downloading_);
 
-    if (callbacks_.showDownloadNotice)
-        callbacks_.showDownloadNotice();
-    platform_.status.SetStatusText("Trwa pobieranie danych z serwera");
+    observer_.ShowDownloadNotice();
+    observer_.SetStatusText("Trwa pobieranie danych z serwera");
     const bool downloaded = DownloadUpdate();
-    platform_.status.SetStatusText("");
+    observer_.SetStatusText("");
     // After a failed download dwd.kgl is left unread, so an older one is never applied twice.
     const Applied applied = downloaded ? ApplyDownload() : Applied{};
-    if (callbacks_.refreshList)
-        callbacks_.refreshList();
-    if (callbacks_.hideDownloadNotice)
-        callbacks_.hideDownloadNotice();
+    observer_.RefreshList();
+    observer_.HideDownloadNotice();
     Tell(applied);
     return applied.result;
 }
 
 bool UpdateCycle::DownloadUpdate() {
     // The base address ends in a slash already; the service takes the doubled one.
-    const std::string url = ServiceBaseUrl() + "/getdata.php?" + ClientQuery(app_);
-    return platform_.transport.DownloadToFile(url, DownloadFile());
+    return session_.Download("/getdata.php?" + ClientQuery(app_), DownloadFile());
 }
 
 UpdateCheck UpdateCycle::ProcessDownload() {
@@ -101,9 +95,9 @@ UpdateCheck UpdateCycle::ProcessDownload() {
 
 void UpdateCycle::Tell(const Applied& applied) {
     if (applied.result == UpdateCheck::DownloadFailed)
-        platform_.prompter.ShowMessage(kDownloadNotApplied, "Błąd", MessageIcon::Error);
-    TellStoreFull(applied.droppedAds, platform_.prompter);
-    TellSaveOutcome(applied.saved, SaveReason::Download, platform_.prompter);
+        session_.prompter().ShowMessage(kDownloadNotApplied, "Błąd", MessageIcon::Error);
+    TellStoreFull(applied.droppedAds, session_.prompter());
+    TellSaveOutcome(applied.saved, SaveReason::Download, session_.prompter());
 }
 
 UpdateCycle::Applied UpdateCycle::ApplyDownload() {
@@ -136,7 +130,7 @@ UpdateCycle::Applied UpdateCycle::ApplyDownload() {
         if (!app_.msgs.Contains(msg))
             app_.msgs.Append(msg);
     }
-    applied.saved = SaveDownload(app_, merged.msgs, stamp, platform_.clock);
+    applied.saved = SaveDownload(app_, merged.msgs, stamp, clock_);
     applied.result = applied.saved.ok() ? UpdateCheck::Applied : UpdateCheck::NotSaved;
     return applied;
 }

@@ -1,24 +1,15 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 
 #include "app/SaveOutcome.h"
-#include "platform/Platform.h"
+#include "app/UpdateObserver.h"
 
 namespace kgl {
 
 struct AppData;
-
-// What the main window does for the cycle.
-struct UpdateCycleCallbacks {
-    // The new-items notice, with the new messages and the new ads to announce.
-    std::function<void(int messages, int ads)> showNotice;
-    std::function<void()> showDownloadNotice;
-    std::function<void()> hideDownloadNotice;
-    // Rebuilds the list in its current view mode and page.
-    std::function<void()> refreshList;
-};
+class Clock;
+class ServiceSession;
 
 // How an activation's check for an update ended.
 enum class UpdateCheck {
@@ -33,7 +24,8 @@ enum class UpdateCheck {
 // directory, merges it into the stores and saves them.
 class UpdateCycle {
 public:
-    UpdateCycle(AppData& app, const Platform& platform, UpdateCycleCallbacks callbacks);
+    UpdateCycle(AppData& app, ServiceSession& session, const Clock& clock,
+                UpdateObserver& observer);
 
     // Asks the service how many new ads and messages there are since the last download. False
     // when the service could not be reached (the user has been told).
@@ -62,8 +54,9 @@ private:
     void Tell(const Applied& applied);
 
     AppData& app_;
-    Platform platform_;
-    UpdateCycleCallbacks callbacks_;
+    ServiceSession& session_;
+    const Clock& clock_;
+    UpdateObserver& observer_;
     // A modal box during a download can deliver another activation; it must not start a second.
     bool downloading_ = false;
 };

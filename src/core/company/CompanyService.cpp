@@ -5,22 +5,21 @@
 #include "company/CompanyFields.h"
 #include "company/CompanyFile.h"
 #include "platform/Prompter.h"
-#include "platform/Transport.h"
 #include "service/QueryEscape.h"
+#include "service/ServiceSession.h"
 
 namespace kgl {
 
 std::optional<CompanyProfile> LoadCompanyProfile(const std::string& login,
-                                                 const std::string& baseAddress,
                                                  const std::filesystem::path& dataDir,
-                                                 Transport& transport, Prompter& prompter) {
+                                                 ServiceSession& session) {
+    Prompter& prompter = session.prompter();
     const std::filesystem::path file = dataDir / kCompanyFile;
     std::error_code error;
     std::filesystem::remove(file, error);
     const bool staleCopyGone = !std::filesystem::exists(file, error) && !error;
 
-    const std::string url = baseAddress + "company.php?login=" + EscapeQueryValue(login);
-    if (!staleCopyGone || !transport.DownloadToFile(url, file)) {
+    if (!staleCopyGone || !session.Download("company.php?login=" + EscapeQueryValue(login), file)) {
         prompter.ShowMessage(kCompanyDownloadFailedText, "", MessageIcon::Error);
         return std::nullopt;
     }
@@ -51,13 +50,11 @@ std::string BuildCompanyQuery(std::string_view login, std::string_view password,
     return "edit.company.php?" + query;
 }
 
-SendResult SaveCompanyProfile(const CompanyProfile& profile, const std::string& login,
-                              const std::string& password, const std::string& baseAddress,
-                              Transport& transport, Prompter& prompter) {
-    return SubmitRequest(baseAddress, BuildCompanyQuery(login, password, profile),
-                         {{kCompanyTooLongText, "", MessageIcon::Exclamation},
-                          {kCompanyNotSavedText, kCompanyErrorCaption, MessageIcon::Error}},
-                         transport, prompter);
+SendResult SaveCompanyProfile(const CompanyProfile& profile, ServiceSession& session) {
+    const Credentials& account = session.credentials();
+    return session.Submit(BuildCompanyQuery(account.login, account.password, profile),
+                          {{kCompanyTooLongText, "", MessageIcon::Exclamation},
+                           {kCompanyNotSavedText, kCompanyErrorCaption, MessageIcon::Error}});
 }
 
 }  // namespace kgl

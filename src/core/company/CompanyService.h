@@ -10,8 +10,7 @@
 
 namespace kgl {
 
-class Prompter;
-class Transport;
+class ServiceSession;
 
 // The temporary copy of a downloaded profile, in the data directory.
 inline constexpr const char* kCompanyFile = "company.kgl";
@@ -32,19 +31,15 @@ inline constexpr const char* kCompanyNotSavedText =
 // A copy left from an earlier opening is never read: it is deleted before the download, and a
 // profile read in full is deleted after it.
 std::optional<CompanyProfile> LoadCompanyProfile(const std::string& login,
-                                                 const std::string& baseAddress,
                                                  const std::filesystem::path& dataDir,
-                                                 Transport& transport, Prompter& prompter);
+                                                 ServiceSession& session);
 
 // "edit.company.php?login=..&password=..&fullname=..&...&nip=.." with every value escaped.
 std::string BuildCompanyQuery(std::string_view login, std::string_view password,
                               const CompanyProfile& profile);
 
-// Sends the profile to "edit.company.php" under `baseAddress`. A profile too long for one request
-// is refused whole rather than cut, which would lose its trailing fields.
-[[nodiscard]] SendResult SaveCompanyProfile(const CompanyProfile& profile, const std::string& login,
-                                            const std::string& password,
-                                            const std::string& baseAddress, Transport& transport,
-                                            Prompter& prompter);
+// Sends the profile to "edit.company.php" as the session's account. A profile too long for one
+// request is refused whole rather than cut, which would lose its trailing fields.
+[[nodiscard]] SendResult SaveCompanyProfile(const CompanyProfile& profile, ServiceSession& session);
 
 }  // namespace kgl

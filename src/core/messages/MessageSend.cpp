@@ -1,6 +1,7 @@
 #include "messages/MessageSend.h"
 
 #include "service/QueryEscape.h"
+#include "service/ServiceSession.h"
 
 namespace kgl {
 
@@ -11,13 +12,11 @@ std::string BuildMessageQuery(std::string_view login, std::string_view password,
            "&reciver=" + EscapeQueryValue(message.recipient);
 }
 
-SendResult SubmitMessage(const MessageFields& message, const std::string& login,
-                         const std::string& password, const std::string& baseAddress,
-                         Transport& transport, Prompter& prompter) {
-    return SubmitRequest(baseAddress, BuildMessageQuery(login, password, message),
-                         {{kMessageTooLongText, "", MessageIcon::Exclamation},
-                          {kMessageNotSentText, "Błąd", MessageIcon::Error}},
-                         transport, prompter);
+SendResult SubmitMessage(const MessageFields& message, ServiceSession& session) {
+    const Credentials& account = session.credentials();
+    return session.Submit(BuildMessageQuery(account.login, account.password, message),
+                          {{kMessageTooLongText, "", MessageIcon::Exclamation},
+                           {kMessageNotSentText, "Błąd", MessageIcon::Error}});
 }
 
 }  // namespace kgl

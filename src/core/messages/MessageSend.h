@@ -7,8 +7,7 @@
 
 namespace kgl {
 
-class Prompter;
-class Transport;
+class ServiceSession;
 
 // The three texts of a message, as Windows-1250 bytes; line breaks of the body are CR LF.
 struct MessageFields {
@@ -27,10 +26,8 @@ inline constexpr const char* kMessageNotSentText =
 std::string BuildMessageQuery(std::string_view login, std::string_view password,
                               const MessageFields& message);
 
-// Sends the message under `baseAddress` as the user `login`. A message too long for one request
-// is refused whole rather than cut, which would lose its end and the recipient.
-[[nodiscard]] SendResult SubmitMessage(const MessageFields& message, const std::string& login,
-                                       const std::string& password, const std::string& baseAddress,
-                                       Transport& transport, Prompter& prompter);
+// Sends the message as the session's account. A message too long for one request is refused whole
+// rather than cut, which would lose its end and the recipient.
+[[nodiscard]] SendResult SubmitMessage(const MessageFields& message, ServiceSession& session);
 
 }  // namespace kgl

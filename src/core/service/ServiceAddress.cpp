@@ -1,7 +1,5 @@
 #include "service/ServiceAddress.h"
 
-#include <cstdlib>
-
 #ifndef KARGOLEK_DEFAULT_SERVICE_URL
 #define KARGOLEK_DEFAULT_SERVICE_URL "http://127.0.0.1:8080/kargolek/"
 #endif
@@ -22,15 +20,8 @@ std::string HostUrlOf(std::string_view baseUrl) {
     return std::string(baseUrl.substr(0, path));
 }
 
-std::string ServiceBaseUrl() {
-    const char* overridden = std::getenv("KARGOLEK_SERVICE_URL");
-    if (overridden != nullptr && *overridden != '\0')
-        return NormalizeBaseUrl(overridden);
-    return NormalizeBaseUrl(KARGOLEK_DEFAULT_SERVICE_URL);
-}
-
-std::string ServiceHostUrl() {
-    return HostUrlOf(ServiceBaseUrl());
+std::string ResolveServiceBaseUrl(std::string_view overridden) {
+    return NormalizeBaseUrl(overridden.empty() ? KARGOLEK_DEFAULT_SERVICE_URL : overridden);
 }
 
 }  // namespace kgl

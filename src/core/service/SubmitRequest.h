@@ -1,13 +1,10 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "platform/Prompter.h"
 
 namespace kgl {
-
-class Transport;
 
 // How sending what the user wrote (an ad, a message, the company profile) ended. Only Sent means
 // the service has it; on anything else the caller keeps the user's text for another try.
@@ -35,12 +32,5 @@ struct SubmitNotices {
 // when they took it and "ERROR" when they did not, or "WRONG_PW" / "BLOCKED" when the account
 // may not write; any other reply counts as taken.
 [[nodiscard]] bool IsServiceRefusal(std::string_view reply);
-
-// Sends base address + script and query, unless the whole address does not fit kMaxRequestUrl:
-// a cut request would lose its trailing values, so the user is told `tooLong` instead.
-[[nodiscard]] SendResult SubmitRequest(const std::string& baseAddress,
-                                       const std::string& scriptAndQuery,
-                                       const SubmitNotices& notices, Transport& transport,
-                                       Prompter& prompter);
 
 }  // namespace kgl

@@ -18,7 +18,6 @@
 #include "platform/FontUnits.h"
 #include "platform/TextCodec.h"
 #include "platform/UrlOpener.h"
-#include "service/ServiceAddress.h"
 #include "store/AdFields.h"
 #include "store/KeyValue.h"
 #include "store/LineBreaks.h"
@@ -95,10 +94,10 @@ constexpr std::pair<const RecordField*, QLabel * AdDialogControls::*> kContact[]
 
 }  // namespace
 
-CAddDialog::CAddDialog(AppData& app, const Platform& platform, QWidget* parent)
+CAddDialog::CAddDialog(AppData& app, const Services& services, QWidget* parent)
     : QDialog(parent),
       app_(app),
-      platform_(platform),
+      services_(services),
       desktopOpener_(std::make_unique<DesktopUrlOpener>()),
       opener_(desktopOpener_.get()),
       c_(BuildAdDialogControls(*this)),
@@ -112,7 +111,7 @@ CAddDialog::CAddDialog(AppData& app, const Platform& platform, QWidget* parent)
     setObjectName(QStringLiteral("CAddDialog"));
     setWindowTitle(QStringLiteral("Dodaj ładunek"));
     // Both dates start at the moment of construction; the picker offers that day and 732 more.
-    start_ = end_ = NowOf(platform_.clock);
+    start_ = end_ = NowOf(services_.clock);
     const SelectableDates range = SelectableDatesFrom(start_);
     earliest_ = range.earliest;
     latest_ = range.latest;
@@ -232,8 +231,7 @@ void CAddDialog::OnSend() {
     if (mode_ == AdDialogMode::View)
         return;
     // Only an ad the service took closes the dialog; otherwise it stays as typed for another try.
-    if (SubmitAd(ReadForm(), app_.login, app_.password, ServiceBaseUrl(), platform_.transport,
-                 platform_.prompter) == SendResult::Sent)
+    if (SubmitAd(ReadForm(), services_.session) == SendResult::Sent)
         accept();
 }
 
@@ -249,17 +247,18 @@ void CAddDialog::OnPickDate(bool start) {
 }
 
 void CAddDialog::OnShowWeb() {
-    OpenOrTell(*opener_, platform_.prompter, AdPageAddress(ServiceHostUrl(), pl_, id_));
+    OpenOrTell(*opener_, services_.prompter, AdPageAddress(services_.session.hostUrl(), pl_, id_));
 }
 
 void CAddDialog::OnShowCard() {
-    OpenOrTell(*opener_, platform_.prompter, BusinessCardAddress(ServiceHostUrl(), cardId_));
+    OpenOrTell(*opener_, services_.prompter,
+               BusinessCardAddress(services_.session.hostUrl(), cardId_));
 }
 
 void CAddDialog::OnWriteMessage() {
     MessageFields fields;
     fields.recipient = login_;
-    CNewMessageDialog message(app_, platform_, fields, this);
+    CNewMessageDialog message(app_, services_, fields, this);
     message.exec();
 }
 

@@ -9,7 +9,7 @@
 #include "adeditor/AdForm.h"
 #include "adeditor/AdLists.h"
 #include "app/AppData.h"
-#include "platform/Platform.h"
+#include "app/Services.h"
 #include "store/Adv.h"
 
 namespace kgl {
@@ -25,13 +25,13 @@ enum class AdDialogMode { View = 0, Add = 1, Edit = 2 };
 // and changes nothing locally.
 //
 // Publishing, from the main menu:
-//   CAddDialog dialog(app, platform, this);
+//   CAddDialog dialog(app, services, this);
 //   dialog.SetMode(AdDialogMode::Add);
 //   dialog.SetKind('L');  // 'L' cargo, 'P' vehicle (the default)
 //   dialog.exec();
 //
 // Opening a stored ad, from the ad list:
-//   CAddDialog dialog(app, platform, this);
+//   CAddDialog dialog(app, services, this);
 //   dialog.LoadAd(ad);  // kind, numbers, dates, lists, texts and contact data of the record
 //   dialog.SetMode(own ? AdDialogMode::Edit : AdDialogMode::View);
 //   dialog.exec();
@@ -40,7 +40,7 @@ enum class AdDialogMode { View = 0, Add = 1, Edit = 2 };
 class CAddDialog : public QDialog {
     Q_OBJECT
 public:
-    CAddDialog(AppData& app, const Platform& platform, QWidget* parent = nullptr);
+    CAddDialog(AppData& app, const Services& services, QWidget* parent = nullptr);
     ~CAddDialog() override;
 
     void SetMode(AdDialogMode mode) { mode_ = mode; }
@@ -79,7 +79,7 @@ private:
     std::string ListText(const ListBinding& binding) const;
 
     AppData& app_;
-    Platform platform_;
+    Services services_;
     std::unique_ptr<UrlOpener> desktopOpener_;
     UrlOpener* opener_;
     AdDialogControls c_;

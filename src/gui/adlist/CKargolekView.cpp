@@ -20,7 +20,6 @@
 #include "platform/FontUnits.h"
 #include "platform/Resources.h"
 #include "platform/TextCodec.h"
-#include "service/ServiceAddress.h"
 #include "store/KeyValue.h"
 #include "store/Stamps.h"
 
@@ -58,10 +57,10 @@ std::vector<ADV> KnownCellSamples(const Dictionaries& dictionaries, std::string_
 
 }  // namespace
 
-CKargolekView::CKargolekView(AppData& app, const Platform& platform, QWidget* parent)
+CKargolekView::CKargolekView(AppData& app, const Services& services, QWidget* parent)
     : QTableWidget(parent),
       app_(app),
-      platform_(platform),
+      services_(services),
       rowImages_{RowImage(res::kBitmap154Page), RowImage(res::kBitmap154Blank)} {
     setObjectName(QStringLiteral("listAds"));
     SetUpColumns();
@@ -130,7 +129,7 @@ int CKargolekView::ShowAds(int mode, int page) {
         Narrow();
     AdListInputs inputs = ListInputsOf(app_);
     inputs.search = narrowing_ ? &*narrowing_ : nullptr;
-    const AdPage shown = kgl::ShowAds(state_, inputs, mode, page, TodayStamp(platform_.clock));
+    const AdPage shown = kgl::ShowAds(state_, inputs, mode, page, TodayStamp(services_.clock));
     setUpdatesEnabled(false);
     clearContents();
     setRowCount(0);
@@ -234,7 +233,7 @@ void CKargolekView::OpenSelectedAd() {
 }
 
 void CKargolekView::RunAdDialog(const ADV& ad, bool editable) {
-    CAddDialog dialog(app_, platform_, this);
+    CAddDialog dialog(app_, services_, this);
     dialog.LoadAd(ad);
     dialog.SetMode(editable ? AdDialogMode::Edit : AdDialogMode::View);
     dialog.exec();
@@ -244,8 +243,7 @@ void CKargolekView::DeleteSelectedAd() {
     const QList<int> rows = SelectedRows();
     if (rows.size() != 1)
         return;
-    DeleteAd(app_.ads, StoreIndexOfRow(rows.first()), app_.login, app_.password, platform_.prompter,
-             platform_.transport, ServiceBaseUrl(), [this] { RefreshList(); });
+    DeleteAd(app_.ads, StoreIndexOfRow(rows.first()), services_.session, [this] { RefreshList(); });
 }
 
 void CKargolekView::mouseDoubleClickEvent(QMouseEvent* event) {

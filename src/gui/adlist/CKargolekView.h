@@ -9,7 +9,7 @@
 #include "adlist/ListViewState.h"
 #include "adlist/SearchIndex.h"
 #include "adlist/ViewModes.h"
-#include "platform/Platform.h"
+#include "app/Services.h"
 #include "store/Adv.h"
 
 namespace kgl {
@@ -29,8 +29,7 @@ public:
     // Opens an ad, modally; `editable` for the user's own ad. The ad dialog unless replaced.
     using AdOpener = std::function<void(const ADV& ad, bool editable)>;
 
-    // The platform's prompter is the one whose boxes the list's owner window carries.
-    CKargolekView(AppData& app, const Platform& platform, QWidget* parent = nullptr);
+    CKargolekView(AppData& app, const Services& services, QWidget* parent = nullptr);
 
     // Rebuilds the page; -1 keeps the stored mode or page. Always 0.
     int ShowAds(int mode, int page);
@@ -76,7 +75,7 @@ private:
     int StoreIndexOfRow(int row) const;
 
     AppData& app_;
-    Platform platform_;
+    Services services_;
     ListViewState state_;
     QIcon rowImages_[2];
     AdOpener openAd_;

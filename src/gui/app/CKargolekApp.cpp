@@ -9,19 +9,22 @@
 #include "app/CheckAccount.h"
 #include "app/ExitSequence.h"
 #include "app/Settings.h"
-#include "app/UpdateCycle.h"
 #include "filters/FilterFile.h"
 #include "mainwnd/CMainFrame.h"
 #include "platform/DataDirectory.h"
 #include "platform/PolishTranslations.h"
 #include "platform/Resources.h"
 #include "service/ServiceAddress.h"
+#include "service/ServiceSession.h"
 #include "store/AtomicFile.h"
 #include "store/DictionaryFile.h"
 
 namespace kgl {
 
-CKargolekApp::CKargolekApp(int& argc, char** argv) : QApplication(argc, argv) {
+CKargolekApp::CKargolekApp(int& argc, char** argv)
+    : QApplication(argc, argv),
+      session_(ResolveServiceBaseUrl(qgetenv("KARGOLEK_SERVICE_URL").toStdString()), transport_,
+               prompter_) {
     setApplicationName(QStringLiteral("Kargolek"));
     setApplicationVersion(QStringLiteral(KARGOLEK_VERSION));
     // Lets the desktop match the window to the menu entry and its icon.
@@ -40,16 +43,10 @@ int CKargolekApp::Run() {
     if (startup.InitInstance())
         exitCode = exec();
     frame_.reset();
-    cycle_.reset();
     // An instance that ended before loading its data changes no file.
     if (startup.dataLoaded())
         TellSaveOutcome(RunExitSequence(data_, secrets_, clock_), SaveReason::Settings, prompter_);
     return exitCode;
-}
-
-void CKargolekApp::FrameStatus::SetStatusText(const std::string& text) {
-    if (app_.frame_)
-        app_.frame_->SetStatusText(text);
 }
 
 bool CKargolekApp::AnotherInstanceRunning() {
@@ -89,54 +86,30 @@ bool CKargolekApp::ShowIntro() {
 }
 
 bool CKargolekApp::ShowSettingsDialog() {
-    return RunSettingsDialog(false, nullptr);
-}
-
-bool CKargolekApp::RunSettingsDialog(bool settingsMode, QWidget* parent) {
-    MessageBoxPrompter dialogPrompter;
-    CSettingsDialog dialog(data_, *this, dialogPrompter, settingsMode, parent);
-    dialogPrompter.SetOwner(&dialog);
+    CSettingsDialog dialog(data_, *this, prompter_, false);
     return dialog.exec() == QDialog::Accepted;
 }
 
 bool CKargolekApp::CreateMainWindow() {
-    UpdateCycleCallbacks callbacks;
-    callbacks.showNotice = [this](int messages, int ads) {
-        if (frame_)
-            frame_->ShowNotice(messages, ads);
-    };
-    callbacks.showDownloadNotice = [this] {
-        if (frame_)
-            frame_->ShowDownloadNotice();
-    };
-    callbacks.hideDownloadNotice = [this] {
-        if (frame_)
-            frame_->HideDownloadNotice();
-    };
-    callbacks.refreshList = [this] {
-        if (frame_ && frame_->listView())
-            frame_->listView()->RefreshList();
-    };
-    cycle_ = std::make_unique<UpdateCycle>(data_, platform_, std::move(callbacks));
-
-    FrameHooks hooks;
-    hooks.pollInfo = [this] { cycle_->PollInfo(); };
-    hooks.checkForUpdate = [this] { cycle_->CheckForUpdate(); };
-    hooks.openSettings = [this] { RunSettingsDialog(true, frame_.get()); };
-    frame_ = std::make_unique<CMainFrame>(data_, platform_, std::move(hooks));
+    AccountServices& account = *this;
+    frame_ = std::make_unique<CMainFrame>(data_, Services{session_, prompter_, clock_}, account);
+    prompter_.SetMainWindow(frame_.get());
+    connect(&status_, &StatusTextSignal::statusTextChanged, frame_.get(),
+            &CMainFrame::SetStatusText);
     connect(frame_.get(), &CMainFrame::programEnd, this, &QCoreApplication::quit,
             Qt::QueuedConnection);
     // From now on a second start finds this one and brings its window forward, from the tray too.
     connect(&instance_, &SingleInstance::showRequested, frame_.get(),
             &CMainFrame::ShowWindowFromTray);
     instance_.Listen();
+    frame_->StartUpdateCycle();
     return true;
 }
 
 void CKargolekApp::ShowMainWindow() {
     frame_->show();
     if (data_.show_banner != 0) {
-        frame_->LoadBanner(QString::fromStdString(ServiceBaseUrl() + "/banner.php"));
+        frame_->LoadBanner(QString::fromStdString(session_.baseUrl() + "/banner.php"));
         // Without the banner the list fills on the first view command, sort or download.
         if (frame_->listView())
             frame_->listView()->ShowAds(static_cast<int>(ViewMode::AllAds), -1);
@@ -144,7 +117,7 @@ void CKargolekApp::ShowMainWindow() {
 }
 
 int CKargolekApp::CheckAccount(const std::string& login, const std::string& password) {
-    return kgl::CheckAccount(data_, login, password, transport_, prompter_);
+    return kgl::CheckAccount(data_, session_, login, password);
 }
 
 SaveOutcome CKargolekApp::SaveData() {

@@ -9,15 +9,15 @@
 #include "app/SystemClock.h"
 #include "platform/KeychainSecretStore.h"
 #include "platform/MessageBoxPrompter.h"
-#include "platform/Platform.h"
 #include "platform/SingleInstance.h"
+#include "platform/StatusTextSignal.h"
 #include "platform/XdgAutostart.h"
 #include "service/CurlTransport.h"
+#include "service/ServiceSession.h"
 
 namespace kgl {
 
 class CMainFrame;
-class UpdateCycle;
 
 // The application object: owns the application's data record and the platform services for the
 // whole run, runs start-up, the message loop and, once the stored data were loaded, the exit
@@ -32,16 +32,6 @@ public:
     int Run();
 
 private:
-    // The status bar of the main window once it exists.
-    class FrameStatus : public StatusSink {
-    public:
-        explicit FrameStatus(CKargolekApp& app) : app_(app) {}
-        void SetStatusText(const std::string& text) override;
-
-    private:
-        CKargolekApp& app_;
-    };
-
     bool AnotherInstanceRunning() override;
     void EnterDataDirectory() override;
     void LoadDictionaries() override;
@@ -57,19 +47,17 @@ private:
     SaveOutcome SaveData() override;
     void ApplyAutostart() override;
 
-    // The settings dialog; true when it ended with OK.
-    bool RunSettingsDialog(bool settingsMode, QWidget* parent);
-
     AppData data_;
+    // Every box of the run, owned by the window the user works in.
     MessageBoxPrompter prompter_;
-    FrameStatus status_{*this};
+    // The requests' status text, for the main window once it exists.
+    StatusTextSignal status_;
     CurlTransport transport_{prompter_, status_};
+    ServiceSession session_;
     KeychainSecretStore secrets_;
     XdgAutostart autostart_;
     SystemClock clock_;
-    Platform platform_{prompter_, status_, transport_, secrets_, autostart_, clock_};
     SingleInstance instance_;
-    std::unique_ptr<UpdateCycle> cycle_;
     std::unique_ptr<CMainFrame> frame_;
 };
 

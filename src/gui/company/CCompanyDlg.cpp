@@ -17,7 +17,6 @@
 #include "platform/FontUnits.h"
 #include "platform/Overloaded.h"
 #include "platform/TextCodec.h"
-#include "service/ServiceAddress.h"
 
 namespace kgl {
 
@@ -68,8 +67,8 @@ std::string SelectedText(const CMyComboBox& combo) {
 
 }  // namespace
 
-CCompanyDlg::CCompanyDlg(AppData& app, const Platform& platform, std::string login, QWidget* parent)
-    : QDialog(parent), app_(app), platform_(platform), login_(std::move(login)) {
+CCompanyDlg::CCompanyDlg(AppData& app, const Services& services, std::string login, QWidget* parent)
+    : QDialog(parent), app_(app), services_(services), login_(std::move(login)) {
     setObjectName(QStringLiteral("companyDialog"));
     setWindowTitle(QStringLiteral("Dane firmy"));
 
@@ -154,8 +153,8 @@ CCompanyDlg::CCompanyDlg(AppData& app, const Platform& platform, std::string log
 }
 
 int CCompanyDlg::exec() {
-    const std::optional<CompanyProfile> profile = LoadCompanyProfile(
-        login_, ServiceBaseUrl(), app_.data_dir, platform_.transport, platform_.prompter);
+    const std::optional<CompanyProfile> profile =
+        LoadCompanyProfile(login_, app_.data_dir, services_.session);
     if (!profile)
         return Rejected;
     Show(*profile);
@@ -205,8 +204,7 @@ CompanyProfile CCompanyDlg::Profile() const {
 }
 
 void CCompanyDlg::accept() {
-    if (SaveCompanyProfile(Profile(), login_, app_.password, ServiceBaseUrl(), platform_.transport,
-                           platform_.prompter) != SendResult::Sent)
+    if (SaveCompanyProfile(Profile(), services_.session) != SendResult::Sent)
         return;  // not saved: the changes stay for the user to shorten or save again
     QDialog::accept();
 }

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/AppData.h"
+#include "app/Services.h"
 #include "company/CompanyProfile.h"
-#include "platform/Platform.h"
 
 class QLineEdit;
 class QPushButton;
@@ -17,12 +17,12 @@ class CMyComboBox;
 // "Dane firmy": the profile the service holds for an account, fetched afresh from
 // "company.php" at every opening and saved with "Zapisz" through "edit.company.php". Nothing of
 // it is kept locally.
-//   CCompanyDlg dialog(app, platform, app.login, this);
+//   CCompanyDlg dialog(app, services, app.login, this);
 //   dialog.exec();  // closes at once, unshown, when there is no profile to show
 class CCompanyDlg : public QDialog {
     Q_OBJECT
 public:
-    CCompanyDlg(AppData& app, const Platform& platform, std::string login,
+    CCompanyDlg(AppData& app, const Services& services, std::string login,
                 QWidget* parent = nullptr);
 
     // Loads the profile and, when there is one, runs the dialog; Rejected at once otherwise.
@@ -41,7 +41,7 @@ private:
     void ForEachField(Visit&& visit) const;
 
     AppData& app_;
-    Platform platform_;
+    Services services_;
     std::string login_;
 
     QLineEdit* editFullname_;

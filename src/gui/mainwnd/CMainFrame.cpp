@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "adeditor/CAddDialog.h"
+#include "app/CSettingsDialog.h"
 #include "company/CCompanyDlg.h"
 #include "filters/CFilterDialog.h"
 #include "filters/CFiltersManager.h"
@@ -39,12 +40,13 @@ QRect WorkArea(const QWidget* near) {
 
 }  // namespace
 
-CMainFrame::CMainFrame(AppData& data, Platform& platform, FrameHooks hooks, QWidget* parent)
+CMainFrame::CMainFrame(AppData& data, const Services& services, AccountServices& account,
+                       QWidget* parent)
     : QMainWindow(parent),
       data_(data),
-      platform_(platform),
-      hooks_(std::move(hooks)),
-      prompter_(this) {
+      services_(services),
+      account_(account),
+      cycle_(data, services.session, services.clock, *this) {
     setObjectName(QStringLiteral("mainFrame"));
     setWindowTitle(QStringLiteral(" Kargolek "));
     setWindowIcon(res::AppIcon());
@@ -71,18 +73,17 @@ CMainFrame::CMainFrame(AppData& data, Platform& platform, FrameHooks hooks, QWid
     statusBar()->setSizeGripEnabled(true);
 
     pollTimer_.setObjectName(QStringLiteral("pollTimer"));
-    connect(&pollTimer_, &QTimer::timeout, this, [this] {
-        if (hooks_.pollInfo)
-            hooks_.pollInfo();
-    });
-    // The service always dictates a positive period; a zero one would poll without a pause.
-    if (data_.poll_period > 0)
-        pollTimer_.start(data_.poll_period);
-    if (hooks_.pollInfo)
-        hooks_.pollInfo();
+    connect(&pollTimer_, &QTimer::timeout, this, [this] { cycle_.PollInfo(); });
 }
 
 CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::StartUpdateCycle() {
+    // The service always dictates a positive period; a zero one would poll without a pause.
+    if (data_.poll_period > 0)
+        pollTimer_.start(data_.poll_period);
+    cycle_.PollInfo();
+}
 
 QAction* CMainFrame::AddCommand(QMenu* menu, const QString& text, int id,
                                 void (CMainFrame::*slot)()) {
@@ -140,9 +141,7 @@ void CMainFrame::BuildMenu() {
 
 void CMainFrame::BuildClientArea() {
     // The list's boxes belong to this window.
-    const Platform listPlatform{prompter_,         platform_.status,    platform_.transport,
-                                platform_.secrets, platform_.autostart, platform_.clock};
-    listView_ = new CKargolekView(data_, listPlatform);
+    listView_ = new CKargolekView(data_, services_);
     // The list has no caption; it holds the exchange's ads.
     listView_->setAccessibleName(QStringLiteral("Ogłoszenia"));
     if (data_.show_banner != 0) {
@@ -198,6 +197,10 @@ void CMainFrame::HideDownloadNotice() {
     downloadNotice_.reset();
 }
 
+void CMainFrame::RefreshList() {
+    listView_->RefreshList();
+}
+
 void CMainFrame::LoadBanner(const QString& address) {
     if (bannerView_ == nullptr || bannerLoaded_)
         return;
@@ -231,8 +234,7 @@ void CMainFrame::SetStatusText(const std::string& text) {
 void CMainFrame::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange) {
-        if (hooks_.checkForUpdate)
-            hooks_.checkForUpdate();
+        cycle_.CheckForUpdate();
     } else if (event->type() == QEvent::WindowStateChange && isMinimized() && trayAvailable_) {
         // Minimising hides into the tray; the window comes back in its normal state.
         QTimer::singleShot(0, this, [this] {
@@ -260,8 +262,8 @@ void CMainFrame::OnClose() {
 }
 
 void CMainFrame::OnSettings() {
-    if (hooks_.openSettings)
-        hooks_.openSettings();
+    CSettingsDialog dialog(data_, account_, services_.prompter, true, this);
+    dialog.exec();
 }
 
 void CMainFrame::OnAbout() {
@@ -270,17 +272,17 @@ void CMainFrame::OnAbout() {
 }
 
 void CMainFrame::OnCompanyProfile() {
-    CCompanyDlg company(data_, platform_, data_.login, this);
+    CCompanyDlg company(data_, services_, data_.login, this);
     company.exec();
 }
 
 void CMainFrame::OnInbox() {
-    CInboxDialog inbox(data_, platform_, this);
+    CInboxDialog inbox(data_, services_, this);
     inbox.exec();
 }
 
 void CMainFrame::OnNewMessage() {
-    CNewMessageDialog message(data_, platform_, MessageFields{}, this);
+    CNewMessageDialog message(data_, services_, MessageFields{}, this);
     message.exec();
 }
 
@@ -293,7 +295,7 @@ void CMainFrame::OnAddCargo() {
 }
 
 void CMainFrame::OpenNewAd(char pl) {
-    CAddDialog dialog(data_, platform_, this);
+    CAddDialog dialog(data_, services_, this);
     dialog.SetMode(AdDialogMode::Add);
     dialog.SetKind(pl);
     dialog.exec();
@@ -359,7 +361,7 @@ void CMainFrame::OnViewNewMatchingFilters() {
 
 void CMainFrame::ShowSavedFiltersMode(ViewMode mode) {
     if (CountActiveFilters(data_.filters) == 0) {
-        prompter_.ShowMessage(kNoActiveFiltersMessage, "", MessageIcon::Information);
+        services_.prompter.ShowMessage(kNoActiveFiltersMessage, "", MessageIcon::Information);
         return;
     }
     listView_->ShowMode(mode);
@@ -374,7 +376,7 @@ void CMainFrame::OnTempFilterNew() {
 }
 
 void CMainFrame::EditTempFilter(ViewMode mode) {
-    CFilterDialog dialog(data_, prompter_, data_.temp_filter, true, this);
+    CFilterDialog dialog(data_, services_.prompter, data_.temp_filter, true, this);
     if (dialog.exec() == QDialog::Accepted)
         listView_->ShowMode(mode);
 }
@@ -383,7 +385,7 @@ void CMainFrame::OnManageFilters() {
     int result = 0;
     {
         // Gone, and its changes saved, before the list is rebuilt.
-        CFiltersManager manager(data_, prompter_, this);
+        CFiltersManager manager(data_, services_.prompter, this);
         result = manager.exec();
     }
     if (auto request = ShowAdsAfterFiltersManager(listView_->state().mode, result)) {

@@ -3,15 +3,15 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QTimer>
-#include <functional>
 #include <memory>
 
 #include "adlist/CKargolekView.h"
+#include "app/AccountServices.h"
 #include "app/AppData.h"
+#include "app/Services.h"
+#include "app/UpdateCycle.h"
+#include "app/UpdateObserver.h"
 #include "mainwnd/CInfoDialog.h"
-#include "platform/MessageBoxPrompter.h"
-#include "platform/Platform.h"
-#include "platform/StatusSink.h"
 
 class QLabel;
 
@@ -23,19 +23,10 @@ class CSystemTray;
 class CUsefulSplitterWnd;
 class PagingBar;
 
-// What the main window calls out to; the application wires the update cycle and the dialogs
-// that need the application's services.
-struct FrameHooks {
-    std::function<void()> pollInfo;
-    std::function<void()> checkForUpdate;
-    // The settings dialog in settings mode.
-    std::function<void()> openSettings;
-};
-
 // The main window: menu 128, the paging bar, the list (below the banner when the service asks
-// for one), the status bar, the poll timer, the tray icon and the new-items notice. Closing or
-// minimising hides it in the tray; only "Zamknij" ends the program.
-class CMainFrame : public QMainWindow, public StatusSink {
+// for one), the status bar, the update cycle with its poll timer, the tray icon and the new-items
+// notice. Closing or minimising hides it in the tray; only "Zamknij" ends the program.
+class CMainFrame : public QMainWindow, public UpdateObserver {
     Q_OBJECT
 public:
     // Command ids of menus 128 and 135.
@@ -67,7 +58,9 @@ public:
         kPageNext = 32821,
     };
 
-    CMainFrame(AppData& data, Platform& platform, FrameHooks hooks, QWidget* parent = nullptr);
+    // `account` serves the settings dialog.
+    CMainFrame(AppData& data, const Services& services, AccountServices& account,
+               QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     // The action of a menu command, for tests and for wiring.
@@ -75,11 +68,16 @@ public:
     // Runs a command as its menu item or tray item would.
     void RunCommand(int commandId);
 
+    // Starts the poll timer and polls once; the window exists by then, so what the first poll
+    // announces is shown.
+    void StartUpdateCycle();
+
     // The new-items notice in the corner of the work area.
-    void ShowNotice(int newMessages, int newAds);
+    void ShowNotice(int newMessages, int newAds) override;
     // The download notice, while a download blocks the program.
-    void ShowDownloadNotice();
-    void HideDownloadNotice();
+    void ShowDownloadNotice() override;
+    void HideDownloadNotice() override;
+    void RefreshList() override;
 
     // Loads the banner page once; nothing without a banner pane.
     void LoadBanner(const QString& address);
@@ -92,7 +90,6 @@ public:
     PagingBar& pagingBar() { return *pagingBar_; }
     CInfoDialog& notice() { return notice_; }
     CSystemTray& tray() { return *tray_; }
-    Prompter& prompter() { return prompter_; }
     CBannerView* bannerView() const { return bannerView_; }
     CKargolekView* listView() const { return listView_; }
     const QTimer& pollTimer() const { return pollTimer_; }
@@ -144,9 +141,9 @@ private:
     void OpenNewAd(char pl);
 
     AppData& data_;
-    Platform& platform_;
-    FrameHooks hooks_;
-    MessageBoxPrompter prompter_;
+    Services services_;
+    AccountServices& account_;
+    UpdateCycle cycle_;
     CInfoDialog notice_;
     std::unique_ptr<CDownloadingDlg> downloadNotice_;
     CSystemTray* tray_ = nullptr;

@@ -27,8 +27,8 @@ QTableWidgetItem* Cell(const char* bytes) {
 
 }  // namespace
 
-CInboxDialog::CInboxDialog(AppData& app, const Platform& platform, QWidget* parent)
-    : QDialog(parent), app_(app), platform_(platform) {
+CInboxDialog::CInboxDialog(AppData& app, const Services& services, QWidget* parent)
+    : QDialog(parent), app_(app), services_(services) {
     setObjectName(QStringLiteral("inboxDialog"));
     setWindowTitle(QStringLiteral("Wiadomości"));
 
@@ -109,7 +109,7 @@ void CInboxDialog::OnReply() {
     const int index = FirstSelectedIndex();
     if (index < 0)
         return;
-    CNewMessageDialog reply(app_, platform_, MessageFields{"", "", app_.msgs[index].from}, this);
+    CNewMessageDialog reply(app_, services_, MessageFields{"", "", app_.msgs[index].from}, this);
     reply.exec();
 }
 
@@ -119,7 +119,7 @@ void CInboxDialog::OnOpen() {
         return;
     const KGL_MSG& msg = app_.msgs[index];
     CNewMessageDialog message(
-        app_, platform_, MessageFields{msg.title, ServiceBreaksToCrLf(msg.text), msg.from}, this);
+        app_, services_, MessageFields{msg.title, ServiceBreaksToCrLf(msg.text), msg.from}, this);
     message.exec();
 }
 

@@ -3,7 +3,7 @@
 #include <QDialog>
 
 #include "app/AppData.h"
-#include "platform/Platform.h"
+#include "app/Services.h"
 
 class QPushButton;
 class QTableWidget;
@@ -19,7 +19,7 @@ public:
     // Each row carries its record's index under this role.
     static constexpr int kIndexRole = Qt::UserRole;
 
-    CInboxDialog(AppData& app, const Platform& platform, QWidget* parent = nullptr);
+    CInboxDialog(AppData& app, const Services& services, QWidget* parent = nullptr);
 
 public Q_SLOTS:
     void OnReply();
@@ -34,7 +34,7 @@ private:
     int FirstSelectedIndex() const;
 
     AppData& app_;
-    Platform platform_;
+    Services services_;
     QTableWidget* list_;
     QPushButton* buttonReply_;
 };

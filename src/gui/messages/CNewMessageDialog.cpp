@@ -11,7 +11,6 @@
 #include "platform/BlackOnWhite.h"
 #include "platform/FontUnits.h"
 #include "platform/TextCodec.h"
-#include "service/ServiceAddress.h"
 #include "store/LineBreaks.h"
 
 namespace kgl {
@@ -26,11 +25,11 @@ T* Named(T* widget, const char* name) {
 
 }  // namespace
 
-CNewMessageDialog::CNewMessageDialog(AppData& app, const Platform& platform,
+CNewMessageDialog::CNewMessageDialog(AppData& app, const Services& services,
                                      const MessageFields& fields, QWidget* parent)
     : QDialog(parent),
       app_(app),
-      platform_(platform),
+      services_(services),
       form_(ChooseMessageForm(fields.recipient, fields.topic, fields.text)) {
     setObjectName(QStringLiteral("newMessageDialog"));
     setWindowTitle(QStringLiteral("Napisz wiadomość"));
@@ -105,8 +104,7 @@ MessageFields CNewMessageDialog::Fields() const {
 
 void CNewMessageDialog::accept() {
     if (form_ != MessageForm::View &&
-        SubmitMessage(Fields(), app_.login, app_.password, ServiceBaseUrl(), platform_.transport,
-                      platform_.prompter) != SendResult::Sent)
+        SubmitMessage(Fields(), services_.session) != SendResult::Sent)
         return;  // not sent: the text stays for the user to shorten or send again
     QDialog::accept();
 }

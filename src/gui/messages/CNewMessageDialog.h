@@ -3,9 +3,9 @@
 #include <QDialog>
 
 #include "app/AppData.h"
+#include "app/Services.h"
 #include "messages/MessageForm.h"
 #include "messages/MessageSend.h"
-#include "platform/Platform.h"
 
 class QLabel;
 class QLineEdit;
@@ -17,14 +17,14 @@ namespace kgl {
 // "Napisz wiadomość": writes a new message, writes to a fixed recipient (a reply, or to the
 // author of an ad), or shows a received message read-only. The form follows from the texts the
 // caller hands in:
-//   CNewMessageDialog(app, platform, {})                           new message
-//   CNewMessageDialog(app, platform, {.recipient = login})          addressed
-//   CNewMessageDialog(app, platform, {title, body, sender})         a received message
+//   CNewMessageDialog(app, services, {})                           new message
+//   CNewMessageDialog(app, services, {.recipient = login})          addressed
+//   CNewMessageDialog(app, services, {title, body, sender})         a received message
 // "Wyślij" sends one "msg.php" request and closes once the service took the message.
 class CNewMessageDialog : public QDialog {
     Q_OBJECT
 public:
-    CNewMessageDialog(AppData& app, const Platform& platform, const MessageFields& fields,
+    CNewMessageDialog(AppData& app, const Services& services, const MessageFields& fields,
                       QWidget* parent = nullptr);
 
     MessageForm Form() const { return form_; }
@@ -36,7 +36,7 @@ public Q_SLOTS:
 
 private:
     AppData& app_;
-    Platform platform_;
+    Services services_;
     MessageForm form_;
     QLabel* labelParty_;
     QLineEdit* editRecipient_;

@@ -39,14 +39,20 @@ int RunBox(QWidget* owner, const std::string& text, const std::string& caption, 
 
 }  // namespace
 
+QWidget* MessageBoxPrompter::Owner() const {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return mainWindow_;
+}
+
 void MessageBoxPrompter::ShowMessage(const std::string& text, const std::string& caption,
                                      MessageIcon icon) {
-    RunBox(owner_, text, caption, icon, QMessageBox::Ok);
+    RunBox(Owner(), text, caption, icon, QMessageBox::Ok);
 }
 
 bool MessageBoxPrompter::AskYesNo(const std::string& text, const std::string& caption,
                                   MessageIcon icon) {
-    return RunBox(owner_, text, caption, icon, QMessageBox::Yes | QMessageBox::No) ==
+    return RunBox(Owner(), text, caption, icon, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
 }
 

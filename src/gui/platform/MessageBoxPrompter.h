@@ -7,19 +7,22 @@
 
 namespace kgl {
 
-// Message boxes on QMessageBox, owned by a window (none: an application-modal box without owner).
+// Message boxes on QMessageBox, owned by the window the user works in: the active modal dialog,
+// else the main window; before the main window exists, by none (application-modal).
 class MessageBoxPrompter : public Prompter {
 public:
-    explicit MessageBoxPrompter(QWidget* owner = nullptr) : owner_(owner) {}
+    explicit MessageBoxPrompter(QWidget* mainWindow = nullptr) : mainWindow_(mainWindow) {}
 
-    void SetOwner(QWidget* owner) { owner_ = owner; }
+    void SetMainWindow(QWidget* mainWindow) { mainWindow_ = mainWindow; }
 
     void ShowMessage(const std::string& text, const std::string& caption,
                      MessageIcon icon) override;
     bool AskYesNo(const std::string& text, const std::string& caption, MessageIcon icon) override;
 
 private:
-    QPointer<QWidget> owner_;
+    QWidget* Owner() const;
+
+    QPointer<QWidget> mainWindow_;
 };
 
 }  // namespace kgl

@@ -5,12 +5,23 @@
 #include <ctime>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/Platform.h"
+#include "app/AccountServices.h"
+#include "app/CheckAccount.h"
+#include "app/Services.h"
+#include "app/UpdateObserver.h"
+#include "platform/Autostart.h"
+#include "platform/Clock.h"
+#include "platform/Prompter.h"
+#include "platform/SecretStore.h"
+#include "platform/StatusSink.h"
+#include "platform/Transport.h"
+#include "service/ServiceSession.h"
 
 namespace kgl::test {
 
@@ -127,16 +138,66 @@ public:
     std::vector<std::string> downloadUrls;
 };
 
-// The whole outside world of one test.
+// Records what the update cycle shows, in the order shown; a test may act as the download notice
+// opens or closes.
+class RecordingObserver : public UpdateObserver {
+public:
+    void ShowNotice(int newMessages, int newAds) override {
+        notices.push_back({newMessages, newAds});
+    }
+    void ShowDownloadNotice() override {
+        events.push_back("show download notice");
+        if (onShowDownloadNotice)
+            onShowDownloadNotice();
+    }
+    void HideDownloadNotice() override {
+        events.push_back("hide download notice");
+        if (onHideDownloadNotice)
+            onHideDownloadNotice();
+    }
+    void RefreshList() override { events.push_back("refresh"); }
+    void SetStatusText(const std::string& text) override { statusTexts.push_back(text); }
+
+    std::vector<std::pair<int, int>> notices;  // (messages, ads)
+    std::vector<std::string> events;
+    std::vector<std::string> statusTexts;
+    std::function<void()> onShowDownloadNotice;
+    std::function<void()> onHideDownloadNotice;
+};
+
+// Logs in every account and saves everything; the settings dialog of a window under test.
+class FakeAccount : public AccountServices {
+public:
+    int CheckAccount(const std::string&, const std::string&) override { return kAccountLoggedIn; }
+    SaveOutcome SaveData() override { return {}; }
+    void ApplyAutostart() override {}
+};
+
+// The base address of the fake service.
+inline constexpr const char* kFakeServiceBase = "http://127.0.0.1:8080/kargolek/";
+
+// The whole outside world of one test, with the session over the fake transport.
 struct FakePlatform {
+    explicit FakePlatform(const std::string& serviceBase = kFakeServiceBase)
+        : session(serviceBase, transport, prompter) {}
+    FakePlatform(const FakePlatform&) = delete;
+    FakePlatform& operator=(const FakePlatform&) = delete;
+
     RecordingPrompter prompter;
     RecordingStatus status;
     FakeTransport transport;
     FakeSecretStore secrets;
     FakeAutostart autostart;
     FixedClock clock{2026, 12, 16};
+    ServiceSession session;
+    RecordingObserver observer;
 
-    Platform platform() { return Platform{prompter, status, transport, secrets, autostart, clock}; }
+    Services services() { return Services{session, prompter, clock}; }
+    // The session with an account the service accepted, as after a login.
+    ServiceSession& SignedIn(const std::string& login, const std::string& password) {
+        session.SetCredentials({login, password});
+        return session;
+    }
 };
 
 }  // namespace kgl::test

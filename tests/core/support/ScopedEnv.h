@@ -33,16 +33,12 @@ private:
     std::optional<std::string> saved_;
 };
 
-// The client pointed at a service on this machine, past any proxy the machine names.
+// The service on this machine reached past any proxy the machine names.
 class LoopbackService {
 public:
-    explicit LoopbackService(const std::string& base)
-        : url_("KARGOLEK_SERVICE_URL", base),
-          noProxy_("NO_PROXY", "127.0.0.1"),
-          noProxyLower_("no_proxy", "127.0.0.1") {}
+    LoopbackService() : noProxy_("NO_PROXY", "127.0.0.1"), noProxyLower_("no_proxy", "127.0.0.1") {}
 
 private:
-    ScopedEnv url_;
     ScopedEnv noProxy_;
     ScopedEnv noProxyLower_;
 };

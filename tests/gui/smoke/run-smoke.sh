@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Smoke run of the real program under Xvfb with a tray host, against exchange-sandbox:
-# the window " Kargolek " appears, closing it keeps the program running in the tray, and
-# "Zamknij" ends it with conf.kgl and advs.kgl written. Exit 77 (skip) when Xvfb cannot start.
+# the window " Kargolek " appears with the notice of what the first poll found, closing it
+# keeps the program running in the tray, and "Zamknij" ends it with conf.kgl and advs.kgl
+# written. Exit 77 (skip) when Xvfb cannot start.
 set -u
 KARGOLEK="$1"
 SANDBOX="$2"
@@ -71,6 +72,24 @@ for w in $(xdotool search --pid "$APP" --name '^Kargolek$'); do
   [ -n "$width" ] && [ "$width" -le 64 ] && TRAY_ICON="$w"
 done
 [ -n "$TRAY_ICON" ] || fail "no tray icon"
+
+# The first poll of a fresh data directory finds every ad new, and says so at start-up: the
+# notice sits in the bottom-right corner of the work area (the tray icon is narrower).
+notice_shown() {
+  for w in $(xdotool search --onlyvisible --pid "$APP"); do
+    [ "$w" = "$MAIN" ] && continue
+    geo="$(xdotool getwindowgeometry "$w")"
+    x="$(echo "$geo" | sed -n 's/.*Position: \([0-9]*\),.*/\1/p')"
+    width="$(echo "$geo" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')"
+    if [ -n "$x" ] && [ -n "$width" ] && [ "$width" -gt 64 ] && [ "$width" -lt 400 ] &&
+      [ $((x + width)) -ge 1270 ]; then
+      echo "$w"
+      return 0
+    fi
+  done
+  return 1
+}
+wait_for 100 notice_shown >/dev/null || fail "the new-items notice of the first poll did not show"
 [ -n "${KARGOLEK_SMOKE_SCREENSHOT:-}" ] && import -window root "$KARGOLEK_SMOKE_SCREENSHOT"
 
 "$HERE/close-window.py" "$MAIN"
