@@ -33,6 +33,8 @@ Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK
 PIDS+=($!)
 wait_for 100 cat "$WORK/display" >/dev/null || { echo "Xvfb did not start"; exit 77; }
 export DISPLAY=":$(cat "$WORK/display")"
+# The display number can come before every client is let in: wait until one is.
+wait_for 100 xdpyinfo >/dev/null || fail "Xvfb does not accept clients"
 
 trayer --edge bottom --align right --widthtype pixel --width 100 --heighttype pixel \
   --height 24 --SetDockType true --transparent false >"$WORK/trayer.log" 2>&1 &
