@@ -53,11 +53,16 @@ template <std::size_t TableSize, std::size_t N>
 consteval FieldOrder<N> OrderOf(const RecordField (&table)[TableSize], const FieldKeys<N>& keys) {
     FieldOrder<N> order{};
     for (std::size_t i = 0; i < N; ++i) {
+        // A flag, not a null test: the sanitizers' builds cannot compare a table's address with
+        // null while compiling.
+        bool found = false;
         for (const RecordField& field : table) {
-            if (keys[i] == field.key)
+            if (keys[i] == field.key) {
                 order[i] = &field;
+                found = true;
+            }
         }
-        if (order[i] == nullptr)
+        if (!found)
             throw "a key of the order list names no field of the table";
     }
     return order;
