@@ -6,12 +6,12 @@
 #include <numeric>
 #include <string_view>
 
-#include "filters/FilterFile.h"
-#include "platform/Prompter.h"
-#include "store/AdRecord.h"
-#include "store/Cp1250.h"
-#include "store/KeyValue.h"
-#include "store/StoreFile.h"
+#include "core/filters/FilterFile.h"
+#include "core/platform/Prompter.h"
+#include "core/store/AdRecord.h"
+#include "core/store/Cp1250.h"
+#include "core/store/KeyValue.h"
+#include "core/store/StoreFile.h"
 
 namespace kgl::bench {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "filters/Filter.h"
-#include "store/AdStore.h"
+#include "core/filters/Filter.h"
+#include "core/store/AdStore.h"
 
 namespace kgl::bench {
 

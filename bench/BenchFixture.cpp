@@ -5,11 +5,11 @@
 
 #include <cstdlib>
 
-#include "app/Settings.h"
-#include "filters/FilterFile.h"
-#include "store/LineReader.h"
-#include "store/MessageStore.h"
-#include "store/StoreFile.h"
+#include "core/app/Settings.h"
+#include "core/filters/FilterFile.h"
+#include "core/store/LineReader.h"
+#include "core/store/MessageStore.h"
+#include "core/store/StoreFile.h"
 
 namespace kgl::bench {
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "BenchData.h"
-#include "app/AppData.h"
-#include "platform/Clock.h"
-#include "platform/Prompter.h"
-#include "platform/SecretStore.h"
+#include "core/app/AppData.h"
+#include "core/platform/Clock.h"
+#include "core/platform/Prompter.h"
+#include "core/platform/SecretStore.h"
 
 namespace kgl::bench {
 

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "BenchFixture.h"
-#include "filters/FilterFile.h"
+#include "core/filters/FilterFile.h"
 
 namespace kgl::bench {
 namespace {

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "BenchFixture.h"
-#include "adlist/ListViewState.h"
-#include "adlist/Sorting.h"
+#include "core/adlist/ListViewState.h"
+#include "core/adlist/Sorting.h"
 
 namespace kgl::bench {
 namespace {

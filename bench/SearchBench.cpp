@@ -7,9 +7,9 @@
 #include <optional>
 
 #include "BenchFixture.h"
-#include "adlist/ListViewState.h"
-#include "adlist/SearchIndex.h"
-#include "adlist/ViewModes.h"
+#include "core/adlist/ListViewState.h"
+#include "core/adlist/SearchIndex.h"
+#include "core/adlist/ViewModes.h"
 
 namespace kgl::bench {
 namespace {

@@ -7,10 +7,10 @@
 #include <iterator>
 
 #include "BenchFixture.h"
-#include "store/AdStore.h"
-#include "store/LineReader.h"
-#include "store/MessageStore.h"
-#include "store/StoreFile.h"
+#include "core/store/AdStore.h"
+#include "core/store/LineReader.h"
+#include "core/store/MessageStore.h"
+#include "core/store/StoreFile.h"
 
 namespace kgl::bench {
 namespace {

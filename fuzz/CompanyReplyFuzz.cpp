@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "company/CompanyLists.h"
-#include "company/CompanyService.h"
+#include "core/company/CompanyLists.h"
+#include "core/company/CompanyService.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "store/DictionaryFile.h"
+#include "core/store/DictionaryFile.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string_view>
 
-#include "app/AppData.h"
-#include "app/UpdateCycle.h"
+#include "core/app/AppData.h"
+#include "core/app/UpdateCycle.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
 

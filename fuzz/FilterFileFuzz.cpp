@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "filters/FilterFile.h"
+#include "core/filters/FilterFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "store/LineReader.h"
+#include "core/store/LineReader.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/AppData.h"
-#include "app/UpdateCycle.h"
+#include "core/app/AppData.h"
+#include "core/app/UpdateCycle.h"
 #include "support/Fakes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {

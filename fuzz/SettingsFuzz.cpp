@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/AppData.h"
-#include "app/Settings.h"
+#include "core/app/AppData.h"
+#include "core/app/Settings.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
 

@@ -7,14 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "filters/Filter.h"
-#include "filters/FilterList.h"
-#include "filters/FilterScan.h"
+#include "core/filters/Filter.h"
+#include "core/filters/FilterList.h"
+#include "core/filters/FilterScan.h"
 
-#include "store/AdStore.h"
-#include "store/LineReader.h"
-#include "store/MessageStore.h"
-#include "store/StoreFile.h"
+#include "core/store/AdStore.h"
+#include "core/store/LineReader.h"
+#include "core/store/MessageStore.h"
+#include "core/store/StoreFile.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
 

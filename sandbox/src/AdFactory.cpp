@@ -3,7 +3,7 @@
 #include "DemoData.h"
 #include "StampClock.h"
 #include "Wire.h"
-#include "store/Cp1250.h"
+#include "core/store/Cp1250.h"
 
 namespace kgl::sandbox {
 namespace {

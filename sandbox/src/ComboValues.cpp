@@ -3,7 +3,7 @@
 #include <array>
 #include <fstream>
 
-#include "store/Cp1250.h"
+#include "core/store/Cp1250.h"
 
 namespace kgl::sandbox {
 namespace {

@@ -1,7 +1,7 @@
 #include "Html.h"
 
 #include "Wire.h"
-#include "store/Cp1250.h"
+#include "core/store/Cp1250.h"
 
 namespace kgl::sandbox {
 namespace {

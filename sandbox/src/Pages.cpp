@@ -5,7 +5,7 @@
 #include "Companies.h"
 #include "Exchange.h"
 #include "Html.h"
-#include "store/Cp1250.h"
+#include "core/store/Cp1250.h"
 
 namespace kgl::sandbox {
 namespace {

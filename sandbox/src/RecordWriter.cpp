@@ -4,9 +4,9 @@
 #include <string_view>
 #include <variant>
 
-#include "store/AdFields.h"
-#include "store/KeyValue.h"
-#include "store/MessageFields.h"
+#include "core/store/AdFields.h"
+#include "core/store/KeyValue.h"
+#include "core/store/MessageFields.h"
 
 namespace kgl::sandbox {
 namespace {

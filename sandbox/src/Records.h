@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "company/CompanyFields.h"
-#include "store/AdFields.h"
-#include "store/MessageFields.h"
+#include "core/company/CompanyFields.h"
+#include "core/store/AdFields.h"
+#include "core/store/MessageFields.h"
 
 namespace kgl::sandbox {
 

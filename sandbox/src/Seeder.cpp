@@ -8,7 +8,7 @@
 #include "Exchange.h"
 #include "Messages.h"
 #include "PasswordHash.h"
-#include "store/Cp1250.h"
+#include "core/store/Cp1250.h"
 
 namespace kgl::sandbox {
 namespace {

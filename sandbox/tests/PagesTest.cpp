@@ -1,6 +1,6 @@
 #include "SandboxFixture.h"
 
-#include "store/Cp1250.h"
+#include "core/store/Cp1250.h"
 
 namespace kgl::sandbox::test {
 namespace {

@@ -1,7 +1,7 @@
 #include "SandboxFixture.h"
 
 #include "StampClock.h"
-#include "store/Cp1250.h"
+#include "core/store/Cp1250.h"
 
 namespace kgl::sandbox::test {
 namespace {

@@ -1,10 +1,10 @@
-#include "Cli.h"
+#include "cli/Cli.h"
 
 #include <algorithm>
 #include <map>
 #include <system_error>
 
-#include "Commands.h"
+#include "cli/Commands.h"
 
 namespace kgl::cli {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Clock.h"
-#include "platform/Prompter.h"
-#include "platform/SecretStore.h"
-#include "platform/StatusSink.h"
-#include "platform/Transport.h"
+#include "core/platform/Clock.h"
+#include "core/platform/Prompter.h"
+#include "core/platform/SecretStore.h"
+#include "core/platform/StatusSink.h"
+#include "core/platform/Transport.h"
 
 namespace kgl::cli {
 

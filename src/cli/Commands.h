@@ -4,8 +4,8 @@
 #include <istream>
 #include <ostream>
 
-#include "Cli.h"
-#include "CliArguments.h"
+#include "cli/Cli.h"
+#include "cli/CliArguments.h"
 
 namespace kgl::cli {
 

@@ -1,7 +1,7 @@
-#include "Commands.h"
-#include "StoredData.h"
-#include "filters/FilterFields.h"
-#include "store/Cp1250.h"
+#include "cli/Commands.h"
+#include "cli/StoredData.h"
+#include "core/filters/FilterFields.h"
+#include "core/store/Cp1250.h"
 
 namespace kgl::cli {
 

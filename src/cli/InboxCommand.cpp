@@ -1,6 +1,6 @@
-#include "Commands.h"
-#include "StoredData.h"
-#include "store/Cp1250.h"
+#include "cli/Commands.h"
+#include "cli/StoredData.h"
+#include "core/store/Cp1250.h"
 
 namespace kgl::cli {
 

@@ -1,15 +1,15 @@
 #include <cctype>
 #include <optional>
 
-#include "Commands.h"
-#include "StoredData.h"
-#include "adlist/Columns.h"
-#include "adlist/ListViewState.h"
-#include "adlist/SearchIndex.h"
-#include "adlist/Sorting.h"
-#include "adlist/ViewModes.h"
-#include "store/Cp1250.h"
-#include "store/Stamps.h"
+#include "cli/Commands.h"
+#include "cli/StoredData.h"
+#include "core/adlist/Columns.h"
+#include "core/adlist/ListViewState.h"
+#include "core/adlist/SearchIndex.h"
+#include "core/adlist/Sorting.h"
+#include "core/adlist/ViewModes.h"
+#include "core/store/Cp1250.h"
+#include "core/store/Stamps.h"
 
 namespace kgl::cli {
 

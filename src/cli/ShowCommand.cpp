@@ -1,10 +1,10 @@
 #include <sstream>
 
-#include "Commands.h"
-#include "StoredData.h"
-#include "store/AdRecord.h"
-#include "store/Cp1250.h"
-#include "store/LineBreaks.h"
+#include "cli/Commands.h"
+#include "cli/StoredData.h"
+#include "core/store/AdRecord.h"
+#include "core/store/Cp1250.h"
+#include "core/store/LineBreaks.h"
 
 namespace kgl::cli {
 

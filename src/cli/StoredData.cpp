@@ -1,8 +1,8 @@
-#include "StoredData.h"
+#include "cli/StoredData.h"
 
-#include "StreamPrompter.h"
-#include "app/Settings.h"
-#include "filters/FilterFile.h"
+#include "cli/StreamPrompter.h"
+#include "core/app/Settings.h"
+#include "core/filters/FilterFile.h"
 
 namespace kgl::cli {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/AppData.h"
-#include "platform/Prompter.h"
-#include "platform/SecretStore.h"
+#include "core/app/AppData.h"
+#include "core/platform/Prompter.h"
+#include "core/platform/SecretStore.h"
 
 namespace kgl::cli {
 

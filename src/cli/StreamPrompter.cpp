@@ -1,4 +1,4 @@
-#include "StreamPrompter.h"
+#include "cli/StreamPrompter.h"
 
 namespace kgl::cli {
 

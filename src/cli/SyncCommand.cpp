@@ -1,12 +1,12 @@
-#include "Commands.h"
-#include "StoredData.h"
-#include "StreamPrompter.h"
-#include "app/CheckAccount.h"
-#include "app/Login.h"
-#include "app/Settings.h"
-#include "app/UpdateCycle.h"
-#include "service/ServiceSession.h"
-#include "store/Cp1250.h"
+#include "cli/Commands.h"
+#include "cli/StoredData.h"
+#include "cli/StreamPrompter.h"
+#include "core/app/CheckAccount.h"
+#include "core/app/Login.h"
+#include "core/app/Settings.h"
+#include "core/app/UpdateCycle.h"
+#include "core/service/ServiceSession.h"
+#include "core/store/Cp1250.h"
 
 namespace kgl::cli {
 

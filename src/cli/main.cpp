@@ -2,12 +2,12 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "Cli.h"
-#include "app/SystemClock.h"
-#include "platform/DataDirectory.h"
-#include "platform/KeychainSecretStore.h"
-#include "service/CurlTransport.h"
-#include "service/ServiceAddress.h"
+#include "cli/Cli.h"
+#include "core/app/SystemClock.h"
+#include "core/service/CurlTransport.h"
+#include "core/service/ServiceAddress.h"
+#include "desktop/DataDirectory.h"
+#include "desktop/KeychainSecretStore.h"
 
 int main(int argc, char** argv) {
     // The secret store and the data directory lookup are the desktop program's own, on QtCore.

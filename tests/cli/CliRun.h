@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Cli.h"
+#include "cli/Cli.h"
 #include "support/Fakes.h"
 
 namespace kgl::cli::test {

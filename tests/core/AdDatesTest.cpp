@@ -1,4 +1,4 @@
-#include "adeditor/AdDates.h"
+#include "core/adeditor/AdDates.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "adeditor/AdLists.h"
+#include "core/adeditor/AdLists.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "adlist/AdPage.h"
+#include "core/adlist/AdPage.h"
 
 #include <gtest/gtest.h>
 
 #include <numeric>
 
-#include "adlist/ViewModes.h"
-#include "app/AppData.h"
+#include "core/adlist/ViewModes.h"
+#include "core/app/AppData.h"
 #include "support/AdSpec.h"
 
 namespace kgl {

@@ -1,4 +1,4 @@
-#include "adeditor/AdPages.h"
+#include "core/adeditor/AdPages.h"
 
 #include <gtest/gtest.h>
 

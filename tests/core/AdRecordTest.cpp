@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "store/AdRecord.h"
-#include "store/KeyValue.h"
-#include "store/LineReader.h"
+#include "core/store/AdRecord.h"
+#include "core/store/KeyValue.h"
+#include "core/store/LineReader.h"
 #include "support/TempDir.h"
 
 namespace kgl {

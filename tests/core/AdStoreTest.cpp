@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
-#include "store/AdStore.h"
-#include "store/KeyValue.h"
+#include "core/store/AdStore.h"
+#include "core/store/KeyValue.h"
 #include "support/Fakes.h"
 
 namespace kgl {

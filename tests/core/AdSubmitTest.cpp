@@ -1,8 +1,8 @@
-#include "adeditor/AdSubmit.h"
+#include "core/adeditor/AdSubmit.h"
 
 #include <gtest/gtest.h>
 
-#include "adeditor/AdQuery.h"
+#include "core/adeditor/AdQuery.h"
 #include "support/Fakes.h"
 
 namespace kgl {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "store/AtomicFile.h"
+#include "core/store/AtomicFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 

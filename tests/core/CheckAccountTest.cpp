@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/AppData.h"
-#include "app/CheckAccount.h"
+#include "core/app/AppData.h"
+#include "core/app/CheckAccount.h"
 #include "support/Fakes.h"
 
 namespace kgl {

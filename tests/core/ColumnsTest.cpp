@@ -1,4 +1,4 @@
-#include "adlist/Columns.h"
+#include "core/adlist/Columns.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "company/CompanyFile.h"
-#include "company/CompanyLists.h"
-#include "company/CompanyService.h"
-#include "service/RequestSize.h"
+#include "core/company/CompanyFile.h"
+#include "core/company/CompanyLists.h"
+#include "core/company/CompanyService.h"
+#include "core/service/RequestSize.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "store/Cp1250.h"
+#include "core/store/Cp1250.h"
 
 namespace kgl {
 namespace {

@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
-#include "service/CurlTransport.h"
-#include "service/QueryEscape.h"
-#include "store/AtomicFile.h"
+#include "core/service/CurlTransport.h"
+#include "core/service/QueryEscape.h"
+#include "core/store/AtomicFile.h"
 #include "support/Fakes.h"
 #include "support/LocalHttpServer.h"
 

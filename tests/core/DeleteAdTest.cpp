@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "adlist/DeleteAd.h"
-#include "app/AppData.h"
+#include "core/adlist/DeleteAd.h"
+#include "core/app/AppData.h"
 #include "support/Fakes.h"
 
 namespace kgl {

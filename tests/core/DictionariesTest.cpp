@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "store/Dictionaries.h"
+#include "core/store/Dictionaries.h"
 
 namespace kgl {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "store/Cp1250.h"
-#include "store/DictionaryFile.h"
+#include "core/store/Cp1250.h"
+#include "core/store/DictionaryFile.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
 

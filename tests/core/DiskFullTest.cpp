@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/AppData.h"
-#include "app/Settings.h"
-#include "filters/FilterFile.h"
+#include "core/app/AppData.h"
+#include "core/app/Settings.h"
+#include "core/filters/FilterFile.h"
 #include "support/AdSpec.h"
 #include "support/Fakes.h"
 #include "support/FileSizeLimit.h"

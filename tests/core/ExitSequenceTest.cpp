@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/AppData.h"
-#include "app/ExitSequence.h"
-#include "store/KeyValue.h"
+#include "core/app/AppData.h"
+#include "core/app/ExitSequence.h"
+#include "core/store/KeyValue.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "store/Expiry.h"
-#include "store/KeyValue.h"
+#include "core/store/Expiry.h"
+#include "core/store/KeyValue.h"
 
 namespace kgl {
 namespace {

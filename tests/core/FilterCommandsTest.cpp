@@ -1,4 +1,4 @@
-#include "filters/FilterCommands.h"
+#include "core/filters/FilterCommands.h"
 
 #include <gtest/gtest.h>
 

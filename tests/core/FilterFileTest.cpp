@@ -1,4 +1,4 @@
-#include "filters/FilterFile.h"
+#include "core/filters/FilterFile.h"
 
 #include <gtest/gtest.h>
 

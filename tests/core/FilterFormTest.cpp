@@ -1,4 +1,4 @@
-#include "filters/FilterForm.h"
+#include "core/filters/FilterForm.h"
 
 #include <gtest/gtest.h>
 

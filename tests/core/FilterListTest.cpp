@@ -1,4 +1,4 @@
-#include "filters/FilterList.h"
+#include "core/filters/FilterList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "filters/FilterScan.h"
+#include "core/filters/FilterScan.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "filters/FilterList.h"
-#include "store/AdStore.h"
+#include "core/filters/FilterList.h"
+#include "core/store/AdStore.h"
 #include "support/AdSpec.h"
 
 namespace kgl {

@@ -1,4 +1,4 @@
-#include "filters/Filter.h"
+#include "core/filters/Filter.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "store/KeyValue.h"
+#include "core/store/KeyValue.h"
 #include "support/AdSpec.h"
 
 namespace kgl {

@@ -3,7 +3,7 @@
 #include <climits>
 #include <string>
 
-#include "store/KeyValue.h"
+#include "core/store/KeyValue.h"
 
 namespace kgl {
 namespace {

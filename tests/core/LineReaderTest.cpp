@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "store/LineReader.h"
+#include "core/store/LineReader.h"
 #include "support/TempDir.h"
 
 namespace kgl {

@@ -1,8 +1,8 @@
-#include "adlist/ListViewState.h"
+#include "core/adlist/ListViewState.h"
 
 #include <gtest/gtest.h>
 
-#include "app/AppData.h"
+#include "core/app/AppData.h"
 #include "support/AdSpec.h"
 
 namespace kgl {

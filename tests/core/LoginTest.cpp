@@ -1,10 +1,10 @@
-#include "app/Login.h"
+#include "core/app/Login.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
 
-#include "app/CheckAccount.h"
+#include "core/app/CheckAccount.h"
 
 namespace kgl {
 namespace {

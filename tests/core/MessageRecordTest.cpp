@@ -3,12 +3,12 @@
 #include <cstring>
 #include <string>
 
-#include "store/AdStore.h"
-#include "store/KeyValue.h"
-#include "store/LineReader.h"
-#include "store/MessageRecord.h"
-#include "store/MessageStore.h"
-#include "store/StoreFile.h"
+#include "core/store/AdStore.h"
+#include "core/store/KeyValue.h"
+#include "core/store/LineReader.h"
+#include "core/store/MessageRecord.h"
+#include "core/store/MessageStore.h"
+#include "core/store/StoreFile.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "messages/MessageForm.h"
-#include "messages/MessageSend.h"
-#include "service/RequestSize.h"
+#include "core/messages/MessageForm.h"
+#include "core/messages/MessageSend.h"
+#include "core/service/RequestSize.h"
 #include "support/Fakes.h"
 
 namespace kgl {

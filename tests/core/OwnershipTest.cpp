@@ -1,4 +1,4 @@
-#include "adlist/Ownership.h"
+#include "core/adlist/Ownership.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <string>
 
-#include "app/AppData.h"
-#include "app/CheckAccount.h"
-#include "app/Settings.h"
-#include "filters/FilterFile.h"
-#include "service/CurlTransport.h"
-#include "service/ServiceSession.h"
+#include "core/app/AppData.h"
+#include "core/app/CheckAccount.h"
+#include "core/app/Settings.h"
+#include "core/filters/FilterFile.h"
+#include "core/service/CurlTransport.h"
+#include "core/service/ServiceSession.h"
 #include "support/AdSpec.h"
 #include "support/Fakes.h"
 #include "support/LocalHttpServer.h"

@@ -1,4 +1,4 @@
-#include "store/PrefixSelect.h"
+#include "core/store/PrefixSelect.h"
 
 #include <gtest/gtest.h>
 

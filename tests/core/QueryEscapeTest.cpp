@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "service/QueryEscape.h"
+#include "core/service/QueryEscape.h"
 
 namespace kgl {
 namespace {

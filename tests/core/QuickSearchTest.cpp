@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "adlist/SearchIndex.h"
-#include "adlist/SearchText.h"
-#include "store/AdStore.h"
-#include "store/Adv.h"
-#include "store/KeyValue.h"
+#include "core/adlist/SearchIndex.h"
+#include "core/adlist/SearchText.h"
+#include "core/store/AdStore.h"
+#include "core/store/Adv.h"
+#include "core/store/KeyValue.h"
 
 namespace kgl {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "service/ReplyLines.h"
+#include "core/service/ReplyLines.h"
 
 namespace kgl {
 namespace {

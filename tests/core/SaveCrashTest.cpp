@@ -10,10 +10,10 @@
 #include <thread>
 #include <vector>
 
-#include "app/AppData.h"
-#include "app/Settings.h"
-#include "filters/FilterFile.h"
-#include "store/AtomicFile.h"
+#include "core/app/AppData.h"
+#include "core/app/Settings.h"
+#include "core/filters/FilterFile.h"
+#include "core/store/AtomicFile.h"
 #include "support/AdSpec.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"

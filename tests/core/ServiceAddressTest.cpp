@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "service/ServiceAddress.h"
+#include "core/service/ServiceAddress.h"
 
 namespace kgl {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/AppData.h"
-#include "app/Settings.h"
-#include "store/KeyValue.h"
+#include "core/app/AppData.h"
+#include "core/app/Settings.h"
+#include "core/store/KeyValue.h"
 #include "support/Fakes.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"

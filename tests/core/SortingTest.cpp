@@ -1,4 +1,4 @@
-#include "adlist/Sorting.h"
+#include "core/adlist/Sorting.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/AppData.h"
-#include "store/KeyValue.h"
+#include "core/app/AppData.h"
+#include "core/store/KeyValue.h"
 #include "support/AdSpec.h"
 
 namespace kgl {

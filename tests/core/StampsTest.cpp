@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "store/Stamps.h"
+#include "core/store/Stamps.h"
 #include "support/Fakes.h"
 
 namespace kgl {

@@ -1,8 +1,8 @@
-#include "service/SubmitRequest.h"
+#include "core/service/SubmitRequest.h"
 
 #include <gtest/gtest.h>
 
-#include "service/RequestSize.h"
+#include "core/service/RequestSize.h"
 #include "support/Fakes.h"
 
 namespace kgl {

@@ -11,11 +11,11 @@
 #include <thread>
 #include <vector>
 
-#include "app/AppData.h"
-#include "app/Settings.h"
-#include "app/UpdateCycle.h"
-#include "store/AtomicFile.h"
-#include "store/MessageRecord.h"
+#include "core/app/AppData.h"
+#include "core/app/Settings.h"
+#include "core/app/UpdateCycle.h"
+#include "core/store/AtomicFile.h"
+#include "core/store/MessageRecord.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
 

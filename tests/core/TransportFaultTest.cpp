@@ -13,12 +13,12 @@
 #include <thread>
 #include <vector>
 
-#include "app/AppData.h"
-#include "app/Settings.h"
-#include "app/UpdateCycle.h"
-#include "service/CurlTransport.h"
-#include "service/ServiceSession.h"
-#include "store/KeyValue.h"
+#include "core/app/AppData.h"
+#include "core/app/Settings.h"
+#include "core/app/UpdateCycle.h"
+#include "core/service/CurlTransport.h"
+#include "core/service/ServiceSession.h"
+#include "core/store/KeyValue.h"
 #include "support/Fakes.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/AppData.h"
-#include "app/Settings.h"
-#include "app/UpdateCycle.h"
-#include "service/ServiceSession.h"
-#include "store/KeyValue.h"
+#include "core/app/AppData.h"
+#include "core/app/Settings.h"
+#include "core/app/UpdateCycle.h"
+#include "core/service/ServiceSession.h"
+#include "core/store/KeyValue.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
 

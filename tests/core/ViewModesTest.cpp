@@ -1,11 +1,11 @@
-#include "adlist/ViewModes.h"
+#include "core/adlist/ViewModes.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
-#include "filters/FilterList.h"
+#include "core/filters/FilterList.h"
 #include "support/AdSpec.h"
 
 namespace kgl {

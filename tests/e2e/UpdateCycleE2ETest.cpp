@@ -11,13 +11,13 @@
 #include <thread>
 
 #include "SandboxProcess.h"
-#include "app/AppData.h"
-#include "app/CheckAccount.h"
-#include "app/SystemClock.h"
-#include "app/UpdateCycle.h"
-#include "service/CurlTransport.h"
-#include "service/ServiceSession.h"
-#include "store/KeyValue.h"
+#include "core/app/AppData.h"
+#include "core/app/CheckAccount.h"
+#include "core/app/SystemClock.h"
+#include "core/app/UpdateCycle.h"
+#include "core/service/CurlTransport.h"
+#include "core/service/ServiceSession.h"
+#include "core/store/KeyValue.h"
 #include "support/Fakes.h"
 #include "support/ScopedEnv.h"
 

@@ -12,16 +12,16 @@
 #include <QToolButton>
 
 #include "Fakes.h"
-#include "adeditor/CAddDialog.h"
-#include "adeditor/CCalendar.h"
-#include "app/CIntroDlg.h"
-#include "app/CSettingsDialog.h"
-#include "company/CCompanyDlg.h"
-#include "filters/CFilterDialog.h"
-#include "filters/CFiltersManager.h"
-#include "mainwnd/CMainFrame.h"
-#include "messages/CInboxDialog.h"
-#include "messages/CNewMessageDialog.h"
+#include "gui/adeditor/CAddDialog.h"
+#include "gui/adeditor/CCalendar.h"
+#include "gui/app/CIntroDlg.h"
+#include "gui/app/CSettingsDialog.h"
+#include "gui/company/CCompanyDlg.h"
+#include "gui/filters/CFilterDialog.h"
+#include "gui/filters/CFiltersManager.h"
+#include "gui/mainwnd/CMainFrame.h"
+#include "gui/messages/CInboxDialog.h"
+#include "gui/messages/CNewMessageDialog.h"
 
 using namespace kgl;
 

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "Fakes.h"
-#include "adlist/CKargolekView.h"
-#include "mainwnd/CMainFrame.h"
-#include "mainwnd/PagingBar.h"
+#include "gui/adlist/CKargolekView.h"
+#include "gui/mainwnd/CMainFrame.h"
+#include "gui/mainwnd/PagingBar.h"
 
 using namespace kgl;
 

@@ -10,12 +10,12 @@
 #include "CalendarClicks.h"
 #include "Fakes.h"
 #include "ModalDriver.h"
-#include "adeditor/AdSubmit.h"
-#include "adeditor/CAddDialog.h"
-#include "adeditor/CCalendar.h"
-#include "adeditor/CMyComboBox.h"
-#include "platform/UrlOpener.h"
-#include "service/ServiceAddress.h"
+#include "core/adeditor/AdSubmit.h"
+#include "core/service/ServiceAddress.h"
+#include "gui/adeditor/CAddDialog.h"
+#include "gui/adeditor/CCalendar.h"
+#include "gui/adeditor/CMyComboBox.h"
+#include "gui/platform/UrlOpener.h"
 
 using kgl::AdDialogMode;
 using kgl::CAddDialog;

@@ -4,7 +4,7 @@
 
 #include "CalendarClicks.h"
 #include "ModalDriver.h"
-#include "adeditor/CCalendar.h"
+#include "gui/adeditor/CCalendar.h"
 
 using kgl::CCalendar;
 using kgl::test::ClickDay;

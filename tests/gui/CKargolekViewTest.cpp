@@ -14,10 +14,10 @@
 
 #include "Fakes.h"
 #include "ModalDriver.h"
-#include "adeditor/CAddDialog.h"
-#include "adlist/CKargolekView.h"
-#include "app/AppData.h"
-#include "platform/Resources.h"
+#include "core/app/AppData.h"
+#include "gui/adeditor/CAddDialog.h"
+#include "gui/adlist/CKargolekView.h"
+#include "gui/platform/Resources.h"
 
 using kgl::ADV;
 using kgl::AppData;

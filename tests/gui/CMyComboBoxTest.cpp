@@ -2,7 +2,7 @@
 #include <QPalette>
 #include <QTest>
 
-#include "adeditor/CMyComboBox.h"
+#include "gui/adeditor/CMyComboBox.h"
 
 using kgl::CMyComboBox;
 

@@ -6,9 +6,9 @@
 #include "Fakes.h"
 #include "ModalDriver.h"
 #include "TempDir.h"
-#include "company/CCompanyDlg.h"
-#include "company/CompanyService.h"
-#include "service/RequestSize.h"
+#include "core/company/CompanyService.h"
+#include "core/service/RequestSize.h"
+#include "gui/company/CCompanyDlg.h"
 
 using namespace kgl;
 

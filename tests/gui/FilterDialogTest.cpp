@@ -7,10 +7,10 @@
 
 #include "Fakes.h"
 #include "FindWidget.h"
-#include "app/AppData.h"
-#include "filters/CFilterDialog.h"
-#include "filters/SortedChoiceBox.h"
-#include "platform/TextCodec.h"
+#include "core/app/AppData.h"
+#include "desktop/TextCodec.h"
+#include "gui/filters/CFilterDialog.h"
+#include "gui/filters/SortedChoiceBox.h"
 
 using kgl::AppData;
 using kgl::CFilterDialog;

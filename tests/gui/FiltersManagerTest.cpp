@@ -8,11 +8,11 @@
 #include "FindWidget.h"
 #include "ModalDriver.h"
 #include "TempDir.h"
-#include "app/AppData.h"
-#include "filters/CFilterDialog.h"
-#include "filters/CFiltersManager.h"
-#include "filters/FilterFile.h"
-#include "platform/TextCodec.h"
+#include "core/app/AppData.h"
+#include "core/filters/FilterFile.h"
+#include "desktop/TextCodec.h"
+#include "gui/filters/CFilterDialog.h"
+#include "gui/filters/CFiltersManager.h"
 
 using kgl::AppData;
 using kgl::CFiltersManager;

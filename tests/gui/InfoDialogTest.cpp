@@ -2,7 +2,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "mainwnd/CInfoDialog.h"
+#include "gui/mainwnd/CInfoDialog.h"
 
 using kgl::CInfoDialog;
 

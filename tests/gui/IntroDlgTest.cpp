@@ -3,7 +3,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/CIntroDlg.h"
+#include "gui/app/CIntroDlg.h"
 
 using kgl::CIntroDlg;
 

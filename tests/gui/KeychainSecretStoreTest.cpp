@@ -1,7 +1,7 @@
 #include <QCoreApplication>
 #include <QTest>
 
-#include "platform/KeychainSecretStore.h"
+#include "desktop/KeychainSecretStore.h"
 
 using namespace kgl;
 

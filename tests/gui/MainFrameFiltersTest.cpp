@@ -9,13 +9,13 @@
 #include "Fakes.h"
 #include "ModalDriver.h"
 #include "TempDir.h"
-#include "adlist/CKargolekView.h"
-#include "filters/CFilterDialog.h"
-#include "filters/CFiltersManager.h"
-#include "filters/FilterFile.h"
-#include "mainwnd/CMainFrame.h"
-#include "mainwnd/PagingBar.h"
-#include "platform/MessageBoxPrompter.h"
+#include "core/filters/FilterFile.h"
+#include "gui/adlist/CKargolekView.h"
+#include "gui/filters/CFilterDialog.h"
+#include "gui/filters/CFiltersManager.h"
+#include "gui/mainwnd/CMainFrame.h"
+#include "gui/mainwnd/PagingBar.h"
+#include "gui/platform/MessageBoxPrompter.h"
 
 using namespace kgl;
 

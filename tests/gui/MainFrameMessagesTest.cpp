@@ -7,12 +7,12 @@
 #include "Fakes.h"
 #include "ModalDriver.h"
 #include "TempDir.h"
-#include "company/CCompanyDlg.h"
-#include "company/CompanyService.h"
-#include "mainwnd/CMainFrame.h"
-#include "mainwnd/CSystemTray.h"
-#include "messages/CInboxDialog.h"
-#include "messages/CNewMessageDialog.h"
+#include "core/company/CompanyService.h"
+#include "gui/company/CCompanyDlg.h"
+#include "gui/mainwnd/CMainFrame.h"
+#include "gui/mainwnd/CSystemTray.h"
+#include "gui/messages/CInboxDialog.h"
+#include "gui/messages/CNewMessageDialog.h"
 
 using namespace kgl;
 

@@ -9,11 +9,11 @@
 
 #include "Fakes.h"
 #include "ModalDriver.h"
-#include "app/CSettingsDialog.h"
-#include "mainwnd/CMainFrame.h"
-#include "mainwnd/CSystemTray.h"
-#include "mainwnd/CUsefulSplitterWnd.h"
-#include "mainwnd/PagingBar.h"
+#include "gui/app/CSettingsDialog.h"
+#include "gui/mainwnd/CMainFrame.h"
+#include "gui/mainwnd/CSystemTray.h"
+#include "gui/mainwnd/CUsefulSplitterWnd.h"
+#include "gui/mainwnd/PagingBar.h"
 
 using namespace kgl;
 

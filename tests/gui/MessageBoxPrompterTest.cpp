@@ -5,8 +5,8 @@
 #include <QTest>
 
 #include "ModalDriver.h"
-#include "platform/MessageBoxPrompter.h"
-#include "platform/PolishTranslations.h"
+#include "gui/platform/MessageBoxPrompter.h"
+#include "gui/platform/PolishTranslations.h"
 
 using kgl::MessageBoxPrompter;
 using kgl::MessageIcon;

@@ -9,9 +9,9 @@
 
 #include "Fakes.h"
 #include "ModalDriver.h"
-#include "messages/CInboxDialog.h"
-#include "messages/CNewMessageDialog.h"
-#include "service/RequestSize.h"
+#include "core/service/RequestSize.h"
+#include "gui/messages/CInboxDialog.h"
+#include "gui/messages/CNewMessageDialog.h"
 
 using namespace kgl;
 

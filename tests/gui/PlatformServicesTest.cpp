@@ -7,9 +7,9 @@
 #include <QTest>
 #include <QWidget>
 
-#include "platform/DataDirectory.h"
-#include "platform/SingleInstance.h"
-#include "platform/XdgAutostart.h"
+#include "desktop/DataDirectory.h"
+#include "gui/platform/SingleInstance.h"
+#include "gui/platform/XdgAutostart.h"
 
 using namespace kgl;
 

@@ -6,10 +6,10 @@
 #include <QTest>
 
 #include "Fakes.h"
-#include "adlist/CKargolekView.h"
-#include "app/AppData.h"
-#include "mainwnd/PagingBar.h"
-#include "store/KeyValue.h"
+#include "core/app/AppData.h"
+#include "core/store/KeyValue.h"
+#include "gui/adlist/CKargolekView.h"
+#include "gui/mainwnd/PagingBar.h"
 
 using namespace kgl;
 

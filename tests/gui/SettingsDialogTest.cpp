@@ -5,7 +5,7 @@
 #include <deque>
 
 #include "Fakes.h"
-#include "app/CSettingsDialog.h"
+#include "gui/app/CSettingsDialog.h"
 
 using namespace kgl;
 

@@ -2,7 +2,7 @@
 #include <deque>
 
 #include "Fakes.h"
-#include "app/StartupSequence.h"
+#include "core/app/StartupSequence.h"
 
 using namespace kgl;
 

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "platform/TextCodec.h"
+#include "desktop/TextCodec.h"
 
 class TextCodecTest : public QObject {
     Q_OBJECT

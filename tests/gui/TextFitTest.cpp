@@ -8,18 +8,18 @@
 #include <memory>
 
 #include "Fakes.h"
-#include "adeditor/CAddDialog.h"
-#include "adlist/CKargolekView.h"
-#include "app/AppData.h"
-#include "app/CIntroDlg.h"
-#include "app/CSettingsDialog.h"
-#include "company/CCompanyDlg.h"
-#include "filters/CFilterDialog.h"
-#include "filters/CFiltersManager.h"
-#include "messages/CInboxDialog.h"
-#include "messages/CNewMessageDialog.h"
-#include "store/DictionaryFile.h"
-#include "store/KeyValue.h"
+#include "core/app/AppData.h"
+#include "core/store/DictionaryFile.h"
+#include "core/store/KeyValue.h"
+#include "gui/adeditor/CAddDialog.h"
+#include "gui/adlist/CKargolekView.h"
+#include "gui/app/CIntroDlg.h"
+#include "gui/app/CSettingsDialog.h"
+#include "gui/company/CCompanyDlg.h"
+#include "gui/filters/CFilterDialog.h"
+#include "gui/filters/CFiltersManager.h"
+#include "gui/messages/CInboxDialog.h"
+#include "gui/messages/CNewMessageDialog.h"
 
 using namespace kgl;
 

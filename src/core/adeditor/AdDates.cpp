@@ -1,6 +1,6 @@
-#include "adeditor/AdDates.h"
+#include "core/adeditor/AdDates.h"
 
-#include "store/KeyValue.h"
+#include "core/store/KeyValue.h"
 
 namespace kgl {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Clock.h"
+#include "core/platform/Clock.h"
 
 namespace kgl {
 

@@ -1,9 +1,9 @@
-#include "adeditor/AdLists.h"
+#include "core/adeditor/AdLists.h"
 
 #include <algorithm>
 #include <array>
 
-#include "store/PrefixSelect.h"
+#include "core/store/PrefixSelect.h"
 
 namespace kgl {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "store/Dictionaries.h"
+#include "core/store/Dictionaries.h"
 
 namespace kgl {
 

@@ -1,4 +1,4 @@
-#include "adeditor/AdPages.h"
+#include "core/adeditor/AdPages.h"
 
 namespace kgl {
 

@@ -1,9 +1,9 @@
-#include "adeditor/AdQuery.h"
+#include "core/adeditor/AdQuery.h"
 
 #include <algorithm>
 
-#include "adeditor/AdDates.h"
-#include "service/QueryEscape.h"
+#include "core/adeditor/AdDates.h"
+#include "core/service/QueryEscape.h"
 
 namespace kgl {
 

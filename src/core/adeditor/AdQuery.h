@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "adeditor/AdForm.h"
-#include "service/RequestSize.h"
+#include "core/adeditor/AdForm.h"
+#include "core/service/RequestSize.h"
 
 namespace kgl {
 

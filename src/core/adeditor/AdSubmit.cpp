@@ -1,9 +1,9 @@
-#include "adeditor/AdSubmit.h"
+#include "core/adeditor/AdSubmit.h"
 
-#include "adeditor/AdDates.h"
-#include "adeditor/AdQuery.h"
-#include "platform/Prompter.h"
-#include "service/ServiceSession.h"
+#include "core/adeditor/AdDates.h"
+#include "core/adeditor/AdQuery.h"
+#include "core/platform/Prompter.h"
+#include "core/service/ServiceSession.h"
 
 namespace kgl {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "adeditor/AdForm.h"
-#include "service/SubmitRequest.h"
+#include "core/adeditor/AdForm.h"
+#include "core/service/SubmitRequest.h"
 
 namespace kgl {
 

@@ -1,10 +1,10 @@
-#include "adlist/AdPage.h"
+#include "core/adlist/AdPage.h"
 
-#include "adlist/PageLabel.h"
-#include "adlist/ViewModes.h"
-#include "filters/FilterList.h"
-#include "filters/FilterScan.h"
-#include "store/Expiry.h"
+#include "core/adlist/PageLabel.h"
+#include "core/adlist/ViewModes.h"
+#include "core/filters/FilterList.h"
+#include "core/filters/FilterScan.h"
+#include "core/store/Expiry.h"
 
 namespace kgl {
 

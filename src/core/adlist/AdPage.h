@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "adlist/SearchIndex.h"
-#include "filters/Filter.h"
-#include "store/AdStore.h"
+#include "core/adlist/SearchIndex.h"
+#include "core/filters/Filter.h"
+#include "core/store/AdStore.h"
 
 namespace kgl {
 

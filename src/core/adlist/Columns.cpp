@@ -1,9 +1,9 @@
-#include "adlist/Columns.h"
+#include "core/adlist/Columns.h"
 
 #include <algorithm>
 
-#include "adlist/Ownership.h"
-#include "store/KeyValue.h"
+#include "core/adlist/Ownership.h"
+#include "core/store/KeyValue.h"
 
 namespace kgl {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "store/Adv.h"
+#include "core/store/Adv.h"
 
 namespace kgl {
 

@@ -1,8 +1,8 @@
-#include "adlist/DeleteAd.h"
+#include "core/adlist/DeleteAd.h"
 
-#include "platform/Prompter.h"
-#include "service/QueryEscape.h"
-#include "service/ServiceSession.h"
+#include "core/platform/Prompter.h"
+#include "core/service/QueryEscape.h"
+#include "core/service/ServiceSession.h"
 
 namespace kgl {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "store/AdStore.h"
+#include "core/store/AdStore.h"
 
 namespace kgl {
 

@@ -1,4 +1,4 @@
-#include "adlist/ListViewState.h"
+#include "core/adlist/ListViewState.h"
 
 namespace kgl {
 

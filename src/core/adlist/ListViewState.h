@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "adlist/AdPage.h"
+#include "core/adlist/AdPage.h"
 
 namespace kgl {
 

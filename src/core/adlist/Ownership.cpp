@@ -1,7 +1,7 @@
-#include "adlist/Ownership.h"
+#include "core/adlist/Ownership.h"
 
-#include "store/AsciiCase.h"
-#include "store/KeyValue.h"
+#include "core/store/AsciiCase.h"
+#include "core/store/KeyValue.h"
 
 namespace kgl {
 

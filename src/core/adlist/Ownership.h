@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "store/Adv.h"
+#include "core/store/Adv.h"
 
 namespace kgl {
 

@@ -1,4 +1,4 @@
-#include "adlist/PageLabel.h"
+#include "core/adlist/PageLabel.h"
 
 namespace kgl {
 

@@ -1,4 +1,4 @@
-#include "adlist/SearchIndex.h"
+#include "core/adlist/SearchIndex.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,9 +9,9 @@
 #include <emmintrin.h>
 #endif
 
-#include "store/AdStore.h"
-#include "store/Adv.h"
-#include "store/KeyValue.h"
+#include "core/store/AdStore.h"
+#include "core/store/Adv.h"
+#include "core/store/KeyValue.h"
 
 namespace kgl {
 

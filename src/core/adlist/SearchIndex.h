@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "adlist/SearchText.h"
+#include "core/adlist/SearchText.h"
 
 namespace kgl {
 

@@ -1,10 +1,10 @@
-#include "adlist/SearchText.h"
+#include "core/adlist/SearchText.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
-#include "store/Cp1250.h"
+#include "core/store/Cp1250.h"
 
 namespace kgl {
 

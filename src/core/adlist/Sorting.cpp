@@ -1,4 +1,4 @@
-#include "adlist/Sorting.h"
+#include "core/adlist/Sorting.h"
 
 #include <cstring>
 #include <new>
@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "adlist/Ownership.h"
-#include "store/AsciiCase.h"
-#include "store/KeyValue.h"
+#include "core/adlist/Ownership.h"
+#include "core/store/AsciiCase.h"
+#include "core/store/KeyValue.h"
 
 namespace kgl {
 

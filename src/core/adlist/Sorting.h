@@ -3,9 +3,9 @@
 #include <span>
 #include <string_view>
 
-#include "adlist/SortState.h"
-#include "store/AdStore.h"
-#include "store/Adv.h"
+#include "core/adlist/SortState.h"
+#include "core/store/AdStore.h"
+#include "core/store/Adv.h"
 
 namespace kgl {
 

@@ -1,9 +1,9 @@
-#include "adlist/ViewModes.h"
+#include "core/adlist/ViewModes.h"
 
 #include <array>
 
-#include "adlist/Ownership.h"
-#include "store/KeyValue.h"
+#include "core/adlist/Ownership.h"
+#include "core/store/KeyValue.h"
 
 namespace kgl {
 

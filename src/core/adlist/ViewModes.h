@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "filters/FilterScan.h"
-#include "store/AdStore.h"
-#include "store/Adv.h"
+#include "core/filters/FilterScan.h"
+#include "core/store/AdStore.h"
+#include "core/store/Adv.h"
 
 namespace kgl {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/SaveOutcome.h"
+#include "core/app/SaveOutcome.h"
 
 namespace kgl {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "adlist/AdPage.h"
-#include "adlist/SortState.h"
-#include "filters/Filter.h"
-#include "store/AdStore.h"
-#include "store/Dictionaries.h"
-#include "store/MessageStore.h"
+#include "core/adlist/AdPage.h"
+#include "core/adlist/SortState.h"
+#include "core/filters/Filter.h"
+#include "core/store/AdStore.h"
+#include "core/store/Dictionaries.h"
+#include "core/store/MessageStore.h"
 
 namespace kgl {
 

@@ -1,11 +1,11 @@
-#include "app/CheckAccount.h"
+#include "core/app/CheckAccount.h"
 
-#include "app/AppData.h"
-#include "platform/Prompter.h"
-#include "service/QueryEscape.h"
-#include "service/ReplyLines.h"
-#include "service/ServiceSession.h"
-#include "store/KeyValue.h"
+#include "core/app/AppData.h"
+#include "core/platform/Prompter.h"
+#include "core/service/QueryEscape.h"
+#include "core/service/ReplyLines.h"
+#include "core/service/ServiceSession.h"
+#include "core/store/KeyValue.h"
 
 namespace kgl {
 namespace {

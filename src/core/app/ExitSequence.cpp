@@ -1,12 +1,12 @@
-#include "app/ExitSequence.h"
+#include "core/app/ExitSequence.h"
 
 #include <string>
 
-#include "app/AppData.h"
-#include "app/Settings.h"
-#include "store/Expiry.h"
-#include "store/Stamps.h"
-#include "store/StoreFile.h"
+#include "core/app/AppData.h"
+#include "core/app/Settings.h"
+#include "core/store/Expiry.h"
+#include "core/store/Stamps.h"
+#include "core/store/StoreFile.h"
 
 namespace kgl {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SaveOutcome.h"
+#include "core/app/SaveOutcome.h"
 
 namespace kgl {
 

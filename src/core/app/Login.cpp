@@ -1,8 +1,8 @@
-#include "app/Login.h"
+#include "core/app/Login.h"
 
-#include "app/CheckAccount.h"
-#include "app/LoginRetry.h"
-#include "platform/Prompter.h"
+#include "core/app/CheckAccount.h"
+#include "core/app/LoginRetry.h"
+#include "core/platform/Prompter.h"
 
 namespace kgl {
 

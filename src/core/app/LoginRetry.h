@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CheckAccount.h"
+#include "core/app/CheckAccount.h"
 
 namespace kgl {
 

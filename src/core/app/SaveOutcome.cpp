@@ -1,8 +1,8 @@
-#include "app/SaveOutcome.h"
+#include "core/app/SaveOutcome.h"
 
 #include <string>
 
-#include "platform/Prompter.h"
+#include "core/platform/Prompter.h"
 
 namespace kgl {
 

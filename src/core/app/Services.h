@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Clock.h"
-#include "platform/Prompter.h"
-#include "service/ServiceSession.h"
+#include "core/platform/Clock.h"
+#include "core/platform/Prompter.h"
+#include "core/service/ServiceSession.h"
 
 namespace kgl {
 

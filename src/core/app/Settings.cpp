@@ -1,4 +1,4 @@
-#include "app/Settings.h"
+#include "core/app/Settings.h"
 
 #include <sys/stat.h>
 
@@ -6,15 +6,15 @@
 #include <iterator>
 #include <string>
 
-#include "adlist/Sorting.h"
-#include "app/AppData.h"
-#include "platform/Autostart.h"
-#include "platform/SecretStore.h"
-#include "store/AtomicFile.h"
-#include "store/KeyValue.h"
-#include "store/LineReader.h"
-#include "store/MessageRecord.h"
-#include "store/StoreFile.h"
+#include "core/adlist/Sorting.h"
+#include "core/app/AppData.h"
+#include "core/platform/Autostart.h"
+#include "core/platform/SecretStore.h"
+#include "core/store/AtomicFile.h"
+#include "core/store/KeyValue.h"
+#include "core/store/LineReader.h"
+#include "core/store/MessageRecord.h"
+#include "core/store/StoreFile.h"
 
 namespace kgl {
 

@@ -4,8 +4,8 @@
 #include <span>
 #include <string>
 
-#include "app/SaveOutcome.h"
-#include "store/Message.h"
+#include "core/app/SaveOutcome.h"
+#include "core/store/Message.h"
 
 namespace kgl {
 

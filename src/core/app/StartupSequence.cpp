@@ -1,6 +1,6 @@
-#include "app/StartupSequence.h"
+#include "core/app/StartupSequence.h"
 
-#include "app/Login.h"
+#include "core/app/Login.h"
 
 namespace kgl {
 

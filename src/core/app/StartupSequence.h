@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/AccountServices.h"
-#include "app/AppData.h"
-#include "platform/Prompter.h"
+#include "core/app/AccountServices.h"
+#include "core/app/AppData.h"
+#include "core/platform/Prompter.h"
 
 namespace kgl {
 

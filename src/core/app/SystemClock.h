@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "platform/Clock.h"
+#include "core/platform/Clock.h"
 
 namespace kgl {
 

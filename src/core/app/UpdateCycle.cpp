@@ -1,18 +1,18 @@
-#include "app/UpdateCycle.h"
+#include "core/app/UpdateCycle.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "app/AppData.h"
-#include "app/Settings.h"
-#include "service/QueryEscape.h"
-#include "service/ReplyLines.h"
-#include "service/ServiceSession.h"
-#include "store/KeyValue.h"
-#include "store/LineReader.h"
-#include "store/StoreFile.h"
+#include "core/app/AppData.h"
+#include "core/app/Settings.h"
+#include "core/service/QueryEscape.h"
+#include "core/service/ReplyLines.h"
+#include "core/service/ServiceSession.h"
+#include "core/store/KeyValue.h"
+#include "core/store/LineReader.h"
+#include "core/store/StoreFile.h"
 
 namespace kgl {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "app/SaveOutcome.h"
-#include "app/UpdateObserver.h"
+#include "core/app/SaveOutcome.h"
+#include "core/app/UpdateObserver.h"
 
 namespace kgl {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/StatusSink.h"
+#include "core/platform/StatusSink.h"
 
 namespace kgl {
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "company/CompanyProfile.h"
+#include "core/company/CompanyProfile.h"
 
 namespace kgl {
 

@@ -1,10 +1,10 @@
-#include "company/CompanyFile.h"
+#include "core/company/CompanyFile.h"
 
 #include <string>
 
-#include "company/CompanyFields.h"
-#include "store/KeyValue.h"
-#include "store/LineReader.h"
+#include "core/company/CompanyFields.h"
+#include "core/store/KeyValue.h"
+#include "core/store/LineReader.h"
 
 namespace kgl {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "company/CompanyProfile.h"
+#include "core/company/CompanyProfile.h"
 
 namespace kgl {
 

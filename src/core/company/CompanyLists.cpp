@@ -1,6 +1,6 @@
-#include "company/CompanyLists.h"
+#include "core/company/CompanyLists.h"
 
-#include "store/PrefixSelect.h"
+#include "core/store/PrefixSelect.h"
 
 namespace kgl {
 

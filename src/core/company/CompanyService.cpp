@@ -1,12 +1,12 @@
-#include "company/CompanyService.h"
+#include "core/company/CompanyService.h"
 
 #include <system_error>
 
-#include "company/CompanyFields.h"
-#include "company/CompanyFile.h"
-#include "platform/Prompter.h"
-#include "service/QueryEscape.h"
-#include "service/ServiceSession.h"
+#include "core/company/CompanyFields.h"
+#include "core/company/CompanyFile.h"
+#include "core/platform/Prompter.h"
+#include "core/service/QueryEscape.h"
+#include "core/service/ServiceSession.h"
 
 namespace kgl {
 

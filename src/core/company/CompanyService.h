@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "company/CompanyProfile.h"
-#include "service/SubmitRequest.h"
+#include "core/company/CompanyProfile.h"
+#include "core/service/SubmitRequest.h"
 
 namespace kgl {
 

@@ -1,8 +1,8 @@
-#include "filters/Filter.h"
+#include "core/filters/Filter.h"
 
 #include <array>
 
-#include "filters/FilterFields.h"
+#include "core/filters/FilterFields.h"
 
 namespace kgl {
 

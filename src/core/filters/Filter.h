@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "store/AdKeys.h"
-#include "store/Adv.h"
+#include "core/store/AdKeys.h"
+#include "core/store/Adv.h"
 
 namespace kgl {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "filters/Filter.h"
-#include "filters/FilterForm.h"
+#include "core/filters/Filter.h"
+#include "core/filters/FilterForm.h"
 
 namespace kgl {
 

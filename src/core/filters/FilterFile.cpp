@@ -1,4 +1,4 @@
-#include "filters/FilterFile.h"
+#include "core/filters/FilterFile.h"
 
 #include <array>
 #include <cstdint>
@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "filters/FilterFields.h"
-#include "store/AtomicFile.h"
+#include "core/filters/FilterFields.h"
+#include "core/store/AtomicFile.h"
 
 namespace kgl {
 

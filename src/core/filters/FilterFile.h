@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "filters/Filter.h"
+#include "core/filters/Filter.h"
 
 namespace kgl {
 

@@ -1,11 +1,11 @@
-#include "filters/FilterForm.h"
+#include "core/filters/FilterForm.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "filters/FilterFields.h"
-#include "filters/FilterList.h"
-#include "store/AsciiCase.h"
+#include "core/filters/FilterFields.h"
+#include "core/filters/FilterList.h"
+#include "core/store/AsciiCase.h"
 
 namespace kgl {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "filters/Filter.h"
+#include "core/filters/Filter.h"
 
 namespace kgl {
 

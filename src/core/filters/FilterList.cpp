@@ -1,8 +1,8 @@
-#include "filters/FilterList.h"
+#include "core/filters/FilterList.h"
 
 #include <algorithm>
 
-#include "store/AsciiCase.h"
+#include "core/store/AsciiCase.h"
 
 namespace kgl {
 

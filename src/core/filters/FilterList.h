@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "filters/Filter.h"
+#include "core/filters/Filter.h"
 
 namespace kgl {
 

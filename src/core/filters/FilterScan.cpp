@@ -1,11 +1,11 @@
-#include "filters/FilterScan.h"
+#include "core/filters/FilterScan.h"
 
 #include <algorithm>
 #include <bit>
 #include <span>
 #include <utility>
 
-#include "store/AdStore.h"
+#include "core/store/AdStore.h"
 
 namespace kgl {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "filters/Filter.h"
-#include "store/AdKeys.h"
+#include "core/filters/Filter.h"
+#include "core/store/AdKeys.h"
 
 namespace kgl {
 

@@ -1,4 +1,4 @@
-#include "messages/MessageForm.h"
+#include "core/messages/MessageForm.h"
 
 namespace kgl {
 

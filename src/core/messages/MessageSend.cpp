@@ -1,7 +1,7 @@
-#include "messages/MessageSend.h"
+#include "core/messages/MessageSend.h"
 
-#include "service/QueryEscape.h"
-#include "service/ServiceSession.h"
+#include "core/service/QueryEscape.h"
+#include "core/service/ServiceSession.h"
 
 namespace kgl {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "service/SubmitRequest.h"
+#include "core/service/SubmitRequest.h"
 
 namespace kgl {
 

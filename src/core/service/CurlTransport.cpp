@@ -1,4 +1,4 @@
-#include "service/CurlTransport.h"
+#include "core/service/CurlTransport.h"
 
 #include <curl/curl.h>
 
@@ -6,11 +6,11 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/Prompter.h"
-#include "platform/StatusSink.h"
-#include "service/QueryEscape.h"
-#include "service/StagedFile.h"
-#include "store/AsciiCase.h"
+#include "core/platform/Prompter.h"
+#include "core/platform/StatusSink.h"
+#include "core/service/QueryEscape.h"
+#include "core/service/StagedFile.h"
+#include "core/store/AsciiCase.h"
 
 namespace kgl {
 namespace {

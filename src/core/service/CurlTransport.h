@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/Transport.h"
+#include "core/platform/Transport.h"
 
 namespace kgl {
 

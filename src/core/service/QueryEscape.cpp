@@ -1,4 +1,4 @@
-#include "service/QueryEscape.h"
+#include "core/service/QueryEscape.h"
 
 namespace kgl {
 namespace {

@@ -1,6 +1,6 @@
-#include "service/ReplyLines.h"
+#include "core/service/ReplyLines.h"
 
-#include "store/KeyValue.h"
+#include "core/store/KeyValue.h"
 
 namespace kgl {
 

@@ -1,6 +1,6 @@
-#include "service/RequestSize.h"
+#include "core/service/RequestSize.h"
 
-#include "service/QueryEscape.h"
+#include "core/service/QueryEscape.h"
 
 namespace kgl {
 

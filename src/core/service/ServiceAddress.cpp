@@ -1,4 +1,4 @@
-#include "service/ServiceAddress.h"
+#include "core/service/ServiceAddress.h"
 
 #ifndef KARGOLEK_DEFAULT_SERVICE_URL
 #define KARGOLEK_DEFAULT_SERVICE_URL "http://127.0.0.1:8080/kargolek/"

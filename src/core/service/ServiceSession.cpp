@@ -1,9 +1,9 @@
-#include "service/ServiceSession.h"
+#include "core/service/ServiceSession.h"
 
-#include "platform/Prompter.h"
-#include "platform/Transport.h"
-#include "service/RequestSize.h"
-#include "service/ServiceAddress.h"
+#include "core/platform/Prompter.h"
+#include "core/platform/Transport.h"
+#include "core/service/RequestSize.h"
+#include "core/service/ServiceAddress.h"
 
 namespace kgl {
 

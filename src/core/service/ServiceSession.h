@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "service/SubmitRequest.h"
+#include "core/service/SubmitRequest.h"
 
 namespace kgl {
 

@@ -1,11 +1,11 @@
-#include "service/StagedFile.h"
+#include "core/service/StagedFile.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 
-#include "store/AtomicFile.h"
+#include "core/store/AtomicFile.h"
 
 namespace kgl {
 

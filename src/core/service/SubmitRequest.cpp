@@ -1,4 +1,4 @@
-#include "service/SubmitRequest.h"
+#include "core/service/SubmitRequest.h"
 
 namespace kgl {
 

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "store/Adv.h"
-#include "store/RecordFields.h"
+#include "core/store/Adv.h"
+#include "core/store/RecordFields.h"
 
 namespace kgl {
 

@@ -1,6 +1,6 @@
-#include "store/AdKeys.h"
+#include "core/store/AdKeys.h"
 
-#include "store/AdFields.h"
+#include "core/store/AdFields.h"
 
 namespace kgl {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "store/Adv.h"
-#include "store/RecordFields.h"
+#include "core/store/Adv.h"
+#include "core/store/RecordFields.h"
 
 namespace kgl {
 

@@ -1,11 +1,11 @@
-#include "store/AdRecord.h"
+#include "core/store/AdRecord.h"
 
 #include <string_view>
 #include <unordered_map>
 
-#include "store/AdFields.h"
-#include "store/KeyValue.h"
-#include "store/RecordReader.h"
+#include "core/store/AdFields.h"
+#include "core/store/KeyValue.h"
+#include "core/store/RecordReader.h"
 
 namespace kgl {
 

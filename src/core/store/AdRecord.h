@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "store/Adv.h"
-#include "store/RecordReader.h"
+#include "core/store/Adv.h"
+#include "core/store/RecordReader.h"
 
 namespace kgl {
 

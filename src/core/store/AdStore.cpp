@@ -1,8 +1,8 @@
-#include "store/AdStore.h"
+#include "core/store/AdStore.h"
 
 #include <algorithm>
 
-#include "store/HugePages.h"
+#include "core/store/HugePages.h"
 
 namespace kgl {
 

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "store/AdKeys.h"
-#include "store/Adv.h"
-#include "store/TextDictionary.h"
+#include "core/store/AdKeys.h"
+#include "core/store/Adv.h"
+#include "core/store/TextDictionary.h"
 
 namespace kgl {
 

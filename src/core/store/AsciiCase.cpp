@@ -1,4 +1,4 @@
-#include "store/AsciiCase.h"
+#include "core/store/AsciiCase.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "store/AtomicFile.h"
+#include "core/store/AtomicFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

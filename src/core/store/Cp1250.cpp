@@ -1,4 +1,4 @@
-#include "store/Cp1250.h"
+#include "core/store/Cp1250.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "store/Dictionaries.h"
+#include "core/store/Dictionaries.h"
 
 #include <algorithm>
 

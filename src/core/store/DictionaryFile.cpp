@@ -1,10 +1,10 @@
-#include "store/DictionaryFile.h"
+#include "core/store/DictionaryFile.h"
 
 #include <string>
 
-#include "platform/Prompter.h"
-#include "store/KeyValue.h"
-#include "store/LineReader.h"
+#include "core/platform/Prompter.h"
+#include "core/store/KeyValue.h"
+#include "core/store/LineReader.h"
 
 namespace kgl {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "store/Dictionaries.h"
+#include "core/store/Dictionaries.h"
 
 namespace kgl {
 

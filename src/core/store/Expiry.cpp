@@ -1,6 +1,6 @@
-#include "store/Expiry.h"
+#include "core/store/Expiry.h"
 
-#include "store/KeyValue.h"
+#include "core/store/KeyValue.h"
 
 namespace kgl {
 

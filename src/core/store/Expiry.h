@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/Adv.h"
+#include "core/store/Adv.h"
 
 namespace kgl {
 

@@ -1,4 +1,4 @@
-#include "store/HugePages.h"
+#include "core/store/HugePages.h"
 
 #include <cstdint>
 

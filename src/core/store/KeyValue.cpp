@@ -1,4 +1,4 @@
-#include "store/KeyValue.h"
+#include "core/store/KeyValue.h"
 
 #include <charconv>
 #include <climits>

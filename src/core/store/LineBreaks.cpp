@@ -1,4 +1,4 @@
-#include "store/LineBreaks.h"
+#include "core/store/LineBreaks.h"
 
 namespace kgl {
 

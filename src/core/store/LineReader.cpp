@@ -1,4 +1,4 @@
-#include "store/LineReader.h"
+#include "core/store/LineReader.h"
 
 #include <sys/stat.h>
 

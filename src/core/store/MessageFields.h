@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "store/Message.h"
-#include "store/RecordFields.h"
+#include "core/store/Message.h"
+#include "core/store/RecordFields.h"
 
 namespace kgl {
 

@@ -1,4 +1,4 @@
-#include "store/MessageRecord.h"
+#include "core/store/MessageRecord.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "store/AtomicFile.h"
-#include "store/KeyValue.h"
-#include "store/LineReader.h"
-#include "store/MessageFields.h"
-#include "store/MessageStore.h"
-#include "store/RecordReader.h"
+#include "core/store/AtomicFile.h"
+#include "core/store/KeyValue.h"
+#include "core/store/LineReader.h"
+#include "core/store/MessageFields.h"
+#include "core/store/MessageStore.h"
+#include "core/store/RecordReader.h"
 
 namespace kgl {
 

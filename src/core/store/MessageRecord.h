@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "store/Message.h"
-#include "store/RecordReader.h"
+#include "core/store/Message.h"
+#include "core/store/RecordReader.h"
 
 namespace kgl {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "store/Message.h"
+#include "core/store/Message.h"
 
 namespace kgl {
 

@@ -1,8 +1,8 @@
-#include "store/PrefixSelect.h"
+#include "core/store/PrefixSelect.h"
 
 #include <cstddef>
 
-#include "store/AsciiCase.h"
+#include "core/store/AsciiCase.h"
 
 namespace kgl {
 

@@ -11,7 +11,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "store/KeyValue.h"
+#include "core/store/KeyValue.h"
 
 namespace kgl {
 

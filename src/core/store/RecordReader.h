@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "store/KeyValue.h"
-#include "store/LineReader.h"
+#include "core/store/KeyValue.h"
+#include "core/store/LineReader.h"
 
 namespace kgl {
 

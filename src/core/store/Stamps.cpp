@@ -1,4 +1,4 @@
-#include "store/Stamps.h"
+#include "core/store/Stamps.h"
 
 #include <ctime>
 

@@ -1,21 +1,21 @@
-#include "store/StoreFile.h"
+#include "core/store/StoreFile.h"
 
 #include <algorithm>
 #include <optional>
 #include <string>
 
-#include "platform/Clock.h"
-#include "platform/Prompter.h"
-#include "store/AdRecord.h"
-#include "store/AdStore.h"
-#include "store/AtomicFile.h"
-#include "store/Expiry.h"
-#include "store/HugePages.h"
-#include "store/KeyValue.h"
-#include "store/LineReader.h"
-#include "store/MessageRecord.h"
-#include "store/MessageStore.h"
-#include "store/Stamps.h"
+#include "core/platform/Clock.h"
+#include "core/platform/Prompter.h"
+#include "core/store/AdRecord.h"
+#include "core/store/AdStore.h"
+#include "core/store/AtomicFile.h"
+#include "core/store/Expiry.h"
+#include "core/store/HugePages.h"
+#include "core/store/KeyValue.h"
+#include "core/store/LineReader.h"
+#include "core/store/MessageRecord.h"
+#include "core/store/MessageStore.h"
+#include "core/store/Stamps.h"
 
 namespace kgl {
 

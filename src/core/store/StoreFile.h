@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "store/Adv.h"
-#include "store/Message.h"
+#include "core/store/Adv.h"
+#include "core/store/Message.h"
 
 namespace kgl {
 

@@ -1,4 +1,4 @@
-#include "store/TextDictionary.h"
+#include "core/store/TextDictionary.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "adeditor/AdDialogControls.h"
+#include "gui/adeditor/AdDialogControls.h"
 
 #include <QDialog>
 #include <QGridLayout>
@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "adeditor/CMyComboBox.h"
-#include "platform/BlackOnWhite.h"
-#include "platform/Captions.h"
-#include "platform/FontUnits.h"
-#include "platform/Resources.h"
+#include "gui/adeditor/CMyComboBox.h"
+#include "gui/platform/BlackOnWhite.h"
+#include "gui/platform/Captions.h"
+#include "gui/platform/FontUnits.h"
+#include "gui/platform/Resources.h"
 
 namespace kgl {
 

@@ -1,4 +1,4 @@
-#include "adeditor/CAddDialog.h"
+#include "gui/adeditor/CAddDialog.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -9,18 +9,18 @@
 #include <string_view>
 #include <utility>
 
-#include "adeditor/AdDates.h"
-#include "adeditor/AdPages.h"
-#include "adeditor/AdSubmit.h"
-#include "adeditor/CCalendar.h"
-#include "adeditor/CMyComboBox.h"
-#include "messages/CNewMessageDialog.h"
-#include "platform/FontUnits.h"
-#include "platform/TextCodec.h"
-#include "platform/UrlOpener.h"
-#include "store/AdFields.h"
-#include "store/KeyValue.h"
-#include "store/LineBreaks.h"
+#include "core/adeditor/AdDates.h"
+#include "core/adeditor/AdPages.h"
+#include "core/adeditor/AdSubmit.h"
+#include "core/store/AdFields.h"
+#include "core/store/KeyValue.h"
+#include "core/store/LineBreaks.h"
+#include "desktop/TextCodec.h"
+#include "gui/adeditor/CCalendar.h"
+#include "gui/adeditor/CMyComboBox.h"
+#include "gui/messages/CNewMessageDialog.h"
+#include "gui/platform/FontUnits.h"
+#include "gui/platform/UrlOpener.h"
 
 namespace kgl {
 

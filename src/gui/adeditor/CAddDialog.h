@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "adeditor/AdDialogControls.h"
-#include "adeditor/AdForm.h"
-#include "adeditor/AdLists.h"
-#include "app/AppData.h"
-#include "app/Services.h"
-#include "store/Adv.h"
+#include "core/adeditor/AdForm.h"
+#include "core/adeditor/AdLists.h"
+#include "core/app/AppData.h"
+#include "core/app/Services.h"
+#include "core/store/Adv.h"
+#include "gui/adeditor/AdDialogControls.h"
 
 namespace kgl {
 

@@ -1,4 +1,4 @@
-#include "adeditor/CCalendar.h"
+#include "gui/adeditor/CCalendar.h"
 
 #include <QCalendarWidget>
 #include <QFrame>
@@ -7,7 +7,7 @@
 #include <QTextCharFormat>
 #include <QVBoxLayout>
 
-#include "platform/FontUnits.h"
+#include "gui/platform/FontUnits.h"
 
 namespace kgl {
 

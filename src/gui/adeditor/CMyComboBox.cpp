@@ -1,12 +1,12 @@
-#include "adeditor/CMyComboBox.h"
+#include "gui/adeditor/CMyComboBox.h"
 
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "platform/BlackOnWhite.h"
-#include "platform/PolishSort.h"
-#include "platform/TextCodec.h"
+#include "desktop/TextCodec.h"
+#include "gui/platform/BlackOnWhite.h"
+#include "gui/platform/PolishSort.h"
 
 namespace kgl {
 

@@ -1,4 +1,4 @@
-#include "adlist/AdRowMenu.h"
+#include "gui/adlist/AdRowMenu.h"
 
 #include <QMenu>
 

@@ -1,4 +1,4 @@
-#include "adlist/CKargolekView.h"
+#include "gui/adlist/CKargolekView.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -9,19 +9,19 @@
 #include <string_view>
 #include <vector>
 
-#include "adeditor/CAddDialog.h"
-#include "adlist/AdPage.h"
-#include "adlist/AdRowMenu.h"
-#include "adlist/Columns.h"
-#include "adlist/DeleteAd.h"
-#include "adlist/Ownership.h"
-#include "adlist/Sorting.h"
-#include "app/AppData.h"
-#include "platform/FontUnits.h"
-#include "platform/Resources.h"
-#include "platform/TextCodec.h"
-#include "store/KeyValue.h"
-#include "store/Stamps.h"
+#include "core/adlist/AdPage.h"
+#include "core/adlist/Columns.h"
+#include "core/adlist/DeleteAd.h"
+#include "core/adlist/Ownership.h"
+#include "core/adlist/Sorting.h"
+#include "core/app/AppData.h"
+#include "core/store/KeyValue.h"
+#include "core/store/Stamps.h"
+#include "desktop/TextCodec.h"
+#include "gui/adeditor/CAddDialog.h"
+#include "gui/adlist/AdRowMenu.h"
+#include "gui/platform/FontUnits.h"
+#include "gui/platform/Resources.h"
 
 namespace kgl {
 

@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "adlist/ListViewState.h"
-#include "adlist/SearchIndex.h"
-#include "adlist/ViewModes.h"
-#include "app/Services.h"
-#include "store/Adv.h"
+#include "core/adlist/ListViewState.h"
+#include "core/adlist/SearchIndex.h"
+#include "core/adlist/ViewModes.h"
+#include "core/app/Services.h"
+#include "core/store/Adv.h"
 
 namespace kgl {
 

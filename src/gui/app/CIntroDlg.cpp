@@ -1,13 +1,13 @@
-#include "app/CIntroDlg.h"
+#include "gui/app/CIntroDlg.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/DialogFlags.h"
-#include "platform/FontUnits.h"
-#include "platform/Resources.h"
+#include "gui/platform/DialogFlags.h"
+#include "gui/platform/FontUnits.h"
+#include "gui/platform/Resources.h"
 
 namespace kgl {
 

@@ -3,17 +3,17 @@
 #include <QApplication>
 #include <memory>
 
-#include "app/AccountServices.h"
-#include "app/AppData.h"
-#include "app/StartupSequence.h"
-#include "app/SystemClock.h"
-#include "platform/KeychainSecretStore.h"
-#include "platform/MessageBoxPrompter.h"
-#include "platform/SingleInstance.h"
-#include "platform/StatusTextSignal.h"
-#include "platform/XdgAutostart.h"
-#include "service/CurlTransport.h"
-#include "service/ServiceSession.h"
+#include "core/app/AccountServices.h"
+#include "core/app/AppData.h"
+#include "core/app/StartupSequence.h"
+#include "core/app/SystemClock.h"
+#include "core/service/CurlTransport.h"
+#include "core/service/ServiceSession.h"
+#include "desktop/KeychainSecretStore.h"
+#include "gui/platform/MessageBoxPrompter.h"
+#include "gui/platform/SingleInstance.h"
+#include "gui/platform/StatusTextSignal.h"
+#include "gui/platform/XdgAutostart.h"
 
 namespace kgl {
 

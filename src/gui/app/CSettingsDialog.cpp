@@ -1,4 +1,4 @@
-#include "app/CSettingsDialog.h"
+#include "gui/app/CSettingsDialog.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -7,10 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/Login.h"
-#include "platform/DialogFlags.h"
-#include "platform/FontUnits.h"
-#include "platform/TextCodec.h"
+#include "core/app/Login.h"
+#include "desktop/TextCodec.h"
+#include "gui/platform/DialogFlags.h"
+#include "gui/platform/FontUnits.h"
 
 namespace kgl {
 

@@ -2,9 +2,9 @@
 
 #include <QDialog>
 
-#include "app/AccountServices.h"
-#include "app/AppData.h"
-#include "platform/Prompter.h"
+#include "core/app/AccountServices.h"
+#include "core/app/AppData.h"
+#include "core/platform/Prompter.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -1,8 +1,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/CKargolekApp.h"
-#include "platform/WebEngineSetup.h"
+#include "gui/app/CKargolekApp.h"
+#include "gui/platform/WebEngineSetup.h"
 
 int main(int argc, char** argv) {
     // Answered before the application object exists, as that one needs a display.

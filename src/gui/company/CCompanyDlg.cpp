@@ -1,4 +1,4 @@
-#include "company/CCompanyDlg.h"
+#include "gui/company/CCompanyDlg.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,13 +10,13 @@
 #include <initializer_list>
 #include <utility>
 
-#include "adeditor/CMyComboBox.h"
-#include "company/CompanyLists.h"
-#include "company/CompanyService.h"
-#include "platform/Captions.h"
-#include "platform/FontUnits.h"
-#include "platform/Overloaded.h"
-#include "platform/TextCodec.h"
+#include "core/company/CompanyLists.h"
+#include "core/company/CompanyService.h"
+#include "desktop/TextCodec.h"
+#include "gui/adeditor/CMyComboBox.h"
+#include "gui/platform/Captions.h"
+#include "gui/platform/FontUnits.h"
+#include "gui/platform/Overloaded.h"
 
 namespace kgl {
 

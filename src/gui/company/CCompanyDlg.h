@@ -3,9 +3,9 @@
 #include <QDialog>
 #include <string>
 
-#include "app/AppData.h"
-#include "app/Services.h"
-#include "company/CompanyProfile.h"
+#include "core/app/AppData.h"
+#include "core/app/Services.h"
+#include "core/company/CompanyProfile.h"
 
 class QLineEdit;
 class QPushButton;

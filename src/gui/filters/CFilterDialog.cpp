@@ -1,4 +1,4 @@
-#include "filters/CFilterDialog.h"
+#include "gui/filters/CFilterDialog.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -11,11 +11,11 @@
 #include <QVBoxLayout>
 #include <span>
 
-#include "filters/SortedChoiceBox.h"
-#include "platform/Captions.h"
-#include "platform/FontUnits.h"
-#include "platform/Overloaded.h"
-#include "platform/TextCodec.h"
+#include "desktop/TextCodec.h"
+#include "gui/filters/SortedChoiceBox.h"
+#include "gui/platform/Captions.h"
+#include "gui/platform/FontUnits.h"
+#include "gui/platform/Overloaded.h"
 
 namespace kgl {
 

@@ -2,9 +2,9 @@
 
 #include <QDialog>
 
-#include "app/AppData.h"
-#include "filters/FilterForm.h"
-#include "platform/Prompter.h"
+#include "core/app/AppData.h"
+#include "core/filters/FilterForm.h"
+#include "core/platform/Prompter.h"
 
 class QCheckBox;
 class QLineEdit;

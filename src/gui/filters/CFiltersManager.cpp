@@ -1,4 +1,4 @@
-#include "filters/CFiltersManager.h"
+#include "gui/filters/CFiltersManager.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -9,13 +9,13 @@
 #include <algorithm>
 #include <numeric>
 
-#include "filters/CFilterDialog.h"
-#include "filters/FilterCommands.h"
-#include "filters/FilterFile.h"
-#include "filters/FilterList.h"
-#include "platform/FontUnits.h"
-#include "platform/PolishSort.h"
-#include "platform/TextCodec.h"
+#include "core/filters/FilterCommands.h"
+#include "core/filters/FilterFile.h"
+#include "core/filters/FilterList.h"
+#include "desktop/TextCodec.h"
+#include "gui/filters/CFilterDialog.h"
+#include "gui/platform/FontUnits.h"
+#include "gui/platform/PolishSort.h"
 
 namespace kgl {
 

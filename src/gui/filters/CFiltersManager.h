@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-#include "app/AppData.h"
-#include "platform/Prompter.h"
+#include "core/app/AppData.h"
+#include "core/platform/Prompter.h"
 
 class QListWidget;
 class QListWidgetItem;

@@ -1,12 +1,12 @@
-#include "filters/SortedChoiceBox.h"
+#include "gui/filters/SortedChoiceBox.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "filters/FilterForm.h"
-#include "platform/PolishSort.h"
-#include "platform/TextCodec.h"
-#include "store/PrefixSelect.h"
+#include "core/filters/FilterForm.h"
+#include "core/store/PrefixSelect.h"
+#include "desktop/TextCodec.h"
+#include "gui/platform/PolishSort.h"
 
 namespace kgl {
 

@@ -1,11 +1,11 @@
-#include "mainwnd/CAboutDlg.h"
+#include "gui/mainwnd/CAboutDlg.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 
-#include "platform/DialogFlags.h"
-#include "platform/Resources.h"
+#include "gui/platform/DialogFlags.h"
+#include "gui/platform/Resources.h"
 
 namespace kgl {
 

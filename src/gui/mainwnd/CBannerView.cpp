@@ -1,4 +1,4 @@
-#include "mainwnd/CBannerView.h"
+#include "gui/mainwnd/CBannerView.h"
 
 namespace kgl {
 

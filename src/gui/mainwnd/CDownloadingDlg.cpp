@@ -1,9 +1,9 @@
-#include "mainwnd/CDownloadingDlg.h"
+#include "gui/mainwnd/CDownloadingDlg.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "platform/FontUnits.h"
+#include "gui/platform/FontUnits.h"
 
 namespace kgl {
 

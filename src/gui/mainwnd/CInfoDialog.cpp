@@ -1,10 +1,10 @@
-#include "mainwnd/CInfoDialog.h"
+#include "gui/mainwnd/CInfoDialog.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "platform/FontUnits.h"
+#include "gui/platform/FontUnits.h"
 
 namespace kgl {
 

@@ -1,4 +1,4 @@
-#include "mainwnd/CMainFrame.h"
+#include "gui/mainwnd/CMainFrame.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -8,24 +8,24 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include "adeditor/CAddDialog.h"
-#include "app/CSettingsDialog.h"
-#include "company/CCompanyDlg.h"
-#include "filters/CFilterDialog.h"
-#include "filters/CFiltersManager.h"
-#include "filters/FilterCommands.h"
-#include "filters/FilterList.h"
-#include "mainwnd/CAboutDlg.h"
-#include "mainwnd/CBannerView.h"
-#include "mainwnd/CDownloadingDlg.h"
-#include "mainwnd/CSystemTray.h"
-#include "mainwnd/CUsefulSplitterWnd.h"
-#include "mainwnd/PagingBar.h"
-#include "messages/CInboxDialog.h"
-#include "messages/CNewMessageDialog.h"
-#include "platform/FontUnits.h"
-#include "platform/Resources.h"
-#include "platform/TrayHost.h"
+#include "core/filters/FilterCommands.h"
+#include "core/filters/FilterList.h"
+#include "gui/adeditor/CAddDialog.h"
+#include "gui/app/CSettingsDialog.h"
+#include "gui/company/CCompanyDlg.h"
+#include "gui/filters/CFilterDialog.h"
+#include "gui/filters/CFiltersManager.h"
+#include "gui/mainwnd/CAboutDlg.h"
+#include "gui/mainwnd/CBannerView.h"
+#include "gui/mainwnd/CDownloadingDlg.h"
+#include "gui/mainwnd/CSystemTray.h"
+#include "gui/mainwnd/CUsefulSplitterWnd.h"
+#include "gui/mainwnd/PagingBar.h"
+#include "gui/messages/CInboxDialog.h"
+#include "gui/messages/CNewMessageDialog.h"
+#include "gui/platform/FontUnits.h"
+#include "gui/platform/Resources.h"
+#include "gui/platform/TrayHost.h"
 
 namespace kgl {
 

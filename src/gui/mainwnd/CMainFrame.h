@@ -5,13 +5,13 @@
 #include <QTimer>
 #include <memory>
 
-#include "adlist/CKargolekView.h"
-#include "app/AccountServices.h"
-#include "app/AppData.h"
-#include "app/Services.h"
-#include "app/UpdateCycle.h"
-#include "app/UpdateObserver.h"
-#include "mainwnd/CInfoDialog.h"
+#include "core/app/AccountServices.h"
+#include "core/app/AppData.h"
+#include "core/app/Services.h"
+#include "core/app/UpdateCycle.h"
+#include "core/app/UpdateObserver.h"
+#include "gui/adlist/CKargolekView.h"
+#include "gui/mainwnd/CInfoDialog.h"
 
 class QLabel;
 

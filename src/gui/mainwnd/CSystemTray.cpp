@@ -1,4 +1,4 @@
-#include "mainwnd/CSystemTray.h"
+#include "gui/mainwnd/CSystemTray.h"
 
 namespace kgl {
 

@@ -1,4 +1,4 @@
-#include "mainwnd/CUsefulSplitterWnd.h"
+#include "gui/mainwnd/CUsefulSplitterWnd.h"
 
 namespace kgl {
 

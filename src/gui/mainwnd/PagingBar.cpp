@@ -1,12 +1,12 @@
-#include "mainwnd/PagingBar.h"
+#include "gui/mainwnd/PagingBar.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
 
-#include "platform/FontUnits.h"
-#include "platform/Resources.h"
+#include "gui/platform/FontUnits.h"
+#include "gui/platform/Resources.h"
 
 namespace kgl {
 

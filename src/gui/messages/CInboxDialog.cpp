@@ -1,4 +1,4 @@
-#include "messages/CInboxDialog.h"
+#include "gui/messages/CInboxDialog.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -8,10 +8,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "messages/CNewMessageDialog.h"
-#include "platform/FontUnits.h"
-#include "platform/TextCodec.h"
-#include "store/LineBreaks.h"
+#include "core/store/LineBreaks.h"
+#include "desktop/TextCodec.h"
+#include "gui/messages/CNewMessageDialog.h"
+#include "gui/platform/FontUnits.h"
 
 namespace kgl {
 

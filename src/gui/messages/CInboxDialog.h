@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-#include "app/AppData.h"
-#include "app/Services.h"
+#include "core/app/AppData.h"
+#include "core/app/Services.h"
 
 class QPushButton;
 class QTableWidget;

@@ -1,4 +1,4 @@
-#include "messages/CNewMessageDialog.h"
+#include "gui/messages/CNewMessageDialog.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/BlackOnWhite.h"
-#include "platform/FontUnits.h"
-#include "platform/TextCodec.h"
-#include "store/LineBreaks.h"
+#include "core/store/LineBreaks.h"
+#include "desktop/TextCodec.h"
+#include "gui/platform/BlackOnWhite.h"
+#include "gui/platform/FontUnits.h"
 
 namespace kgl {
 

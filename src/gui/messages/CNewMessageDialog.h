@@ -2,10 +2,10 @@
 
 #include <QDialog>
 
-#include "app/AppData.h"
-#include "app/Services.h"
-#include "messages/MessageForm.h"
-#include "messages/MessageSend.h"
+#include "core/app/AppData.h"
+#include "core/app/Services.h"
+#include "core/messages/MessageForm.h"
+#include "core/messages/MessageSend.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "platform/BlackOnWhite.h"
+#include "gui/platform/BlackOnWhite.h"
 
 #include <QPalette>
 #include <QWidget>

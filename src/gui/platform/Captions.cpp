@@ -1,4 +1,4 @@
-#include "platform/Captions.h"
+#include "gui/platform/Captions.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "platform/FontUnits.h"
+#include "gui/platform/FontUnits.h"
 
 #include <QFontMetricsF>
 #include <QWidget>

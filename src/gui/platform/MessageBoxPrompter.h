@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "platform/Prompter.h"
+#include "core/platform/Prompter.h"
 
 namespace kgl {
 

@@ -1,4 +1,4 @@
-#include "platform/PolishSort.h"
+#include "gui/platform/PolishSort.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "platform/PolishTranslations.h"
+#include "gui/platform/PolishTranslations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "platform/Resources.h"
+#include "gui/platform/Resources.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -1,4 +1,4 @@
-#include "platform/SingleInstance.h"
+#include "gui/platform/SingleInstance.h"
 
 #include <QCryptographicHash>
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <string>
 
-#include "platform/StatusSink.h"
+#include "core/platform/StatusSink.h"
 
 namespace kgl {
 

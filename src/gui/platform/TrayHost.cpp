@@ -1,4 +1,4 @@
-#include "platform/TrayHost.h"
+#include "gui/platform/TrayHost.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

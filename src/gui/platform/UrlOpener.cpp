@@ -1,4 +1,4 @@
-#include "platform/UrlOpener.h"
+#include "gui/platform/UrlOpener.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Prompter.h"
+#include "core/platform/Prompter.h"
 
 namespace kgl {
 

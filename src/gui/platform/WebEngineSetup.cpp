@@ -1,4 +1,4 @@
-#include "platform/WebEngineSetup.h"
+#include "gui/platform/WebEngineSetup.h"
 
 #include <QCoreApplication>
 #include <QtGlobal>

@@ -1,4 +1,4 @@
-#include "platform/XdgAutostart.h"
+#include "gui/platform/XdgAutostart.h"
 
 #include <QCoreApplication>
 #include <QDir>

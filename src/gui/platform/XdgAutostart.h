@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/Autostart.h"
+#include "core/platform/Autostart.h"
 
 namespace kgl {
 

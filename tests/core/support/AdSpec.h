@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "store/AdStore.h"
-#include "store/Adv.h"
+#include "core/store/AdStore.h"
+#include "core/store/Adv.h"
 #include "support/Fakes.h"
 
 namespace kgl::test {

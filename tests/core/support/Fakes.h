@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "app/AccountServices.h"
-#include "app/CheckAccount.h"
-#include "app/Services.h"
-#include "app/UpdateObserver.h"
-#include "platform/Autostart.h"
-#include "platform/Clock.h"
-#include "platform/Prompter.h"
-#include "platform/SecretStore.h"
-#include "platform/StatusSink.h"
-#include "platform/Transport.h"
-#include "service/ServiceSession.h"
+#include "core/app/AccountServices.h"
+#include "core/app/CheckAccount.h"
+#include "core/app/Services.h"
+#include "core/app/UpdateObserver.h"
+#include "core/platform/Autostart.h"
+#include "core/platform/Clock.h"
+#include "core/platform/Prompter.h"
+#include "core/platform/SecretStore.h"
+#include "core/platform/StatusSink.h"
+#include "core/platform/Transport.h"
+#include "core/service/ServiceSession.h"
 
 namespace kgl::test {
 

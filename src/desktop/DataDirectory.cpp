@@ -1,4 +1,4 @@
-#include "platform/DataDirectory.h"
+#include "desktop/DataDirectory.h"
 
 #include <QCoreApplication>
 #include <QDir>

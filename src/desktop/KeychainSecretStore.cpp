@@ -1,9 +1,9 @@
-#include "platform/KeychainSecretStore.h"
+#include "desktop/KeychainSecretStore.h"
 
 #include <algorithm>
 
-#include "platform/KeychainJob.h"
-#include "platform/TextCodec.h"
+#include "desktop/KeychainJob.h"
+#include "desktop/TextCodec.h"
 
 namespace kgl {
 

@@ -1,4 +1,4 @@
-#include "platform/KeychainJob.h"
+#include "desktop/KeychainJob.h"
 
 #include <QEventLoop>
 #include <QTimer>

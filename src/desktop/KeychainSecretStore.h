@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/SecretStore.h"
+#include "core/platform/SecretStore.h"
 
 namespace kgl {
 

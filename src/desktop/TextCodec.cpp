@@ -1,6 +1,6 @@
-#include "platform/TextCodec.h"
+#include "desktop/TextCodec.h"
 
-#include "store/Cp1250.h"
+#include "core/store/Cp1250.h"
 
 namespace kgl {
 
