@@ -108,11 +108,7 @@ private Q_SLOTS:
         AppData app;
         test::FakePlatform fakes;
         Services services = fakes.services();
-        struct NoAccount : AccountServices {
-            int CheckAccount(const std::string&, const std::string&) override { return 0; }
-            SaveOutcome SaveData() override { return {}; }
-            void ApplyAutostart() override {}
-        } account;
+        test::FakeAccount account;
 
         CIntroDlg intro;
         CSettingsDialog settings(app, account, fakes.prompter, true);

@@ -104,11 +104,7 @@ private Q_SLOTS:
         font.setPointSizeF(font.pointSizeF() * scale);
         QApplication::setFont(font);
         Services services = fakes_.services();
-        struct NoAccount : AccountServices {
-            int CheckAccount(const std::string&, const std::string&) override { return 0; }
-            SaveOutcome SaveData() override { return {}; }
-            void ApplyAutostart() override {}
-        } account;
+        test::FakeAccount account;
 
         CIntroDlg intro;
         CSettingsDialog settings(*app_, account, fakes_.prompter, true);
