@@ -22,7 +22,7 @@ struct CliServices {
     const Clock& clock;
     // The remembered passwords, for `sync` only; the other commands never touch it.
     SecretStore& secrets;
-    std::function<std::unique_ptr<Transport>(Prompter&, StatusSink&)> makeTransport;
+    std::function<std::unique_ptr<Transport>()> makeTransport;
     // The data directory the desktop program finds.
     std::function<std::filesystem::path()> defaultDataDirectory;
     // The service's base address, resolved at start-up.

@@ -24,9 +24,10 @@ public:
         messages = newMessages;
         ads = newAds;
     }
-    void ShowDownloadNotice() override {}
+    void ShowDownloadNotice(TransferProgress&) override {}
     void HideDownloadNotice() override {}
     void RefreshList() override {}
+    void ShowServiceReachable(bool) override {}
     void SetStatusText(const std::string&) override {}
 
     int messages = 0;
@@ -62,8 +63,10 @@ int RunSync(CommandContext& context) {
     // Without a login there is no password to look for, nor any to read.
     const std::string password = login.empty() ? "" : FindPassword(context, app, login);
 
-    const auto transport = context.services.makeTransport(prompter, status);
-    ServiceSession session(context.services.serviceBaseUrl, *transport, prompter);
+    const auto transport = context.services.makeTransport();
+    // A command-line run has nothing else to do while it waits.
+    InPlaceRunner runner;
+    ServiceSession session(context.services.serviceBaseUrl, *transport, prompter, status, runner);
     const LoginResult result =
         LogIn(login, password, [&](const std::string& l, const std::string& p) {
             return CheckAccount(app, session, l, p);

@@ -20,9 +20,7 @@ int main(int argc, char** argv) {
     kgl::cli::CliServices services{
         clock,
         secrets,
-        [](kgl::Prompter& prompter, kgl::StatusSink& status) {
-            return std::make_unique<kgl::CurlTransport>(prompter, status);
-        },
+        [] { return std::make_unique<kgl::CurlTransport>(); },
         [] {
             return std::filesystem::path(
                 kgl::FindDataDirectory(kgl::CurrentDataDirectoryPlaces()).toStdString());

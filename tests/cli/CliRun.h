@@ -21,17 +21,19 @@ inline CliRun RunTool(const std::vector<std::string>& args, kgl::test::FakePlatf
     CliServices services{
         fakes.clock,
         fakes.secrets,
-        [&fakes](Prompter&, StatusSink&) {
+        [&fakes] {
             // The fake answers from the test's queue; the tool owns what the factory gives.
             struct Forward : Transport {
                 explicit Forward(Transport& t) : inner(t) {}
-                int RequestToBuffer(std::string& reply, std::size_t size, const std::string& base,
-                                    const std::string& query) override {
+                TransferResult RequestToBuffer(std::string& reply, std::size_t size,
+                                               const std::string& base,
+                                               const std::string& query) override {
                     return inner.RequestToBuffer(reply, size, base, query);
                 }
-                bool DownloadToFile(const std::string& url,
-                                    const std::filesystem::path& file) override {
-                    return inner.DownloadToFile(url, file);
+                TransferResult DownloadToFile(const std::string& url,
+                                              const std::filesystem::path& file,
+                                              TransferProgress& progress) override {
+                    return inner.DownloadToFile(url, file, progress);
                 }
                 Transport& inner;
             };

@@ -65,7 +65,7 @@ TEST(AdSubmitTest, SendsOnceAndTellsARejectedNewAdOrChange) {
         {4711, "OK\nid=4711\n", SendResult::Sent, {}},
         {4711, "ERROR\n", SendResult::Rejected, {kAdNotChangedText}},
         {0, "ERROR\n", SendResult::Rejected, {kAdNotAddedText}},
-        {0, std::nullopt, SendResult::Unreachable, {}},
+        {0, std::nullopt, SendResult::Unreachable, {test::FakeTransport::kUnreachableBox}},
     };
     for (const Case& c : cases) {
         test::FakePlatform fakes;

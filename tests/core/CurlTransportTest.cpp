@@ -23,7 +23,6 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-const std::string kNoConnection = "Nie można było nawiązać połączenia internetowego!\r\n\r\n";
 constexpr std::uint64_t kMaxDownload = 64 * 1024;
 
 // Lets a handler hold its reply back until the test is over (or a few seconds have passed).
@@ -49,7 +48,7 @@ private:
 
 class CurlTransportTest : public ::testing::Test {
 protected:
-    CurlTransportTest() : transport(prompter, status, 1000ms, 2000ms, 1s, kMaxDownload) {
+    CurlTransportTest() : transport(1000ms, 2000ms, 1s, kMaxDownload) {
         // The requests go to 127.0.0.1 even where the environment names a proxy.
         setenv("NO_PROXY", "127.0.0.1", 1);
         setenv("no_proxy", "127.0.0.1", 1);
@@ -96,8 +95,11 @@ protected:
         return text.str();
     }
 
-    test::RecordingPrompter prompter;
-    test::RecordingStatus status;
+    bool Download(const std::string& url, const fs::path& file) {
+        TransferProgress progress;
+        return transport.DownloadToFile(url, file, progress).ok();
+    }
+
     CurlTransport transport;
     Gate gate;
     test::LocalHttpServer server;
@@ -115,12 +117,10 @@ TEST_F(CurlTransportTest, SendsTheEscapedQueryAndTheUserAgent) {
 
     std::string reply;
     const std::string query = "echo.php?v=" + EscapeQueryValue("a b&c") + "&w=\xb3 x\x80";
-    ASSERT_EQ(transport.RequestToBuffer(reply, 1024, server.base(), query), 0);
+    ASSERT_TRUE(transport.RequestToBuffer(reply, 1024, server.base(), query).ok());
     EXPECT_EQ(reply, "ok");
     EXPECT_EQ(target, "/kargolek/echo.php?v=a%20b%26c&w=%b3%20x\x80");
     EXPECT_EQ(agent, "Mozilla/4.0 (compatible; MSIE 5.0; Windows 98)");
-    EXPECT_EQ(status.texts, (std::vector<std::string>{"Trwa pobieranie danych z serwera", ""}));
-    EXPECT_TRUE(prompter.shown.empty());
 }
 
 TEST_F(CurlTransportTest, SendsALongUrlWhole) {
@@ -133,62 +133,63 @@ TEST_F(CurlTransportTest, SendsALongUrlWhole) {
 
     const std::string value(3000, 'x');
     std::string reply;
-    ASSERT_EQ(transport.RequestToBuffer(reply, 1024, server.base(), "msg.php?text=" + value), 0);
+    ASSERT_TRUE(
+        transport.RequestToBuffer(reply, 1024, server.base(), "msg.php?text=" + value).ok());
     EXPECT_EQ(target, "/kargolek/msg.php?text=" + value);
 }
 
 TEST_F(CurlTransportTest, ReplyIsCutAtSizeMinusOneAndAtItsFirstNul) {
     Serve(std::string("abcdefghij"));
     std::string reply;
-    ASSERT_EQ(transport.RequestToBuffer(reply, 5, server.base(), "x.php"), 0);
+    ASSERT_TRUE(transport.RequestToBuffer(reply, 5, server.base(), "x.php").ok());
     EXPECT_EQ(reply, "abcd");
-    ASSERT_EQ(transport.RequestToBuffer(reply, 11, server.base(), "x.php"), 0);
+    ASSERT_TRUE(transport.RequestToBuffer(reply, 11, server.base(), "x.php").ok());
     EXPECT_EQ(reply, "abcdefghij");
-    ASSERT_EQ(transport.RequestToBuffer(reply, 1, server.base(), "x.php"), 0);
+    ASSERT_TRUE(transport.RequestToBuffer(reply, 1, server.base(), "x.php").ok());
     EXPECT_EQ(reply, "");
 }
 
 TEST_F(CurlTransportTest, NulByteEndsTheReplyText) {
     Serve(std::string("ab\0cd", 5));
     std::string reply;
-    ASSERT_EQ(transport.RequestToBuffer(reply, 1024, server.base(), "x.php"), 0);
+    ASSERT_TRUE(transport.RequestToBuffer(reply, 1024, server.base(), "x.php").ok());
     EXPECT_EQ(reply, "ab");
 }
 
 TEST_F(CurlTransportTest, EmptyBodyGivesAnEmptyReply) {
     Serve("");
     std::string reply = "stale";
-    EXPECT_EQ(transport.RequestToBuffer(reply, 1024, server.base(), "x.php"), 0);
+    EXPECT_TRUE(transport.RequestToBuffer(reply, 1024, server.base(), "x.php").ok());
     EXPECT_EQ(reply, "");
 }
 
 TEST_F(CurlTransportTest, HugeBodyFillsOnlyTheBuffer) {
     Serve(std::string(10 * 1024 * 1024, 'z'));
     std::string reply;
-    ASSERT_EQ(transport.RequestToBuffer(reply, 1024, server.base(), "x.php"), 0);
+    ASSERT_TRUE(transport.RequestToBuffer(reply, 1024, server.base(), "x.php").ok());
     EXPECT_EQ(reply, std::string(1023, 'z'));
 }
 
-TEST_F(CurlTransportTest, RefusedConnectionIsToldOnceAndLeavesTheReply) {
+// The failure names the cause in Polish, with libcurl's code for support and none of its
+// English detail.
+TEST_F(CurlTransportTest, FailuresAreDescribedInPolishAndLeaveTheReply) {
     test::LocalSocket refusing(/*listening=*/false);
-    std::string reply = "previous";
-    EXPECT_EQ(transport.RequestToBuffer(reply, 1024, refusing.base(), "info.php"), -1);
-    EXPECT_EQ(reply, "previous");
-    ASSERT_EQ(prompter.shown.size(), 1u);
-    EXPECT_EQ(prompter.shown[0].text.rfind(kNoConnection + "7: ", 0), 0u) << prompter.shown[0].text;
-    EXPECT_EQ(prompter.shown[0].caption, "");
-    EXPECT_EQ(prompter.shown[0].icon, MessageIcon::Error);
-    ASSERT_FALSE(status.texts.empty());
-    EXPECT_EQ(status.texts.back(), "");
-}
-
-TEST_F(CurlTransportTest, SilentServerEndsByTheTimeOut) {
     test::LocalSocket silent(/*listening=*/true);
-    std::string reply = "previous";
-    EXPECT_EQ(transport.RequestToBuffer(reply, 1024, silent.base(), "info.php"), -1);
-    EXPECT_EQ(reply, "previous");
-    ASSERT_EQ(prompter.shown.size(), 1u);
-    EXPECT_EQ(prompter.shown[0].text.rfind(kNoConnection + "28: ", 0), 0u);
+    struct Case {
+        std::string base;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {refusing.base(), "7: Nie można połączyć się z serwerem"},
+        {silent.base(), "28: Serwer nie odpowiedział w wyznaczonym czasie"},
+        {"http://name.invalid/kargolek/", "6: Nie znaleziono serwera o tej nazwie"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.base);
+        std::string reply = "previous";
+        EXPECT_EQ(transport.RequestToBuffer(reply, 1024, c.base, "info.php").failure, c.failure);
+        EXPECT_EQ(reply, "previous");
+    }
 }
 
 TEST_F(CurlTransportTest, DownloadWritesTheBodyAndAsksPastCaches) {
@@ -203,13 +204,42 @@ TEST_F(CurlTransportTest, DownloadWritesTheBodyAndAsksPastCaches) {
 
     const fs::path file = dir / "dwd.kgl";
     std::ofstream(file) << "old";
-    ASSERT_TRUE(transport.DownloadToFile(server.base() + "/getdata.php?cid=1&lt=2", file));
+    ASSERT_TRUE(Download(server.base() + "/getdata.php?cid=1&lt=2", file));
     EXPECT_EQ(ReadFile(file), std::string("lastupdate=1\n\0\xff", 16));
     EXPECT_EQ(target, "/kargolek//getdata.php?cid=1&lt=2");
     EXPECT_EQ(cacheControl, "no-cache");
     EXPECT_EQ(pragma, "no-cache");
     EXPECT_EQ(fs::directory_iterator(dir)->path(), file);  // nothing left beside it
-    EXPECT_TRUE(prompter.shown.empty());
+}
+
+TEST_F(CurlTransportTest, DownloadReportsItsProgressAndEndsOnCancel) {
+    const std::string body(kMaxDownload / 2, 'a');
+    server.server.Get("/kargolek/whole", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(body, "text/plain");
+    });
+    // Sends a piece, then waits until the test is over.
+    ServeStalling("lastupdate=20261216120000\nadvs=");
+
+    const fs::path file = dir / "dwd.kgl";
+    TransferProgress progress;
+    ASSERT_TRUE(transport.DownloadToFile(server.base() + "whole", file, progress).ok());
+    EXPECT_EQ(progress.received, body.size());
+    EXPECT_EQ(progress.total, body.size());
+
+    std::ofstream(file) << "old";
+    TransferProgress stalled;
+    std::thread canceller([&] {
+        while (stalled.received == 0)
+            std::this_thread::sleep_for(10ms);
+        stalled.cancel = true;
+    });
+    const TransferResult result =
+        transport.DownloadToFile(server.base() + "stalled", file, stalled);
+    canceller.join();
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(ReadFile(file), "old");
+    EXPECT_EQ(EntriesInDir(), 1u);
 }
 
 TEST_F(CurlTransportTest, FailedDownloadLeavesTheFileAsItWas) {
@@ -217,23 +247,21 @@ TEST_F(CurlTransportTest, FailedDownloadLeavesTheFileAsItWas) {
     std::ofstream(file) << "old";
 
     test::LocalSocket refusing(/*listening=*/false);
-    EXPECT_FALSE(transport.DownloadToFile(refusing.base() + "/getdata.php", file));
+    EXPECT_FALSE(Download(refusing.base() + "/getdata.php", file));
 
     ServeStalling("lastupdate=20261216120000\nadvs=");
-    EXPECT_FALSE(transport.DownloadToFile(server.base() + "/getdata.php", file));
+    EXPECT_FALSE(Download(server.base() + "/getdata.php", file));
 
     EXPECT_EQ(ReadFile(file), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
-    EXPECT_TRUE(prompter.shown.empty());
 }
 
 TEST_F(CurlTransportTest, DownloadIntoAMissingDirectoryFails) {
     Serve("lastupdate=1\n");
-    EXPECT_FALSE(
-        transport.DownloadToFile(server.base() + "/getdata.php", dir / "none" / "dwd.kgl"));
+    EXPECT_FALSE(Download(server.base() + "/getdata.php", dir / "none" / "dwd.kgl"));
 }
 
-// Each script answers as its name says; a failure of either call is told like an unreachable
+// Each script answers as its name says; a failure of either call fails like an unreachable
 // service and never hands on the error page.
 TEST_F(CurlTransportTest, RedirectsAreFollowedWithinTheSchemeAndErrorStatusesFail) {
     auto redirect = [](std::string to, int code) {
@@ -288,20 +316,15 @@ TEST_F(CurlTransportTest, RedirectsAreFollowedWithinTheSchemeAndErrorStatusesFai
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         const bool ok = c.failure.empty();
-        prompter.shown.clear();
         std::string reply = "previous";
-        EXPECT_EQ(transport.RequestToBuffer(reply, 1024, server.base(), c.script), ok ? 0 : -1);
+        const TransferResult result =
+            transport.RequestToBuffer(reply, 1024, server.base(), c.script);
         EXPECT_EQ(reply, ok ? "whole" : "previous");
-        if (ok) {
-            EXPECT_TRUE(prompter.shown.empty());
-        } else {
-            ASSERT_EQ(prompter.shown.size(), 1u);
-            EXPECT_EQ(prompter.shown[0].text.rfind(kNoConnection + c.failure, 0), 0u)
-                << prompter.shown[0].text;
-        }
+        EXPECT_EQ(result.failure.rfind(c.failure, 0), 0u) << result.failure;
+        EXPECT_EQ(result.ok(), ok);
 
         std::ofstream(file) << "old";
-        EXPECT_EQ(transport.DownloadToFile(server.base() + c.script, file), ok);
+        EXPECT_EQ(Download(server.base() + c.script, file), ok);
         EXPECT_EQ(ReadFile(file), ok ? "whole" : "old");
         EXPECT_EQ(EntriesInDir(), 1u);
     }
@@ -335,15 +358,13 @@ TEST_F(CurlTransportTest, UnfinishedRepliesEndWithinTheirBounds) {
     std::ofstream(file) << "old";
     for (const char* script : {"silent", "stalled", "drip"}) {
         SCOPED_TRACE(script);
-        prompter.shown.clear();
         std::string reply = "previous";
-        EXPECT_EQ(transport.RequestToBuffer(reply, 1024, server.base(), script), -1);
+        EXPECT_EQ(
+            transport.RequestToBuffer(reply, 1024, server.base(), script).failure.rfind("28: ", 0),
+            0u);
         EXPECT_EQ(reply, "previous");
-        ASSERT_EQ(prompter.shown.size(), 1u);
-        EXPECT_EQ(prompter.shown[0].text.rfind(kNoConnection + "28: ", 0), 0u)
-            << prompter.shown[0].text;
 
-        EXPECT_FALSE(transport.DownloadToFile(server.base() + script, file));
+        EXPECT_FALSE(Download(server.base() + script, file));
         EXPECT_EQ(ReadFile(file), "old");
         EXPECT_EQ(EntriesInDir(), 1u);
     }
@@ -381,7 +402,7 @@ TEST_F(CurlTransportTest, DownloadPastTheSizeBoundFailsAndLeavesNoFile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         fs::remove(file);
-        EXPECT_EQ(transport.DownloadToFile(server.base() + c.script, file), c.taken);
+        EXPECT_EQ(Download(server.base() + c.script, file), c.taken);
         ASSERT_EQ(EntriesInDir(), c.taken ? 1u : 0u);
         if (c.taken) {
             EXPECT_EQ(fs::file_size(file), kMaxDownload);
@@ -403,7 +424,7 @@ TEST_F(CurlTransportTest, BodyArrivesInAPrivateTemporaryBesideTheFile) {
     });
     server.Start();
 
-    ASSERT_TRUE(transport.DownloadToFile(server.base() + "getdata.php", dir / "dwd.kgl"));
+    ASSERT_TRUE(Download(server.base() + "getdata.php", dir / "dwd.kgl"));
     ASSERT_EQ(during.size(), 1u);
     EXPECT_TRUE(IsAtomicTempFile(during[0])) << during[0];
     EXPECT_EQ(during[0].filename().string().rfind("dwd.kgl", 0), 0u) << during[0];
@@ -415,12 +436,12 @@ TEST_F(CurlTransportTest, NewFileIsPrivateAndAReplacedFileKeepsItsMode) {
     constexpr fs::perms kPrivate = fs::perms::owner_read | fs::perms::owner_write;
     constexpr fs::perms kShared = kPrivate | fs::perms::group_read;
 
-    ASSERT_TRUE(transport.DownloadToFile(server.base() + "company.php", dir / "new.kgl"));
+    ASSERT_TRUE(Download(server.base() + "company.php", dir / "new.kgl"));
     EXPECT_EQ(fs::status(dir / "new.kgl").permissions(), kPrivate);
 
     std::ofstream(dir / "dwd.kgl") << "old";
     fs::permissions(dir / "dwd.kgl", kShared);
-    ASSERT_TRUE(transport.DownloadToFile(server.base() + "getdata.php", dir / "dwd.kgl"));
+    ASSERT_TRUE(Download(server.base() + "getdata.php", dir / "dwd.kgl"));
     EXPECT_EQ(ReadFile(dir / "dwd.kgl"), "new");
     EXPECT_EQ(fs::status(dir / "dwd.kgl").permissions(), kShared);
 }

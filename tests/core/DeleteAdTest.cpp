@@ -106,7 +106,8 @@ TEST_F(DeleteAdTest, UnreachableServiceChangesNothing) {
     fakes.prompter.answers = {true};  // no reply queued: the transport fails
     EXPECT_EQ(Delete(0), DeleteAdResult::NotSent);
     EXPECT_EQ(StoredIds(), (std::vector<int32_t>{10, 20, 30}));
-    EXPECT_EQ(fakes.prompter.shown.size(), 1u);
+    ASSERT_EQ(fakes.prompter.shown.size(), 2u);  // the question, then the connection box
+    EXPECT_EQ(fakes.prompter.shown[1].text, test::FakeTransport::kUnreachableBox);
     EXPECT_TRUE(refreshes.empty());
 }
 
@@ -127,7 +128,7 @@ private:
 TEST_F(DeleteAdTest, FollowsTheAdWhenTheStoreMovesDuringTheQuestion) {
     ReorderingPrompter prompter(app.ads);
     fakes.transport.replies = {"OK"};
-    ServiceSession session(kBase, fakes.transport, prompter);
+    ServiceSession session(kBase, fakes.transport, prompter, fakes.status, fakes.runner);
     session.SetCredentials({app.login, app.password});
     EXPECT_EQ(DeleteAd(app.ads, 1, session, {}), DeleteAdResult::Deleted);
     EXPECT_EQ(fakes.transport.requests[0], kBase + "delete.php?login=jan&password=tajne&id=20");

@@ -70,8 +70,9 @@ TEST(PasswordSecrecyTest, ConnectionErrorsDoNotShowThePassword) {
     const test::LoopbackService service;
     test::RecordingPrompter prompter;
     test::RecordingStatus status;
-    CurlTransport transport(prompter, status);
-    ServiceSession session(refusing.base(), transport, prompter);
+    CurlTransport transport;
+    InPlaceRunner runner;
+    ServiceSession session(refusing.base(), transport, prompter, status, runner);
     AppData app;
     EXPECT_EQ(CheckAccount(app, session, "trans_pol", kPassword), kAccountConnectionError);
     ASSERT_FALSE(prompter.shown.empty());

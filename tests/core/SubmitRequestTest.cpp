@@ -35,8 +35,8 @@ TEST(SubmitRequestTest, OnlyAReplyWithoutAnErrorWordIsSent) {
     const Case cases[] = {
         {"OK\n", SendResult::Sent, {}},
         {"ERROR\n", SendResult::Rejected, {"odrzucone"}},
-        // The transport has shown its own box; a second one would say the same again.
-        {std::nullopt, SendResult::Unreachable, {}},
+        // The connection box is the one word: a second box would say the same again.
+        {std::nullopt, SendResult::Unreachable, {test::FakeTransport::kUnreachableBox}},
     };
     for (const Case& c : cases) {
         test::FakePlatform fake;

@@ -98,13 +98,16 @@ const std::string kCutReply =
 
 class TransportFaultTest : public ::testing::Test {
 protected:
-    TransportFaultTest() : transport(prompter, status, 1000ms, 1000ms) {
+    TransportFaultTest() : transport(1000ms, 1000ms) {
         setenv("NO_PROXY", "127.0.0.1", 1);
         setenv("no_proxy", "127.0.0.1", 1);
     }
 
-    test::RecordingPrompter prompter;
-    test::RecordingStatus status;
+    bool Download(const std::string& url, const fs::path& file) {
+        TransferProgress progress;
+        return transport.DownloadToFile(url, file, progress).ok();
+    }
+
     CurlTransport transport;
     ResettingServer server{kCutReply};
 };
@@ -112,18 +115,15 @@ protected:
 TEST_F(TransportFaultTest, ResetMidBodyLeavesTheDownloadAsItWas) {
     test::TempDir dir;
     test::WriteBytes(dir / "dwd.kgl", "old");
-    EXPECT_FALSE(transport.DownloadToFile(server.base() + "getdata.php?cid=1", dir / "dwd.kgl"));
+    EXPECT_FALSE(Download(server.base() + "getdata.php?cid=1", dir / "dwd.kgl"));
     EXPECT_EQ(test::ReadBytes(dir / "dwd.kgl"), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(TransportFaultTest, ResetMidBodyKeepsTheReplyBytesRead) {
     std::string reply;
-    EXPECT_EQ(transport.RequestToBuffer(reply, 1024, server.base(), "info.php"), 0);
+    EXPECT_TRUE(transport.RequestToBuffer(reply, 1024, server.base(), "info.php").ok());
     EXPECT_EQ(reply, kCutReply.substr(kCutReply.find("\r\n\r\n") + 4));
-    EXPECT_TRUE(prompter.shown.empty());
-    ASSERT_FALSE(status.texts.empty());
-    EXPECT_EQ(status.texts.back(), "");
 }
 
 // A download is taken only when its body reached the end the reply announced; one that merely
@@ -148,8 +148,7 @@ TEST_F(TransportFaultTest, DownloadIsTakenOnlyWhenItsBodyReachedItsAnnouncedEnd)
         ResettingServer closing(std::vector<Answer>{{c.answer, /*reset=*/false}});
         test::TempDir dir;
         test::WriteBytes(dir / "dwd.kgl", "old");
-        EXPECT_EQ(transport.DownloadToFile(closing.base() + "getdata.php", dir / "dwd.kgl"),
-                  c.whole);
+        EXPECT_EQ(Download(closing.base() + "getdata.php", dir / "dwd.kgl"), c.whole);
         EXPECT_EQ(test::ReadBytes(dir / "dwd.kgl"), c.whole ? "hello" : "old");
         EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
     }
@@ -177,9 +176,8 @@ TEST(CutDownloadTest, KeepsTheStoresAndStampAndAppliesTheNextDownloadOnce) {
 
     test::TempDir dir;
     test::FakePlatform fake;
-    CurlTransport transport(fake.prompter, fake.status, std::chrono::milliseconds(1000),
-                            std::chrono::milliseconds(1000));
-    ServiceSession session(server.base(), transport, fake.prompter);
+    CurlTransport transport(std::chrono::milliseconds(1000), std::chrono::milliseconds(1000));
+    ServiceSession session(server.base(), transport, fake.prompter, fake.status, fake.runner);
     AppData app;
     app.data_dir = dir.path();
     app.client_id = 7;

@@ -181,27 +181,34 @@ TEST_F(UpdateCycleTest, TwoActivationsStartOneDownload) {
     EXPECT_EQ(app.lastupdate, kNewStamp);
 }
 
-TEST_F(UpdateCycleTest, ActivationDuringADownloadWaitsForTheNextOne) {
+// While a download runs, neither a poll nor another activation asks the service anything: the
+// poll after the download reports what came meanwhile, and the activation after it downloads.
+TEST_F(UpdateCycleTest, NoPollNorSecondDownloadDuringADownload) {
     app.update_pending = 1;
     fake.transport.downloads.push_back(std::string("lastupdate=") + kNewStamp +
                                        "\nadvs=0\nmsgs=0\n");
     fake.transport.downloads.push_back(std::string("lastupdate=20300101000000\nadvs=0\nmsgs=0\n"));
+    fake.transport.replies.push_back("1\n0\n");
     UpdateCycle* running = nullptr;
-    // The download notice opens while a poll reports news and the window changes activation.
+    bool polled = false;
+    UpdateCheck second = UpdateCheck::Applied;
     fake.observer.onShowDownloadNotice = [&] {
-        fake.transport.replies.push_back("1\n0\n");
-        running->PollInfo();
-        running->CheckForUpdate();
+        polled = running->PollInfo();
+        app.update_pending = 1;
+        second = running->CheckForUpdate();
     };
     UpdateCycle cycle(app, fake.session, fake.clock, fake.observer);
     running = &cycle;
 
-    cycle.CheckForUpdate();
+    EXPECT_EQ(cycle.CheckForUpdate(), UpdateCheck::Applied);
+    EXPECT_TRUE(polled);
+    EXPECT_EQ(second, UpdateCheck::NothingPending);
+    EXPECT_TRUE(fake.transport.requests.empty());
     EXPECT_EQ(fake.transport.downloadUrls.size(), 1u);
     EXPECT_EQ(app.lastupdate, kNewStamp);
-    EXPECT_EQ(app.update_pending, 1);
 
-    cycle.CheckForUpdate();  // the next activation after it
+    fake.observer.onShowDownloadNotice = nullptr;
+    EXPECT_EQ(cycle.CheckForUpdate(), UpdateCheck::Applied);  // the next activation after it
     EXPECT_EQ(fake.transport.downloadUrls.size(), 2u);
     EXPECT_EQ(app.lastupdate, "20300101000000");
 }

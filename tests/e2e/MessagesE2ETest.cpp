@@ -35,7 +35,7 @@ using namespace std::chrono_literals;
 // transport.
 struct Client {
     Client(const std::string& login, const fs::path& dir, const std::string& base)
-        : session(base, transport, prompter) {
+        : session(base, transport, prompter, status, runner) {
         app.data_dir = dir;
         fs::remove_all(dir);
         fs::create_directories(dir / "msgs");
@@ -47,7 +47,7 @@ struct Client {
     // A session of this client's own whose boxes go to `boxes`, signed in as given.
     ServiceSession SessionAs(const std::string& login, const std::string& password,
                              Prompter& boxes) {
-        ServiceSession other(session.baseUrl(), transport, boxes);
+        ServiceSession other(session.baseUrl(), transport, boxes, status, runner);
         other.SetCredentials({login, password});
         return other;
     }
@@ -73,7 +73,8 @@ struct Client {
     AppData app;
     test::RecordingPrompter prompter;
     test::RecordingStatus status;
-    CurlTransport transport{prompter, status, 5000ms, 10000ms};
+    CurlTransport transport{5000ms, 10000ms};
+    InPlaceRunner runner;
     test::FakeSecretStore secrets;
     SystemClock clock;
     ServiceSession session;
@@ -164,7 +165,7 @@ TEST_F(MessagesE2ETest, ARemarkHidingLinesCostsNoReaderAnything) {
     query += today + "&date_to=" + today.substr(0, 4) +
              "1231000000&city_from=Opole&comment=" + EscapeQueryValue(remark) + "&id=0";
     std::string reply;
-    ASSERT_EQ(forwarder.transport.RequestToBuffer(reply, 1024, sandbox->base(), query), 0);
+    ASSERT_TRUE(forwarder.transport.RequestToBuffer(reply, 1024, sandbox->base(), query).ok());
     for (int i = 0; i < 3; ++i)
         forwarder.Send("demo", "Zlecenie " + std::to_string(i), "Tekst");
 

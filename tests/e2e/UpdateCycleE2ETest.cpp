@@ -45,7 +45,7 @@ protected:
         sandbox = std::make_unique<test::SandboxProcess>(KARGOLEK_SANDBOX_PROGRAM, options);
         ASSERT_GT(sandbox->port(), 0) << "exchange-sandbox did not start";
         service.emplace();
-        session.emplace(sandbox->base(), transport, prompter);
+        session.emplace(sandbox->base(), transport, prompter, status, runner);
     }
 
     void SetUp() override {
@@ -79,7 +79,8 @@ protected:
     AppData app;
     test::RecordingPrompter prompter;
     test::RecordingStatus status;
-    CurlTransport transport{prompter, status, 5000ms, 10000ms};
+    CurlTransport transport{5000ms, 10000ms};
+    InPlaceRunner runner;
     std::optional<ServiceSession> session;
     SystemClock clock;
     test::RecordingObserver observer;

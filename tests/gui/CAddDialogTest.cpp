@@ -355,7 +355,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("reachable");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("told");
-        QTest::newRow("unreachable") << false << int(AdDialogMode::Add) << QString();
+        QTest::newRow("unreachable") << false << int(AdDialogMode::Add)
+                                     << QString(kgl::test::FakeTransport::kUnreachableBox);
         QTest::newRow("new ad rejected")
             << true << int(AdDialogMode::Add) << QString(kgl::kAdNotAddedText);
         QTest::newRow("change rejected")
@@ -380,11 +381,9 @@ private Q_SLOTS:
         QVERIFY(dialog->isVisible());
         QCOMPARE(c.cityTo->text(), QStringLiteral("Wiedeń"));
         QCOMPARE(c.comment->toPlainText(), QStringLiteral("dwie\nlinie"));
-        QCOMPARE(f.fakes.prompter.shown.size(), std::size_t(told.isEmpty() ? 0 : 1));
-        if (!told.isEmpty()) {
-            QCOMPARE(QString::fromStdString(f.fakes.prompter.shown[0].text), told);
-            QCOMPARE(f.fakes.prompter.shown[0].icon, kgl::MessageIcon::Error);
-        }
+        QCOMPARE(f.fakes.prompter.shown.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(f.fakes.prompter.shown[0].text), told);
+        QCOMPARE(f.fakes.prompter.shown[0].icon, kgl::MessageIcon::Error);
 
         // Sent again once the service takes it: the same ad, and only then the dialog closes.
         f.fakes.transport.replies = {"OK\nid=4711\n"};

@@ -156,10 +156,11 @@ private Q_SLOTS:
             QCOMPARE(kept, QStringLiteral("Łódź"));
             QCOMPARE(f.fakes.transport.requests.size(), size_t(2));
             QCOMPARE(f.fakes.transport.requests[1], f.fakes.transport.requests[0]);
-            // Unreachable: the transport's own box has said so already.
-            QCOMPARE(f.fakes.prompter.shown.size(), size_t(reachable ? 1 : 0));
-            if (reachable)
-                QCOMPARE(f.fakes.prompter.shown[0].text, std::string(kCompanyNotSavedText));
+            // Unreachable: the connection box has said so already.
+            QCOMPARE(f.fakes.prompter.shown.size(), size_t(1));
+            QCOMPARE(f.fakes.prompter.shown[0].text,
+                     std::string(reachable ? kCompanyNotSavedText
+                                           : test::FakeTransport::kUnreachableBox));
         }
     }
 

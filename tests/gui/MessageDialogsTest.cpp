@@ -176,10 +176,11 @@ private Q_SLOTS:
             QCOMPARE(dialog.findChild<QLineEdit*>("editTopic")->text(), QStringLiteral("Oferta"));
             QCOMPARE(dialog.findChild<QPlainTextEdit*>("editText")->toPlainText(),
                      QStringLiteral("Dzień dobry,\nproszę"));
-            // Unreachable: the transport's own box has said so already.
-            QCOMPARE(f.fakes.prompter.shown.size(), size_t(reachable ? 1 : 0));
-            if (reachable)
-                QCOMPARE(f.fakes.prompter.shown[0].text, std::string(kMessageNotSentText));
+            // Unreachable: the connection box has said so already.
+            QCOMPARE(f.fakes.prompter.shown.size(), size_t(1));
+            QCOMPARE(f.fakes.prompter.shown[0].text,
+                     std::string(reachable ? kMessageNotSentText
+                                           : test::FakeTransport::kUnreachableBox));
 
             f.fakes.transport.replies.push_back("OK\n");
             dialog.findChild<QPushButton*>("buttonSend")->click();

@@ -155,24 +155,26 @@ SaveOutcome SaveData(AppData& app, SecretStore& secrets, const Clock& clock) {
     return outcome;
 }
 
-SaveOutcome SaveDownload(AppData& app, std::span<const KGL_MSG> messages,
-                         const std::optional<std::string>& stamp, const Clock& clock) {
+SaveOutcome SaveDownloadedRecords(const std::filesystem::path& dataDir, AdStore& ads,
+                                  std::span<const KGL_MSG> messages, const Clock& clock) {
     SaveOutcome outcome;
     for (const KGL_MSG& msg : messages) {
-        if (!StoreMessageFile(app.data_dir, msg)) {
-            outcome.unsaved.push_back(app.data_dir / "msgs");
+        if (!StoreMessageFile(dataDir, msg)) {
+            outcome.unsaved.push_back(dataDir / "msgs");
             break;
         }
     }
-    if (!SaveStoreFile(app.data_dir, app.ads, clock))
-        outcome.unsaved.push_back(app.data_dir / "advs.kgl");
-    if (!outcome.ok() || !stamp)
-        return outcome;
+    if (!SaveStoreFile(dataDir, ads, clock))
+        outcome.unsaved.push_back(dataDir / "advs.kgl");
+    return outcome;
+}
 
+SaveOutcome SaveNewStamp(AppData& app, const std::string& stamp) {
+    SaveOutcome outcome;
     const std::string lastupdate = app.lastupdate;
     const std::string updatebefore = app.updatebefore;
     app.updatebefore = app.lastupdate;
-    app.lastupdate = *stamp;
+    app.lastupdate = stamp;
     if (!SaveSettingsFile(app)) {
         app.lastupdate = lastupdate;
         app.updatebefore = updatebefore;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <filesystem>
 #include <span>
 #include <string>
 
@@ -10,6 +10,7 @@
 namespace kgl {
 
 struct AppData;
+class AdStore;
 class Autostart;
 class Clock;
 class Prompter;
@@ -26,12 +27,16 @@ int LoadData(AppData& app, SecretStore& secrets, Prompter& prompter);
 // cleared, unless it came from an older conf.kgl, whose "pass" line then stays where it was.
 SaveOutcome SaveData(AppData& app, SecretStore& secrets, const Clock& clock);
 
-// Keeps what a download brought, in an order that a crash or a full disk cannot break: its
-// messages in msgs/, then advs.kgl, and only when both are on disk the new stamp in conf.kgl
-// (`updatebefore` taking the old one). When anything fails the stamp stays, in memory too, so
-// the next poll brings the same items again. No stamp (nil) leaves the stamps as they are.
-SaveOutcome SaveDownload(AppData& app, std::span<const KGL_MSG> messages,
-                         const std::optional<std::string>& stamp, const Clock& clock);
+// What a download brought is kept in an order that a crash or a full disk cannot break: its
+// messages in msgs/, then advs.kgl (SaveDownloadedRecords), and only when both are on disk the
+// new stamp in conf.kgl (SaveNewStamp). The first needs nothing but its arguments, so it may run
+// away from the thread that owns the application data.
+SaveOutcome SaveDownloadedRecords(const std::filesystem::path& dataDir, AdStore& ads,
+                                  std::span<const KGL_MSG> messages, const Clock& clock);
+
+// Replaces conf.kgl with `stamp` as the last download's (`updatebefore` taking the old one). When
+// that fails the stamps stay, in memory too, so the next poll brings the same items again.
+SaveOutcome SaveNewStamp(AppData& app, const std::string& stamp);
 
 // Registers the program of the data directory to start with the session, or removes the entry.
 void ApplyAutostart(const AppData& app, Autostart& autostart);

@@ -7,6 +7,7 @@
 
 #include "core/app/AppData.h"
 #include "core/app/Settings.h"
+#include "core/platform/Transport.h"
 #include "core/service/QueryEscape.h"
 #include "core/service/ReplyLines.h"
 #include "core/service/ServiceSession.h"
@@ -21,6 +22,7 @@ constexpr const char* kDownloadNotApplied =
     "Nie udało się pobrać nowych danych z serwera: pobieranie zostało przerwane albo serwer "
     "odpowiedział błędem.\nNic nie zostało zmienione; dane zostaną pobrane ponownie przy "
     "następnym połączeniu z serwerem.";
+constexpr const char* kDownloadingStatus = "Trwa pobieranie danych z serwera";
 
 // The first line of dwd.kgl: the new stamp, when its key names it.
 std::optional<std::string> ReadStamp(LineReader& in) {
@@ -33,19 +35,76 @@ std::string ClientQuery(const AppData& app) {
     return "cid=" + std::to_string(app.client_id) + "&lt=" + EscapeQueryValue(app.lastupdate);
 }
 
+// What reading dwd.kgl into a store brought.
+struct DownloadRead {
+    bool whole = false;  // every record the file announces was there; nothing is merged otherwise
+    std::optional<std::string> stamp;
+    std::vector<KGL_MSG> msgs;
+    int droppedAds = 0;
+};
+
+// Reads dwd.kgl twice: once to know the file is whole, then to merge its ads into `ads`, so that
+// nothing of a file cut short is ever applied and the download is never held in memory a second
+// time. Touches nothing but its arguments.
+DownloadRead MergeDownloadFile(const std::filesystem::path& file, AdStore& ads) {
+    std::optional<std::string> stamp;
+    {
+        LineReader in(file, LineReader::Mode::Text);
+        if (!in.IsOpen())
+            return {};
+        stamp = ReadStamp(in);
+        if (!IsWholeStoreFile(in)) {
+            // A file cut short is never applied, now or later.
+            std::error_code ignored;
+            std::filesystem::remove(file, ignored);
+            return {};
+        }
+    }
+    LineReader in(file, LineReader::Mode::Text);
+    ReadStamp(in);
+    MergedSections merged = MergeStoreSections(in, ads);
+    // The file changed between the readings: what was merged stays, but the stamp must not move,
+    // so the next poll brings everything again.
+    if (!merged.whole)
+        stamp.reset();
+    return {true, std::move(stamp), std::move(merged.msgs), merged.droppedAds};
+}
+
 }  // namespace
+
+// A merge made on a copy of the store, away from the cycle's thread.
+struct UpdateCycle::Merge {
+    AdStore ads;
+    std::uint64_t baseRevision = 0;
+    DownloadRead read;
+    SaveOutcome saved;
+};
 
 UpdateCycle::UpdateCycle(AppData& app, ServiceSession& session, const Clock& clock,
                          UpdateObserver& observer)
-    : app_(app), session_(session), clock_(clock), observer_(observer) {}
+    : app_(app),
+      session_(session),
+      clock_(clock),
+      observer_(observer),
+      self_(std::make_shared<UpdateCycle*>(this)) {}
+
+UpdateCycle::~UpdateCycle() {
+    CancelDownload();
+}
 
 std::filesystem::path UpdateCycle::DownloadFile() const {
     return app_.data_dir / "dwd.kgl";
 }
 
 bool UpdateCycle::PollInfo() {
+    if (downloading_ || polling_)
+        return true;
+    polling_ = true;
     // After a failed request the reply is empty: no flag, no notice.
-    const std::optional<std::string> reply = session_.Request("info.php?" + ClientQuery(app_));
+    const std::optional<std::string> reply =
+        session_.Request("info.php?" + ClientQuery(app_), WorkRunner::Wait::Background);
+    polling_ = false;
+    observer_.ShowServiceReachable(reply.has_value());
 
     const std::vector<ReplyLine> lines = CutReplyLines(reply.value_or(""), 3);
     const int newAds = ToInt(lines[0].text.c_str());
@@ -60,31 +119,67 @@ bool UpdateCycle::PollInfo() {
 }
 
 UpdateCheck UpdateCycle::CheckForUpdate() {
-    if (downloading_ || app_.update_pending == 0)
+    // A poll still running finishes first; the next activation downloads what it found.
+    if (downloading_ || polling_ || app_.update_pending == 0)
         return UpdateCheck::NothingPending;
     app_.update_pending = 0;
+    downloading_ = true;
 
-    struct Running {
-        bool& flag;
-        explicit Running(bool& f) : flag(f) { flag = true; }
-        ~Running() { flag = false; }
-    } running(downloading_);
-
-    observer_.ShowDownloadNotice();
-    observer_.SetStatusText("Trwa pobieranie danych z serwera");
-    const bool downloaded = DownloadUpdate();
-    observer_.SetStatusText("");
-    // After a failed download dwd.kgl is left unread, so an older one is never applied twice.
-    const Applied applied = downloaded ? ApplyDownload() : Applied{};
-    observer_.RefreshList();
-    observer_.HideDownloadNotice();
-    Tell(applied);
-    return applied.result;
+    progress_ = std::make_shared<TransferProgress>();
+    observer_.ShowDownloadNotice(*progress_);
+    observer_.SetStatusText(kDownloadingStatus);
+    // The base address ends in a slash already; the service takes the doubled one.
+    session_.StartDownload("/getdata.php?" + ClientQuery(app_), DownloadFile(), progress_,
+                           [cycle = std::weak_ptr<UpdateCycle*>(self_)](const TransferResult& r) {
+                               if (const auto alive = cycle.lock())
+                                   (*alive)->Downloaded(r);
+                           });
+    return downloading_ ? UpdateCheck::Running : lastEnd_;
 }
 
-bool UpdateCycle::DownloadUpdate() {
-    // The base address ends in a slash already; the service takes the doubled one.
-    return session_.Download("/getdata.php?" + ClientQuery(app_), DownloadFile());
+void UpdateCycle::CancelDownload() {
+    if (progress_)
+        progress_->cancel = true;
+}
+
+void UpdateCycle::Downloaded(const TransferResult& transfer) {
+    observer_.SetStatusText("");
+    // After a failed download dwd.kgl is left unread, so an older one is never applied twice.
+    if (!transfer.ok()) {
+        Applied failed;
+        if (transfer.cancelled)
+            failed.result = UpdateCheck::Cancelled;
+        Finish(failed);
+        return;
+    }
+    // The list goes on using, sorting and marking the store meanwhile, so the merge works on a
+    // copy, which takes the store's place only if the store has not changed in between.
+    auto merge = std::make_shared<Merge>();
+    merge->ads = app_.ads;
+    merge->baseRevision = app_.ads.revision();
+    session_.runner().Start(
+        [merge, file = DownloadFile(), dataDir = app_.data_dir, &clock = clock_] {
+            merge->read = MergeDownloadFile(file, merge->ads);
+            if (merge->read.whole)
+                merge->saved = SaveDownloadedRecords(dataDir, merge->ads, merge->read.msgs, clock);
+        },
+        [merge, cycle = std::weak_ptr<UpdateCycle*>(self_)] {
+            if (const auto alive = cycle.lock())
+                (*alive)->Merged(*merge);
+        });
+}
+
+void UpdateCycle::Merged(Merge& merge) {
+    if (!merge.read.whole) {
+        Finish(Applied{});
+    } else if (app_.ads.revision() != merge.baseRevision) {
+        // The user changed the store during the merge (sorted, read or deleted an ad): merge
+        // again into the store itself, so that nothing the user did is undone.
+        Finish(ApplyDownload());
+    } else {
+        app_.ads = std::move(merge.ads);
+        Finish(Commit(merge));
+    }
 }
 
 UpdateCheck UpdateCycle::ProcessDownload() {
@@ -93,46 +188,45 @@ UpdateCheck UpdateCycle::ProcessDownload() {
     return applied.result;
 }
 
+UpdateCycle::Applied UpdateCycle::ApplyDownload() {
+    Merge merge;
+    merge.read = MergeDownloadFile(DownloadFile(), app_.ads);
+    if (!merge.read.whole)
+        return {};
+    merge.saved = SaveDownloadedRecords(app_.data_dir, app_.ads, merge.read.msgs, clock_);
+    return Commit(merge);
+}
+
+UpdateCycle::Applied UpdateCycle::Commit(Merge& merge) {
+    for (const KGL_MSG& msg : merge.read.msgs) {
+        if (!app_.msgs.Contains(msg))
+            app_.msgs.Append(msg);
+    }
+    Applied applied;
+    applied.droppedAds = merge.read.droppedAds;
+    applied.saved = std::move(merge.saved);
+    // The stamp moves only once the messages and the ads are on disk.
+    if (applied.saved.ok() && merge.read.stamp)
+        applied.saved.Add(SaveNewStamp(app_, *merge.read.stamp));
+    applied.result = applied.saved.ok() ? UpdateCheck::Applied : UpdateCheck::NotSaved;
+    return applied;
+}
+
+void UpdateCycle::Finish(const Applied& applied) {
+    lastEnd_ = applied.result;
+    observer_.RefreshList();
+    observer_.HideDownloadNotice();
+    progress_.reset();
+    // A box below may deliver another activation; it must not start a second download.
+    Tell(applied);
+    downloading_ = false;
+}
+
 void UpdateCycle::Tell(const Applied& applied) {
     if (applied.result == UpdateCheck::DownloadFailed)
         session_.prompter().ShowMessage(kDownloadNotApplied, "Błąd", MessageIcon::Error);
     TellStoreFull(applied.droppedAds, session_.prompter());
     TellSaveOutcome(applied.saved, SaveReason::Download, session_.prompter());
-}
-
-UpdateCycle::Applied UpdateCycle::ApplyDownload() {
-    // Read twice: once to know the file is whole, then to merge it, so that nothing of a file cut
-    // short is ever applied and the download is never held in memory a second time.
-    std::optional<std::string> stamp;
-    {
-        LineReader in(DownloadFile(), LineReader::Mode::Text);
-        if (!in.IsOpen())
-            return {};
-        stamp = ReadStamp(in);
-        if (!IsWholeStoreFile(in)) {
-            // A file cut short is never applied, now or later.
-            std::error_code ignored;
-            std::filesystem::remove(DownloadFile(), ignored);
-            return {};
-        }
-    }
-    LineReader in(DownloadFile(), LineReader::Mode::Text);
-    ReadStamp(in);
-    MergedSections merged = MergeStoreSections(in, app_.ads);
-    // The file changed between the readings: what was merged stays, but the stamp must not move,
-    // so the next poll brings everything again.
-    if (!merged.whole)
-        stamp.reset();
-
-    Applied applied;
-    applied.droppedAds = merged.droppedAds;
-    for (const KGL_MSG& msg : merged.msgs) {
-        if (!app_.msgs.Contains(msg))
-            app_.msgs.Append(msg);
-    }
-    applied.saved = SaveDownload(app_, merged.msgs, stamp, clock_);
-    applied.result = applied.saved.ok() ? UpdateCheck::Applied : UpdateCheck::NotSaved;
-    return applied;
 }
 
 }  // namespace kgl

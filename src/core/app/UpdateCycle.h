@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "core/app/SaveOutcome.h"
 #include "core/app/UpdateObserver.h"
@@ -10,34 +11,46 @@ namespace kgl {
 struct AppData;
 class Clock;
 class ServiceSession;
+struct TransferProgress;
+struct TransferResult;
 
 // How an activation's check for an update ended.
 enum class UpdateCheck {
     NothingPending,  // no download was due (or one is already running)
+    Running,         // the download goes on in the background; the observer hears of its end
     Applied,         // dwd.kgl arrived whole, was merged, and everything is on disk
+    Cancelled,       // the user stopped the download: nothing was applied, the stamp stayed
     DownloadFailed,  // no whole download arrived: nothing was applied, the stamp stayed
     NotSaved,        // merged, but not everything reached the disk: the stamp stayed
 };
 
 // The poll, download and merge cycle: a poll that reports new items marks a download as
 // pending, and the next activation change of the main window downloads dwd.kgl into the data
-// directory, merges it into the stores and saves them.
+// directory, merges it into the stores and saves them. The transfers, the merge and the writing
+// of the big files run through the session's runner; the application data changes only on the
+// cycle's own thread, and the list never sees a half-merged store.
 class UpdateCycle {
 public:
     UpdateCycle(AppData& app, ServiceSession& session, const Clock& clock,
                 UpdateObserver& observer);
+    ~UpdateCycle();
 
     // Asks the service how many new ads and messages there are since the last download. False
-    // when the service could not be reached (the user has been told).
+    // when the service could not be reached (the user has been told). Skipped, as a success,
+    // while a poll or a download runs.
     bool PollInfo();
-    // Downloads and applies a pending update; called on every activation change. Whatever
-    // keeps the download from being applied and saved is told to the user.
+    // Starts downloading a pending update; called on every activation change. Whatever keeps
+    // the download from being applied and saved is told to the user when it ends. Returns the
+    // end when it came before returning, else Running.
     UpdateCheck CheckForUpdate();
-    // True when the whole update arrived in dwd.kgl.
-    bool DownloadUpdate();
-    // Applies dwd.kgl only when it holds every record it announces: the ads merged by id, the
-    // messages not stored yet appended, then the messages, the ads and last the new stamp saved.
-    // Whatever went wrong is told.
+    // Ends a running download soon: nothing is applied and the stamp stays, so the next poll
+    // offers the update again. A merge already under way is finished.
+    void CancelDownload();
+    bool downloading() const { return downloading_; }
+
+    // Applies dwd.kgl here, now, only when it holds every record it announces: the ads merged by
+    // id, the messages not stored yet appended, then the messages, the ads and last the new
+    // stamp saved. Whatever went wrong is told.
     UpdateCheck ProcessDownload();
 
     std::filesystem::path DownloadFile() const;
@@ -50,15 +63,25 @@ private:
         int droppedAds = 0;
         SaveOutcome saved;
     };
+    struct Merge;
+
+    void Downloaded(const TransferResult& transfer);
+    void Merged(Merge& merge);
     Applied ApplyDownload();
+    Applied Commit(Merge& merge);
+    void Finish(const Applied& applied);
     void Tell(const Applied& applied);
 
     AppData& app_;
     ServiceSession& session_;
     const Clock& clock_;
     UpdateObserver& observer_;
-    // A modal box during a download can deliver another activation; it must not start a second.
     bool downloading_ = false;
+    bool polling_ = false;
+    UpdateCheck lastEnd_ = UpdateCheck::NothingPending;
+    std::shared_ptr<TransferProgress> progress_;
+    // Work handed to the runner comes back only while the cycle lives.
+    std::shared_ptr<UpdateCycle*> self_;
 };
 
 }  // namespace kgl

@@ -6,20 +6,15 @@
 #include <memory>
 #include <string_view>
 
-#include "core/platform/Prompter.h"
-#include "core/platform/StatusSink.h"
 #include "core/service/QueryEscape.h"
 #include "core/service/StagedFile.h"
+#include "core/service/TransferFailure.h"
 #include "core/store/AsciiCase.h"
 
 namespace kgl {
 namespace {
 
 constexpr const char* kUserAgent = "Mozilla/4.0 (compatible; MSIE 5.0; Windows 98)";
-constexpr const char* kFetchingStatus = "Trwa pobieranie danych z serwera";
-constexpr const char* kNoConnectionMessage =
-    "Nie można było nawiązać połączenia internetowego!\r\n\r\n";
-constexpr const char* kHttpErrorText = "Serwer odpowiedział błędem HTTP ";
 constexpr long kMaxRedirects = 5;
 constexpr long kLowSpeedLimit = 1024;  // bytes per second
 
@@ -53,6 +48,43 @@ std::string SchemeOf(const std::string& url) {
     return result;
 }
 
+FailureCause CauseOf(CURLcode code) {
+    switch (code) {
+        case CURLE_COULDNT_CONNECT:
+            return FailureCause::CannotConnect;
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            return FailureCause::NameNotFound;
+        case CURLE_OPERATION_TIMEDOUT:
+            return FailureCause::TimedOut;
+        case CURLE_PARTIAL_FILE:
+        case CURLE_GOT_NOTHING:
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+            return FailureCause::ReplyCut;
+        case CURLE_HTTP_RETURNED_ERROR:
+            return FailureCause::HttpStatus;
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_ISSUER_ERROR:
+            return FailureCause::SecureConnection;
+        case CURLE_TOO_MANY_REDIRECTS:
+            return FailureCause::TooManyRedirects;
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_URL_MALFORMAT:
+            return FailureCause::BadAddress;
+        case CURLE_FILESIZE_EXCEEDED:
+            return FailureCause::TooLarge;
+        case CURLE_WRITE_ERROR:
+            return FailureCause::LocalWrite;
+        default:
+            return FailureCause::Other;
+    }
+}
+
 // One plain GET with the settings every request shares. The proxy comes from the environment,
 // libcurl's default.
 class Get {
@@ -69,7 +101,6 @@ public:
         curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectTimeout.count()));
-        curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer_);
         // An error status ends the transfer before its page is read, so the page never passes
         // for a reply.
         curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
@@ -89,21 +120,17 @@ public:
 
     CURLcode Perform() { return curl_ ? curl_easy_perform(curl_.get()) : CURLE_FAILED_INIT; }
 
-    std::string ErrorText(CURLcode code) const {
-        if (code == CURLE_HTTP_RETURNED_ERROR) {
-            long status = 0;
+    // What the user is told of a failed transfer, in Polish; libcurl's own English detail stays
+    // out of it.
+    std::string FailureText(CURLcode code) const {
+        long status = 0;
+        if (code == CURLE_HTTP_RETURNED_ERROR)
             curl_easy_getinfo(curl_.get(), CURLINFO_RESPONSE_CODE, &status);
-            return kHttpErrorText + std::to_string(status);
-        }
-        std::string text = errorBuffer_[0] != '\0' ? errorBuffer_ : curl_easy_strerror(code);
-        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-            text.pop_back();
-        return text;
+        return DescribeFailure(code, CauseOf(code), status);
     }
 
 private:
     std::unique_ptr<CURL, EasyCleanup> curl_;
-    char errorBuffer_[CURL_ERROR_SIZE] = {};
 };
 
 // What a reply buffer of a given size can hold.
@@ -130,20 +157,35 @@ bool ReadBrokeOff(CURLcode code) {
     return code == CURLE_RECV_ERROR || code == CURLE_PARTIAL_FILE;
 }
 
-// Where a download's body goes, and how much more of it may come.
+// Where a download's body goes, how much more of it may come, and who watches it.
 struct FileSink {
     StagedFile& file;
     std::uint64_t room;
+    TransferProgress& progress;
+    bool tooLarge = false;
 };
 
 // Past the size bound nothing more is written: taking no bytes ends the transfer.
 std::size_t OnFileBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* sink = static_cast<FileSink*>(user);
     const std::size_t offered = size * count;
-    if (offered > sink->room || !sink->file.Write(data, offered))
+    if (offered > sink->room) {
+        sink->tooLarge = true;
+        return 0;
+    }
+    if (sink->progress.cancel.load() || !sink->file.Write(data, offered))
         return 0;
     sink->room -= offered;
+    sink->progress.received.fetch_add(offered);
     return offered;
+}
+
+// Called at least once a second, also while nothing arrives, so a cancel is seen promptly.
+int OnTransferInfo(void* user, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) {
+    auto* progress = static_cast<TransferProgress*>(user);
+    if (total > 0)
+        progress->total.store(static_cast<std::uint64_t>(total));
+    return progress->cancel.load() ? 1 : 0;
 }
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -183,22 +225,17 @@ bool EndedAsAnnounced(CURL* h) {
 
 }  // namespace
 
-CurlTransport::CurlTransport(Prompter& prompter, StatusSink& status,
-                             std::chrono::milliseconds connectTimeout,
+CurlTransport::CurlTransport(std::chrono::milliseconds connectTimeout,
                              std::chrono::milliseconds requestTimeout,
                              std::chrono::seconds lowSpeedTime, std::uint64_t maxDownloadBytes)
-    : prompter_(prompter),
-      status_(status),
-      connectTimeout_(connectTimeout),
+    : connectTimeout_(connectTimeout),
       requestTimeout_(requestTimeout),
       lowSpeedTime_(lowSpeedTime),
       maxDownloadBytes_(maxDownloadBytes) {}
 
-int CurlTransport::RequestToBuffer(std::string& reply, std::size_t bufferSize,
-                                   const std::string& baseAddress,
-                                   const std::string& scriptAndQuery) {
-    status_.SetStatusText(kFetchingStatus);
-
+TransferResult CurlTransport::RequestToBuffer(std::string& reply, std::size_t bufferSize,
+                                              const std::string& baseAddress,
+                                              const std::string& scriptAndQuery) {
     ReplySink sink;
     sink.capacity = bufferSize > 0 ? bufferSize - 1 : 0;
     Get get(baseAddress + EscapeUrlText(scriptAndQuery), connectTimeout_);
@@ -208,40 +245,50 @@ int CurlTransport::RequestToBuffer(std::string& reply, std::size_t bufferSize,
     const CURLcode code = get.Perform();
 
     // A read that broke off mid-body keeps the bytes read so far.
-    int result = 0;
     if (code == CURLE_OK || sink.full || (!sink.body.empty() && ReadBrokeOff(code))) {
         sink.body.resize(std::min(sink.body.find('\0'), sink.body.size()));
         reply = std::move(sink.body);
-    } else {
-        prompter_.ShowMessage(kNoConnectionMessage + std::to_string(static_cast<int>(code)) + ": " +
-                                  get.ErrorText(code),
-                              "", MessageIcon::Error);
-        result = -1;
+        return {};
     }
-    status_.SetStatusText("");
-    return result;
+    return {get.FailureText(code)};
 }
 
-bool CurlTransport::DownloadToFile(const std::string& url, const std::filesystem::path& file) {
+TransferResult CurlTransport::DownloadToFile(const std::string& url,
+                                             const std::filesystem::path& file,
+                                             TransferProgress& progress) {
     Get get(EscapeUrlText(url), connectTimeout_);
     std::unique_ptr<curl_slist, SlistCleanup> headers(
         curl_slist_append(nullptr, "Cache-Control: no-cache"));
     if (!get.handle() || !headers || !curl_slist_append(headers.get(), "Pragma: no-cache"))
-        return false;
+        return {DescribeFailure(CURLE_FAILED_INIT, FailureCause::Other)};
     StagedFile staged(file);
     if (!staged.is_open())
-        return false;
+        return {DescribeFailure(CURLE_WRITE_ERROR, FailureCause::LocalWrite)};
 
     CURL* h = get.handle();
-    FileSink sink{staged, maxDownloadBytes_};
+    FileSink sink{staged, maxDownloadBytes_, progress};
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnFileBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, OnTransferInfo);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &progress);
     // A body announced as too big is refused before any of it is written.
     curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxDownloadBytes_));
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedLimit);
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, static_cast<long>(lowSpeedTime_.count()));
-    return get.Perform() == CURLE_OK && EndedAsAnnounced(h) && staged.Commit();
+    const CURLcode code = get.Perform();
+    if (progress.cancel.load())
+        return {.failure = {}, .cancelled = true};
+    if (sink.tooLarge)
+        return {DescribeFailure(CURLE_FILESIZE_EXCEEDED, FailureCause::TooLarge)};
+    if (code != CURLE_OK)
+        return {get.FailureText(code)};
+    if (!EndedAsAnnounced(h))
+        return {DescribeFailure(CURLE_PARTIAL_FILE, FailureCause::ReplyCut)};
+    if (!staged.Commit())
+        return {DescribeFailure(CURLE_WRITE_ERROR, FailureCause::LocalWrite)};
+    return {};
 }
 
 }  // namespace kgl

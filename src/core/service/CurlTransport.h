@@ -10,9 +10,6 @@
 
 namespace kgl {
 
-class Prompter;
-class StatusSink;
-
 // The service reached over libcurl: plain GET, the environment's proxy settings, redirects
 // followed only within the address's scheme, an error status taken as a failure. Every request
 // ends within a bound, so no server can freeze the program or fill the disk: a short request
@@ -25,26 +22,25 @@ public:
     static constexpr std::chrono::seconds kLowSpeedTime{30};
     static constexpr std::uint64_t kMaxDownloadBytes = 512ull * 1024 * 1024;
 
-    CurlTransport(Prompter& prompter, StatusSink& status,
-                  std::chrono::milliseconds connectTimeout = kConnectTimeout,
-                  std::chrono::milliseconds requestTimeout = kRequestTimeout,
-                  std::chrono::seconds lowSpeedTime = kLowSpeedTime,
-                  std::uint64_t maxDownloadBytes = kMaxDownloadBytes);
+    explicit CurlTransport(std::chrono::milliseconds connectTimeout = kConnectTimeout,
+                           std::chrono::milliseconds requestTimeout = kRequestTimeout,
+                           std::chrono::seconds lowSpeedTime = kLowSpeedTime,
+                           std::uint64_t maxDownloadBytes = kMaxDownloadBytes);
 
-    // A request out of time or answered with an error status is told like an unreachable
+    // A request out of time or answered with an error status fails like an unreachable
     // service; a reply whose read broke off keeps the bytes read so far.
-    int RequestToBuffer(std::string& reply, std::size_t bufferSize, const std::string& baseAddress,
-                        const std::string& scriptAndQuery) override;
+    TransferResult RequestToBuffer(std::string& reply, std::size_t bufferSize,
+                                   const std::string& baseAddress,
+                                   const std::string& scriptAndQuery) override;
 
     // The body goes to a temporary file beside `file`, which replaces `file` only once the whole
     // body is in: its announced length reached, or its last chunk. A body that ends only by the
     // connection closing may have been cut, so it is not taken. A failed download leaves `file`
-    // as it was.
-    bool DownloadToFile(const std::string& url, const std::filesystem::path& file) override;
+    // as it was, and so does a cancel, which ends the transfer within about a second.
+    TransferResult DownloadToFile(const std::string& url, const std::filesystem::path& file,
+                                  TransferProgress& progress) override;
 
 private:
-    Prompter& prompter_;
-    StatusSink& status_;
     std::chrono::milliseconds connectTimeout_;
     std::chrono::milliseconds requestTimeout_;
     std::chrono::seconds lowSpeedTime_;

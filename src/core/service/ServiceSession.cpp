@@ -1,24 +1,63 @@
 #include "core/service/ServiceSession.h"
 
+#include <memory>
+
 #include "core/platform/Prompter.h"
-#include "core/platform/Transport.h"
+#include "core/platform/StatusSink.h"
 #include "core/service/RequestSize.h"
 #include "core/service/ServiceAddress.h"
 
 namespace kgl {
+namespace {
 
-ServiceSession::ServiceSession(std::string baseUrl, Transport& transport, Prompter& prompter)
-    : baseUrl_(NormalizeBaseUrl(baseUrl)), transport_(transport), prompter_(prompter) {}
+constexpr const char* kFetchingStatus = "Trwa pobieranie danych z serwera";
+constexpr const char* kNoConnectionMessage =
+    "Nie można było nawiązać połączenia internetowego!\r\n\r\n";
+
+}  // namespace
+
+ServiceSession::ServiceSession(std::string baseUrl, Transport& transport, Prompter& prompter,
+                               StatusSink& status, WorkRunner& runner)
+    : baseUrl_(NormalizeBaseUrl(baseUrl)),
+      transport_(transport),
+      prompter_(prompter),
+      status_(status),
+      runner_(runner) {}
 
 std::string ServiceSession::hostUrl() const {
     return HostUrlOf(baseUrl_);
 }
 
-std::optional<std::string> ServiceSession::Request(const std::string& scriptAndQuery) {
+void ServiceSession::RequestStarted() {
+    if (requestsRunning_++ == 0)
+        status_.SetStatusText(kFetchingStatus);
+}
+
+void ServiceSession::RequestEnded() {
+    if (--requestsRunning_ == 0)
+        status_.SetStatusText("");
+}
+
+std::optional<std::string> ServiceSession::Request(const std::string& scriptAndQuery,
+                                                   WorkRunner::Wait wait) {
+    // The worker gets copies: the caller's thread may start other requests meanwhile.
     std::string reply;
-    if (transport_.RequestToBuffer(reply, kReplyBuffer, baseUrl_, scriptAndQuery) != 0)
-        return std::nullopt;
-    return reply;
+    TransferResult result;
+    RequestStarted();
+    runner_.Run(
+        [&reply, &result, transport = &transport_, base = baseUrl_, query = scriptAndQuery] {
+            result = transport->RequestToBuffer(reply, kReplyBuffer, base, query);
+        },
+        wait);
+    RequestEnded();
+    if (result.ok())
+        return reply;
+    if (!connectionBoxOpen_) {
+        connectionBoxOpen_ = true;
+        prompter_.ShowMessage(kNoConnectionMessage + result.failure, "", MessageIcon::Error);
+        connectionBoxOpen_ = false;
+    }
+    return std::nullopt;
 }
 
 SendResult ServiceSession::Submit(const std::string& scriptAndQuery, const SubmitNotices& notices) {
@@ -39,7 +78,23 @@ SendResult ServiceSession::Submit(const std::string& scriptAndQuery, const Submi
 
 bool ServiceSession::Download(const std::string& scriptAndQuery,
                               const std::filesystem::path& file) {
-    return transport_.DownloadToFile(baseUrl_ + scriptAndQuery, file);
+    TransferProgress progress;
+    TransferResult result;
+    runner_.Run([&, transport = &transport_, url = baseUrl_ + scriptAndQuery,
+                 target = file] { result = transport->DownloadToFile(url, target, progress); },
+                WorkRunner::Wait::Busy);
+    return result.ok();
+}
+
+void ServiceSession::StartDownload(const std::string& scriptAndQuery,
+                                   const std::filesystem::path& file,
+                                   std::shared_ptr<TransferProgress> progress,
+                                   std::function<void(const TransferResult&)> finished) {
+    auto result = std::make_shared<TransferResult>();
+    runner_.Start([result, progress = std::move(progress), transport = &transport_,
+                   url = baseUrl_ + scriptAndQuery,
+                   target = file] { *result = transport->DownloadToFile(url, target, *progress); },
+                  [result, finished = std::move(finished)] { finished(*result); });
 }
 
 }  // namespace kgl

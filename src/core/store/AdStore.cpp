@@ -7,6 +7,7 @@
 namespace kgl {
 
 bool AdStore::Merge(const ADV& ad) {
+    ++revision_;
     if (const int found = FindById(ad.id); found >= 0) {
         ads_[static_cast<std::size_t>(found)] = ad;
         keys_[static_cast<std::size_t>(found)] = MakeKeys(ad);
@@ -16,8 +17,8 @@ bool AdStore::Merge(const ADV& ad) {
     if (ads_count() >= kMaxAds)
         return false;
     // The whole limit at once: untouched pages cost no memory, and the store never moves its
-    // records (some 100 MB when full) to grow.
-    if (ads_.capacity() == 0) {
+    // records (some 100 MB when full) to grow. A copy holds only its records until it grows.
+    if (ads_.capacity() < static_cast<std::size_t>(kMaxAds)) {
         ads_.reserve(kMaxAds);
         keys_.reserve(kMaxAds);
         AdviseHugePages(ads_.data(), ads_.capacity() * sizeof(ADV));
@@ -30,8 +31,10 @@ bool AdStore::Merge(const ADV& ad) {
 }
 
 void AdStore::MarkRead(int index) {
-    if (index >= 0 && index < ads_count())
+    if (index >= 0 && index < ads_count()) {
         ads_[static_cast<std::size_t>(index)].read = 1;
+        ++revision_;
+    }
 }
 
 void AdStore::RemoveAt(int index) {
@@ -40,6 +43,7 @@ void AdStore::RemoveAt(int index) {
     ads_.erase(ads_.begin() + index);
     keys_.erase(keys_.begin() + index);
     indexValid_ = false;
+    ++revision_;
 }
 
 void AdStore::Reorder(std::span<const int> order) {
@@ -74,6 +78,7 @@ void AdStore::Reorder(std::span<const int> order) {
         }
     }
     indexValid_ = false;
+    ++revision_;
 }
 
 void AdStore::Clear() {
@@ -83,6 +88,7 @@ void AdStore::Clear() {
         dictionary.Clear();
     firstById_.clear();
     indexValid_ = true;
+    ++revision_;
 }
 
 int AdStore::FindById(int32_t id) {

@@ -31,6 +31,10 @@ public:
         return dictionaries_[static_cast<std::size_t>(field)];
     }
 
+    // Moves on with every change of the store, so that work done on a copy can tell whether the
+    // store changed meanwhile.
+    std::uint64_t revision() const { return revision_; }
+
     // The id of a stored record changes only through Merge (the index relies on it).
     // The merge of one incoming record: replaces the first stored ad with the same id in place,
     // else appends while below kMaxAds. False when the store was full and the ad was dropped.
@@ -56,6 +60,7 @@ private:
     std::array<TextDictionary, kKeyTextCount> dictionaries_;
     std::unordered_map<int32_t, int> firstById_;
     bool indexValid_ = true;
+    std::uint64_t revision_ = 0;
 };
 
 template <class Pred>
@@ -76,6 +81,7 @@ void AdStore::RemoveIf(Pred expired) {
     ads_.resize(kept);
     keys_.resize(kept);
     indexValid_ = false;
+    ++revision_;
 }
 
 }  // namespace kgl

@@ -24,7 +24,7 @@ namespace kgl {
 CKargolekApp::CKargolekApp(int& argc, char** argv)
     : QApplication(argc, argv),
       session_(ResolveServiceBaseUrl(qgetenv("KARGOLEK_SERVICE_URL").toStdString()), transport_,
-               prompter_) {
+               prompter_, status_, runner_) {
     setApplicationName(QStringLiteral("Kargolek"));
     setApplicationVersion(QStringLiteral(KARGOLEK_VERSION));
     // Lets the desktop match the window to the menu entry and its icon.
@@ -42,6 +42,8 @@ int CKargolekApp::Run() {
     int exitCode = 0;
     if (startup.InitInstance())
         exitCode = exec();
+    // A cancelled download, or a merge still writing advs.kgl, ends before the files are saved.
+    runner_.Drain();
     frame_.reset();
     // An instance that ended before loading its data changes no file.
     if (startup.dataLoaded())

@@ -13,6 +13,7 @@
 #include "gui/platform/MessageBoxPrompter.h"
 #include "gui/platform/SingleInstance.h"
 #include "gui/platform/StatusTextSignal.h"
+#include "gui/platform/ThreadRunner.h"
 #include "gui/platform/XdgAutostart.h"
 
 namespace kgl {
@@ -52,7 +53,8 @@ private:
     MessageBoxPrompter prompter_;
     // The requests' status text, for the main window once it exists.
     StatusTextSignal status_;
-    CurlTransport transport_{prompter_, status_};
+    CurlTransport transport_;
+    ThreadRunner runner_;
     ServiceSession session_;
     KeychainSecretStore secrets_;
     XdgAutostart autostart_;

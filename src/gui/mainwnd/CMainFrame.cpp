@@ -70,6 +70,10 @@ CMainFrame::CMainFrame(AppData& data, const Services& services, AccountServices&
     statusText_ = new QLabel;
     statusText_->setObjectName(QStringLiteral("labelStatus"));
     statusBar()->addWidget(statusText_, 1);
+    unreachable_ = new QLabel(QStringLiteral("Brak połączenia z serwerem"));
+    unreachable_->setObjectName(QStringLiteral("labelUnreachable"));
+    unreachable_->hide();
+    statusBar()->addPermanentWidget(unreachable_);
     statusBar()->setSizeGripEnabled(true);
 
     pollTimer_.setObjectName(QStringLiteral("pollTimer"));
@@ -188,8 +192,8 @@ void CMainFrame::ShowNotice(int newMessages, int newAds) {
     notice_.ShowNotice(newMessages, newAds, WorkArea(this));
 }
 
-void CMainFrame::ShowDownloadNotice() {
-    downloadNotice_ = std::make_unique<CDownloadingDlg>(this);
+void CMainFrame::ShowDownloadNotice(TransferProgress& progress) {
+    downloadNotice_ = std::make_unique<CDownloadingDlg>(progress, this);
     downloadNotice_->ShowCentred(WorkArea(this));
 }
 
@@ -199,6 +203,10 @@ void CMainFrame::HideDownloadNotice() {
 
 void CMainFrame::RefreshList() {
     listView_->RefreshList();
+}
+
+void CMainFrame::ShowServiceReachable(bool reachable) {
+    unreachable_->setVisible(!reachable);
 }
 
 void CMainFrame::LoadBanner(const QString& address) {
@@ -227,8 +235,6 @@ void CMainFrame::ShowWindowFromTray() {
 
 void CMainFrame::SetStatusText(const std::string& text) {
     statusText_->setText(QString::fromStdString(text));
-    // A request blocks the event loop; the text must be on screen before it starts.
-    statusText_->repaint();
 }
 
 void CMainFrame::changeEvent(QEvent* event) {
@@ -256,6 +262,8 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 void CMainFrame::OnClose() {
     ending_ = true;
     pollTimer_.stop();
+    // The program waits for the download's end before it saves; a cancel makes that prompt.
+    cycle_.CancelDownload();
     notice_.hide();
     close();
     Q_EMIT programEnd();

@@ -74,10 +74,11 @@ public:
 
     // The new-items notice in the corner of the work area.
     void ShowNotice(int newMessages, int newAds) override;
-    // The download notice, while a download blocks the program.
-    void ShowDownloadNotice() override;
+    // The download notice, with its progress and "Anuluj", while a download runs.
+    void ShowDownloadNotice(TransferProgress& progress) override;
     void HideDownloadNotice() override;
     void RefreshList() override;
+    void ShowServiceReachable(bool reachable) override;
 
     // Loads the banner page once; nothing without a banner pane.
     void LoadBanner(const QString& address);
@@ -91,6 +92,9 @@ public:
     CInfoDialog& notice() { return notice_; }
     CSystemTray& tray() { return *tray_; }
     CBannerView* bannerView() const { return bannerView_; }
+    CDownloadingDlg* downloadNotice() const { return downloadNotice_.get(); }
+    UpdateCycle& updateCycle() { return cycle_; }
+    const QLabel& unreachableLabel() const { return *unreachable_; }
     CKargolekView* listView() const { return listView_; }
     const QTimer& pollTimer() const { return pollTimer_; }
     bool trayAvailable() const { return trayAvailable_; }
@@ -148,6 +152,7 @@ private:
     std::unique_ptr<CDownloadingDlg> downloadNotice_;
     CSystemTray* tray_ = nullptr;
     QLabel* statusText_ = nullptr;
+    QLabel* unreachable_ = nullptr;
     PagingBar* pagingBar_ = nullptr;
     CUsefulSplitterWnd* splitter_ = nullptr;
     CBannerView* bannerView_ = nullptr;

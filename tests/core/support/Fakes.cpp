@@ -4,15 +4,24 @@
 
 namespace kgl::test {
 
-bool FakeTransport::DownloadToFile(const std::string& url, const std::filesystem::path& file) {
+TransferResult FakeTransport::DownloadToFile(const std::string& url,
+                                             const std::filesystem::path& file,
+                                             TransferProgress& progress) {
     downloadUrls.push_back(url);
-    if (downloads.empty()) return false;
+    if (progress.cancel)
+        return {.failure = {}, .cancelled = true};
+    if (downloads.empty())
+        return {kUnreachable};
     std::optional<std::string> body = downloads.front();
     downloads.pop_front();
-    if (!body) return false;
+    if (!body)
+        return {"18: Połączenie zostało przerwane przed końcem odpowiedzi serwera"};
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << *body;
-    return static_cast<bool>(out);
+    progress.received = body->size();
+    if (!out)
+        return {"23: Nie można zapisać pobranych danych na dysku"};
+    return {};
 }
 
 }  // namespace kgl::test

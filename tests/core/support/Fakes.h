@@ -112,24 +112,32 @@ public:
     int unregisterCalls = 0;
 };
 
-// Answers requests from a queue of replies (-1 when none is left, as an unreachable service)
-// and records what was asked.
+// Answers requests from a queue of replies (a failure when none is left, as an unreachable
+// service) and records what was asked.
 class FakeTransport : public Transport {
 public:
-    int RequestToBuffer(std::string& reply, std::size_t bufferSize, const std::string& baseAddress,
-                        const std::string& scriptAndQuery) override {
+    static constexpr const char* kUnreachable = "7: Nie można połączyć się z serwerem";
+    // The box the session shows when this transport fails a request.
+    static constexpr const char* kUnreachableBox =
+        "Nie można było nawiązać połączenia internetowego!\r\n\r\n7: Nie można połączyć się z "
+        "serwerem";
+
+    TransferResult RequestToBuffer(std::string& reply, std::size_t bufferSize,
+                                   const std::string& baseAddress,
+                                   const std::string& scriptAndQuery) override {
         requests.push_back(baseAddress + scriptAndQuery);
         if (replies.empty())
-            return -1;
+            return {kUnreachable};
         std::string body = replies.front();
         replies.pop_front();
         body = body.substr(0, body.find('\0'));
         if (bufferSize > 0 && body.size() > bufferSize - 1)
             body.resize(bufferSize - 1);
         reply = body;
-        return 0;
+        return {};
     }
-    bool DownloadToFile(const std::string& url, const std::filesystem::path& file) override;
+    TransferResult DownloadToFile(const std::string& url, const std::filesystem::path& file,
+                                  TransferProgress& progress) override;
 
     std::deque<std::string> replies;
     std::vector<std::string> requests;
@@ -145,8 +153,9 @@ public:
     void ShowNotice(int newMessages, int newAds) override {
         notices.push_back({newMessages, newAds});
     }
-    void ShowDownloadNotice() override {
+    void ShowDownloadNotice(TransferProgress& progress) override {
         events.push_back("show download notice");
+        shownProgress = &progress;
         if (onShowDownloadNotice)
             onShowDownloadNotice();
     }
@@ -156,11 +165,14 @@ public:
             onHideDownloadNotice();
     }
     void RefreshList() override { events.push_back("refresh"); }
+    void ShowServiceReachable(bool reachable) override { reachability.push_back(reachable); }
     void SetStatusText(const std::string& text) override { statusTexts.push_back(text); }
 
     std::vector<std::pair<int, int>> notices;  // (messages, ads)
     std::vector<std::string> events;
     std::vector<std::string> statusTexts;
+    std::vector<bool> reachability;
+    TransferProgress* shownProgress = nullptr;
     std::function<void()> onShowDownloadNotice;
     std::function<void()> onHideDownloadNotice;
 };
@@ -179,7 +191,7 @@ inline constexpr const char* kFakeServiceBase = "http://127.0.0.1:8080/kargolek/
 // The whole outside world of one test, with the session over the fake transport.
 struct FakePlatform {
     explicit FakePlatform(const std::string& serviceBase = kFakeServiceBase)
-        : session(serviceBase, transport, prompter) {}
+        : session(serviceBase, transport, prompter, status, runner) {}
     FakePlatform(const FakePlatform&) = delete;
     FakePlatform& operator=(const FakePlatform&) = delete;
 
@@ -189,6 +201,7 @@ struct FakePlatform {
     FakeSecretStore secrets;
     FakeAutostart autostart;
     FixedClock clock{2026, 12, 16};
+    InPlaceRunner runner;
     ServiceSession session;
     RecordingObserver observer;
 

@@ -1,0 +1,43 @@
+#include "core/service/TransferFailure.h"
+
+namespace kgl {
+namespace {
+
+const char* CauseText(FailureCause cause) {
+    switch (cause) {
+        case FailureCause::CannotConnect:
+            return "Nie można połączyć się z serwerem";
+        case FailureCause::NameNotFound:
+            return "Nie znaleziono serwera o tej nazwie";
+        case FailureCause::TimedOut:
+            return "Serwer nie odpowiedział w wyznaczonym czasie";
+        case FailureCause::ReplyCut:
+            return "Połączenie zostało przerwane przed końcem odpowiedzi serwera";
+        case FailureCause::HttpStatus:
+            return "Serwer odpowiedział błędem HTTP";
+        case FailureCause::SecureConnection:
+            return "Nie udało się nawiązać bezpiecznego połączenia z serwerem";
+        case FailureCause::TooManyRedirects:
+            return "Serwer przekierował zapytanie zbyt wiele razy";
+        case FailureCause::BadAddress:
+            return "Nieprawidłowy adres serwera";
+        case FailureCause::TooLarge:
+            return "Odpowiedź serwera jest za duża";
+        case FailureCause::LocalWrite:
+            return "Nie można zapisać pobranych danych na dysku";
+        case FailureCause::Other:
+            break;
+    }
+    return "Błąd połączenia z serwerem";
+}
+
+}  // namespace
+
+std::string DescribeFailure(long code, FailureCause cause, long httpStatus) {
+    std::string text = std::to_string(code) + ": " + CauseText(cause);
+    if (cause == FailureCause::HttpStatus)
+        text += " " + std::to_string(httpStatus);
+    return text;
+}
+
+}  // namespace kgl

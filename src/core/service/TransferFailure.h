@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace kgl {
+
+// Why a transfer failed, as the user understands it; every transport maps its own codes here so
+// that the user reads the same Polish texts whichever transport the system has.
+enum class FailureCause {
+    CannotConnect,
+    NameNotFound,
+    TimedOut,
+    ReplyCut,
+    HttpStatus,
+    SecureConnection,
+    TooManyRedirects,
+    BadAddress,
+    TooLarge,
+    LocalWrite,
+    Other,
+};
+
+// "<code>: <Polish description>"; the code is the transport's own, kept for support. An HTTP
+// status failure names the status ("22: Serwer odpowiedział błędem HTTP 404").
+[[nodiscard]] std::string DescribeFailure(long code, FailureCause cause, long httpStatus = 0);
+
+}  // namespace kgl

@@ -1,0 +1,111 @@
+#include "gui/platform/ThreadRunner.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+namespace kgl {
+namespace {
+
+// Keeps a dialog open while it waits for an answer: its buttons are disabled, and neither the
+// window's close button nor Esc may take away what the user typed before the answer says
+// whether it was sent.
+class KeepOpen : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress)
+            return static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+        return false;
+    }
+};
+
+// The wait cursor and the asking dialog's disabled buttons, for as long as it lives.
+class BusyIndicator {
+public:
+    BusyIndicator() : dialog_(QApplication::activeModalWidget()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (dialog_ == nullptr)
+            return;
+        for (QAbstractButton* button : dialog_->findChildren<QAbstractButton*>()) {
+            if (button->isEnabled()) {
+                button->setEnabled(false);
+                disabled_.emplace_back(button);
+            }
+        }
+        dialog_->installEventFilter(&keepOpen_);
+    }
+    ~BusyIndicator() {
+        for (const QPointer<QAbstractButton>& button : disabled_) {
+            if (button)
+                button->setEnabled(true);
+        }
+        if (dialog_)
+            dialog_->removeEventFilter(&keepOpen_);
+        QApplication::restoreOverrideCursor();
+    }
+    BusyIndicator(const BusyIndicator&) = delete;
+    BusyIndicator& operator=(const BusyIndicator&) = delete;
+
+private:
+    QPointer<QWidget> dialog_;
+    std::vector<QPointer<QAbstractButton>> disabled_;
+    KeepOpen keepOpen_;
+};
+
+}  // namespace
+
+ThreadRunner::ThreadRunner(QObject* parent) : QObject(parent) {
+    // A download, its merge, a poll and a send may overlap; none waits for a free thread.
+    pool_.setMaxThreadCount(8);
+}
+
+ThreadRunner::~ThreadRunner() {
+    pool_.waitForDone();
+}
+
+void ThreadRunner::Run(const std::function<void()>& work, Wait wait) {
+    std::optional<BusyIndicator> busy;
+    if (wait == Wait::Busy)
+        busy.emplace();
+    QEventLoop loop;
+    pool_.start([&work, &loop] {
+        work();
+        // Queued: the loop quits on its own thread, once it runs, however soon the work ended.
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+}
+
+void ThreadRunner::Start(std::function<void()> work, std::function<void()> done) {
+    ++started_;
+    pool_.start([this, work = std::move(work), done = std::move(done)]() mutable {
+        work();
+        QMetaObject::invokeMethod(
+            this,
+            [this, done = std::move(done)] {
+                done();
+                if (--started_ == 0)
+                    Q_EMIT idle();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void ThreadRunner::Drain() {
+    if (started_ == 0)
+        return;
+    QEventLoop loop;
+    connect(this, &ThreadRunner::idle, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+}  // namespace kgl

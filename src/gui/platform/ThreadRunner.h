@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QThreadPool>
+
+#include "core/platform/WorkRunner.h"
+
+namespace kgl {
+
+// Runs the service's transfers, and the merge of a download, on worker threads while the event
+// loop goes on: the window paints, moves and answers the user meanwhile.
+class ThreadRunner : public QObject, public WorkRunner {
+    Q_OBJECT
+public:
+    explicit ThreadRunner(QObject* parent = nullptr);
+    ~ThreadRunner() override;
+
+    // Serves events in a local loop until `work` has ended. A Busy wait shows a wait cursor and
+    // disables the active dialog's buttons, which also keeps it from closing meanwhile.
+    void Run(const std::function<void()>& work, Wait wait) override;
+    void Start(std::function<void()> work, std::function<void()> done) override;
+
+    // Serves events until every started work has ended and its `done` has run: before the
+    // program saves its files at exit, nothing may still be writing them.
+    void Drain();
+
+Q_SIGNALS:
+    void idle();
+
+private:
+    QThreadPool pool_;
+    // Started works whose `done` has not run yet.
+    int started_ = 0;
+};
+
+}  // namespace kgl
