@@ -37,7 +37,10 @@ int Run(const kgl::sandbox::Options& options) {
     if (options.seedAds >= 0) {
         AdFactory factory(LoadComboValues(comboPath), seed);
         const auto lock = exchange.Lock();
-        SeedDemoData(exchange, options.seedAds, factory);
+        if (SeedDemoData(exchange, options.seedAds, factory) == SeedOutcome::AlreadyHoldsData) {
+            std::cerr << "Baza zawiera już ogłoszenia lub wiadomości: dane przykładowe nie są "
+                         "dodawane ponownie.\n";
+        }
     }
     std::unique_ptr<NewsGenerator> news;
     if (options.newAdsEvery > 0) {

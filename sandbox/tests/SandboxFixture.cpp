@@ -86,7 +86,7 @@ void SandboxTest::SetUp() {
     {
         AdFactory factory(BuiltInComboValues(), 7);
         const auto lock = exchange_->Lock();
-        SeedDemoData(*exchange_, SeededAds(), factory);
+        ASSERT_EQ(SeedDemoData(*exchange_, SeededAds(), factory), SeedOutcome::Seeded);
     }
     server_ = std::make_unique<Server>(*exchange_);
     port_ = server_->Bind(0);
