@@ -8,6 +8,8 @@ class Exchange;
 
 // The exchange's HTTP face on 127.0.0.1: the scripts under "/kargolek/" (also reached with a
 // doubled slash, as the client's download and banner addresses have it) and the web pages.
+// Built for a demo with several clients: idle connections are let go after a few seconds and
+// a client that stops reading only holds its own worker.
 class Server {
 public:
     explicit Server(Exchange& exchange);
