@@ -9,6 +9,7 @@
 #include "Exchange.h"
 #include "Pages.h"
 #include "Scripts.h"
+#include "ThrottledBody.h"
 #include "Wire.h"
 
 namespace kgl::sandbox {
@@ -49,10 +50,11 @@ void NotFound(httplib::Response& res, const char* what) {
 
 struct Server::Impl {
     Exchange& exchange;
+    const int64_t throttleBytesPerSecond;
     httplib::Server http;
     int listening = -1;  // the listening socket, once bound
 
-    explicit Impl(Exchange& ex) : exchange(ex) {
+    Impl(Exchange& ex, int64_t throttle) : exchange(ex), throttleBytesPerSecond(throttle) {
         http.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
         http.set_read_timeout(kIdleSeconds);
         http.set_keep_alive_timeout(kIdleSeconds);
@@ -66,31 +68,41 @@ struct Server::Impl {
             setsockopt(sock, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
             listening = sock;
         });
-        http.Get(
-            R"(/kargolek/+([A-Za-z.]+))",
+        Get(R"(/kargolek/+([A-Za-z.]+))",
             [this](const httplib::Request& req, httplib::Response& res) { ServeScript(req, res); });
-        http.Get(R"(/(ladunki|pojazdy)/(\d+)\.php)",
-                 [this](const httplib::Request& req, httplib::Response& res) {
-                     const char pl = req.matches[1] == "ladunki" ? 'L' : 'P';
-                     if (auto page = AdPage(exchange, pl, ParseInt(req.matches[2].str()))) {
-                         res.set_content(*page, kHtml);
-                     } else {
-                         NotFound(res, "Nie znaleziono ogłoszenia.");
-                     }
-                 });
-        http.Get(R"(/wizytowki/(\d+)\.php)",
-                 [this](const httplib::Request& req, httplib::Response& res) {
-                     if (auto page = CardPage(exchange, ParseInt(req.matches[1].str()))) {
-                         res.set_content(*page, kHtml);
-                     } else {
-                         NotFound(res, "Nie znaleziono wizytówki.");
-                     }
-                 });
+        Get(R"(/(ladunki|pojazdy)/(\d+)\.php)",
+            [this](const httplib::Request& req, httplib::Response& res) {
+                const char pl = req.matches[1] == "ladunki" ? 'L' : 'P';
+                if (auto page = AdPage(exchange, pl, ParseInt(req.matches[2].str()))) {
+                    res.set_content(*page, kHtml);
+                } else {
+                    NotFound(res, "Nie znaleziono ogłoszenia.");
+                }
+            });
+        Get(R"(/wizytowki/(\d+)\.php)",
+            [this](const httplib::Request& req, httplib::Response& res) {
+                if (auto page = CardPage(exchange, ParseInt(req.matches[1].str()))) {
+                    res.set_content(*page, kHtml);
+                } else {
+                    NotFound(res, "Nie znaleziono wizytówki.");
+                }
+            });
         http.set_exception_handler(
-            [](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+            [this](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
                 res.status = 500;
                 res.set_content(reply::kError, kPlainCp1250);
+                ThrottleBody(res, throttleBytesPerSecond);
             });
+    }
+
+    // Throttled in the handler, before httplib cuts out a requested range or compresses: it
+    // then does both for the throttled body as for any other.
+    template <typename Handler>
+    void Get(const char* pattern, Handler handler) {
+        http.Get(pattern, [this, handler](const httplib::Request& req, httplib::Response& res) {
+            handler(req, res);
+            ThrottleBody(res, throttleBytesPerSecond);
+        });
     }
 
     void ServeScript(const httplib::Request& req, httplib::Response& res) {
@@ -109,7 +121,8 @@ struct Server::Impl {
     }
 };
 
-Server::Server(Exchange& exchange) : impl_(std::make_unique<Impl>(exchange)) {}
+Server::Server(Exchange& exchange, int64_t throttleBytesPerSecond)
+    : impl_(std::make_unique<Impl>(exchange, throttleBytesPerSecond)) {}
 
 Server::~Server() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace kgl::sandbox {
@@ -12,7 +13,8 @@ class Exchange;
 // a client that stops reading only holds its own worker.
 class Server {
 public:
-    explicit Server(Exchange& exchange);
+    // A `throttleBytesPerSecond` above 0 sends every body no faster than that per connection.
+    explicit Server(Exchange& exchange, int64_t throttleBytesPerSecond = 0);
     ~Server();
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;

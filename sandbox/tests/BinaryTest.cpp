@@ -134,7 +134,8 @@ TEST(BinaryTest, ListensOnLoopbackAloneWhateverTheOptions) {
 }
 
 TEST(BinaryTest, StartsOnAFreePortWithTheGivenSettings) {
-    SandboxProcess sandbox({"--port", "0", "--seed", "3", "--poll-ms", "5000", "--banner", "0"});
+    SandboxProcess sandbox({"--port", "0", "--seed", "3", "--poll-ms", "5000", "--banner", "0",
+                            "--throttle", "1000000"});
     const int port = PortOf(sandbox.FirstLine());
     ASSERT_GT(port, 0);
     httplib::Client client("127.0.0.1", port);
@@ -210,6 +211,8 @@ TEST(BinaryTest, HelpAndBadOptions) {
     EXPECT_EQ(bad.Wait(), 2);
     SandboxProcess unknown({"--nie-ma"});
     EXPECT_EQ(unknown.Wait(), 2);
+    SandboxProcess badRate({"--throttle", "-1"});
+    EXPECT_EQ(badRate.Wait(), 2);
 }
 
 }  // namespace
