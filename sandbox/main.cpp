@@ -37,7 +37,10 @@ int Run(const kgl::sandbox::Options& options) {
     if (options.seedAds >= 0) {
         AdFactory factory(LoadComboValues(comboPath), seed);
         const auto lock = exchange.Lock();
-        SeedDemoData(exchange, options.seedAds, factory);
+        if (SeedDemoData(exchange, options.seedAds, factory) == SeedOutcome::AlreadyHoldsData) {
+            std::cerr << "Baza zawiera już ogłoszenia lub wiadomości: dane przykładowe nie są "
+                         "dodawane ponownie.\n";
+        }
     }
     std::unique_ptr<NewsGenerator> news;
     if (options.newAdsEvery > 0) {
@@ -46,7 +49,7 @@ int Run(const kgl::sandbox::Options& options) {
                                                std::chrono::seconds(options.newAdsEvery));
     }
 
-    Server server(exchange);
+    Server server(exchange, options.throttleBytesPerSecond);
     const int port = server.Bind(options.port);
     if (port < 0) {
         std::cerr << "Nie można nasłuchiwać na 127.0.0.1:" << options.port << "\n";

@@ -24,9 +24,13 @@ std::string UsageText() {
            "  --db PLIK              plik bazy SQLite (domyślnie baza w pamięci)\n"
            "  --poll-ms N            okres odpytywania podawany klientowi (domyślnie 30000)\n"
            "  --banner 0|1           czy klient ma pokazywać baner (domyślnie 1)\n"
-           "  --seed N               konta demonstracyjne i N przykładowych ogłoszeń\n"
+           "  --seed N               konta demonstracyjne i N przykładowych ogłoszeń (tylko do\n"
+           "                         bazy bez ogłoszeń i wiadomości, więc ponowne uruchomienie\n"
+           "                         z tą samą --db ich nie podwaja)\n"
            "  --new-ads-every S      co S sekund nowe ogłoszenie (i co trzeci raz wiadomość)\n"
            "  --combo PLIK           plik słowników combo.kgl dla danych przykładowych\n"
+           "  --throttle N           każda odpowiedź najwyżej N bajtów na sekundę na połączenie\n"
+           "                         (wolne łącze; domyślnie 0: bez ograniczenia)\n"
            "  --help                 ten opis\n\n"
            "Konta: demo/demo, spedytor/spedytor, blokada/blokada (zablokowane).\n";
 }
@@ -59,6 +63,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             ok = ReadNumber(value, 0, 50000, options.seedAds);
         } else if (name == "--new-ads-every") {
             ok = ReadNumber(value, 1, 86400, options.newAdsEvery);
+        } else if (name == "--throttle") {
+            ok = ReadNumber(value, 0, 1000000000, options.throttleBytesPerSecond);
         } else if (name == "--combo") {
             options.comboPath = value;
         } else {

@@ -11,9 +11,10 @@ struct Options {
     std::string dbPath;  // empty: in memory
     int pollMs = 30000;
     bool banner = true;
-    int seedAds = -1;       // -1: no seeding
-    int newAdsEvery = 0;    // seconds; 0: no news
-    std::string comboPath;  // empty: the source tree's data/combo.kgl
+    int seedAds = -1;                // -1: no seeding
+    int newAdsEvery = 0;             // seconds; 0: no news
+    std::string comboPath;           // empty: the source tree's data/combo.kgl
+    int throttleBytesPerSecond = 0;  // per connection; 0: as fast as the link goes
     bool help = false;
 };
 

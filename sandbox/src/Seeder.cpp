@@ -4,6 +4,7 @@
 #include "AdFactory.h"
 #include "Ads.h"
 #include "Companies.h"
+#include "Database.h"
 #include "DemoData.h"
 #include "Exchange.h"
 #include "Messages.h"
@@ -67,6 +68,11 @@ int64_t AccountId(Database& db, const char* login) {
     return account ? account->id : 0;
 }
 
+bool HoldsAdsOrMessages(Database& db) {
+    Statement any(db, "SELECT EXISTS(SELECT 1 FROM ads) OR EXISTS(SELECT 1 FROM messages)");
+    return any.Step() && any.Int(0) != 0;
+}
+
 }  // namespace
 
 void EnsureDemoAccounts(Exchange& exchange) {
@@ -92,9 +98,12 @@ std::vector<Account> OtherAuthors(Exchange& exchange) {
     return authors;
 }
 
-void SeedDemoData(Exchange& exchange, int adCount, AdFactory& factory) {
+SeedOutcome SeedDemoData(Exchange& exchange, int adCount, AdFactory& factory) {
     EnsureDemoAccounts(exchange);
     Database& db = exchange.db();
+    if (HoldsAdsOrMessages(db)) {
+        return SeedOutcome::AlreadyHoldsData;
+    }
     const int64_t demoId = AccountId(db, "demo");
     const int64_t spedytorId = AccountId(db, "spedytor");
     const std::vector<Account> others = OtherAuthors(exchange);
@@ -121,6 +130,7 @@ void SeedDemoData(Exchange& exchange, int adCount, AdFactory& factory) {
         InsertMessage(db, from, to, title, text, stamp);
     }
     transaction.Commit();
+    return SeedOutcome::Seeded;
 }
 
 }  // namespace kgl::sandbox

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace kgl::sandbox {
@@ -8,9 +9,12 @@ class Exchange;
 
 // The exchange's HTTP face on 127.0.0.1: the scripts under "/kargolek/" (also reached with a
 // doubled slash, as the client's download and banner addresses have it) and the web pages.
+// Built for a demo with several clients: idle connections are let go after a few seconds and
+// a client that stops reading only holds its own worker.
 class Server {
 public:
-    explicit Server(Exchange& exchange);
+    // A `throttleBytesPerSecond` above 0 sends every body no faster than that per connection.
+    explicit Server(Exchange& exchange, int64_t throttleBytesPerSecond = 0);
     ~Server();
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -133,7 +134,8 @@ TEST(BinaryTest, ListensOnLoopbackAloneWhateverTheOptions) {
 }
 
 TEST(BinaryTest, StartsOnAFreePortWithTheGivenSettings) {
-    SandboxProcess sandbox({"--port", "0", "--seed", "3", "--poll-ms", "5000", "--banner", "0"});
+    SandboxProcess sandbox({"--port", "0", "--seed", "3", "--poll-ms", "5000", "--banner", "0",
+                            "--throttle", "1000000"});
     const int port = PortOf(sandbox.FirstLine());
     ASSERT_GT(port, 0);
     httplib::Client client("127.0.0.1", port);
@@ -142,6 +144,47 @@ TEST(BinaryTest, StartsOnAFreePortWithTheGivenSettings) {
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->body.rfind("LOGIN_OK\n", 0), 0u);
     EXPECT_NE(reply->body.find("\n5000\n0\n"), std::string::npos);
+}
+
+// What "demo" downloads from a fresh start: the lines that count ads and messages.
+std::string DemoCounts(int port) {
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(10);
+    const auto login = client.Get("/kargolek/passchk.php?login=demo&password=demo&version=104");
+    if (!login || login->body.rfind("LOGIN_OK\n", 0) != 0) {
+        return "<no login>";
+    }
+    const std::string cid = login->body.substr(9, login->body.find('\n', 9) - 9);
+    const auto data = client.Get("/kargolek//getdata.php?lt=&cid=" + cid);
+    if (!data) {
+        return "<no download>";
+    }
+    std::istringstream lines(data->body);
+    std::string line, counts;
+    while (std::getline(lines, line)) {
+        if (line.rfind("advs=", 0) == 0 || line.rfind("msgs=", 0) == 0) {
+            counts += line + "\n";
+        }
+    }
+    return counts;
+}
+
+TEST(BinaryTest, SeedingAgainOnTheSameDatabaseAddsNothing) {
+    const auto db = std::filesystem::temp_directory_path() /
+                    ("sandbox-seed-" + std::to_string(getpid()) + ".db");
+    std::filesystem::remove(db);
+    std::string first;
+    {
+        SandboxProcess sandbox({"--port", "0", "--db", db.string(), "--seed", "5"});
+        first = DemoCounts(PortOf(sandbox.FirstLine()));
+    }
+    EXPECT_NE(first.find("advs="), std::string::npos) << first;
+    EXPECT_EQ(first.find("advs=0\n"), std::string::npos) << first;
+    {
+        SandboxProcess again({"--port", "0", "--db", db.string(), "--seed", "5"});
+        EXPECT_EQ(DemoCounts(PortOf(again.FirstLine())), first);
+    }
+    std::filesystem::remove(db);
 }
 
 TEST(BinaryTest, NewsArriveByThemselves) {
@@ -168,6 +211,8 @@ TEST(BinaryTest, HelpAndBadOptions) {
     EXPECT_EQ(bad.Wait(), 2);
     SandboxProcess unknown({"--nie-ma"});
     EXPECT_EQ(unknown.Wait(), 2);
+    SandboxProcess badRate({"--throttle", "-1"});
+    EXPECT_EQ(badRate.Wait(), 2);
 }
 
 }  // namespace

@@ -86,9 +86,9 @@ void SandboxTest::SetUp() {
     {
         AdFactory factory(BuiltInComboValues(), 7);
         const auto lock = exchange_->Lock();
-        SeedDemoData(*exchange_, SeededAds(), factory);
+        ASSERT_EQ(SeedDemoData(*exchange_, SeededAds(), factory), SeedOutcome::Seeded);
     }
-    server_ = std::make_unique<Server>(*exchange_);
+    server_ = std::make_unique<Server>(*exchange_, ThrottleBytesPerSecond());
     port_ = server_->Bind(0);
     ASSERT_GT(port_, 0);
     thread_ = std::thread([this] { server_->Listen(); });

@@ -31,7 +31,8 @@ struct Download {
 Download ParseDownload(const std::string& body);
 
 // An in-memory exchange with the demo accounts and `SeededAds()` ads, served on a free port of
-// 127.0.0.1 for the test's lifetime; requests go over real HTTP.
+// 127.0.0.1 for the test's lifetime (throttled when `ThrottleBytesPerSecond()` says so);
+// requests go over real HTTP.
 class SandboxTest : public ::testing::Test {
 protected:
     static constexpr int kPollMs = 1234;
@@ -39,6 +40,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
     virtual int SeededAds() const { return 16; }
+    virtual int64_t ThrottleBytesPerSecond() const { return 0; }
 
     // GET of "/kargolek/" + path; the body, or "<no reply>" when nothing came back.
     std::string Script(const std::string& path);
