@@ -115,6 +115,8 @@ TEST_F(UpdateCycleTest, PollRepliesDecidePendingAndNotice) {
         EXPECT_EQ(cycle.PollInfo(), c.reply.has_value());
         EXPECT_EQ(app.update_pending, c.pending ? 1 : 0);
         EXPECT_EQ(notices, c.notices);
+        // The status bar says whether the service was reached, until the next poll.
+        EXPECT_EQ(fake.observer.reachability.back(), c.reply.has_value());
     }
 }
 
@@ -396,6 +398,117 @@ TEST_F(UpdateCycleTest, FullStoreIsToldOncePerDownload) {
     EXPECT_EQ(fake.prompter.shown[0].text,
               "Przekroczono limit ogłoszeń.\nLiczba ogłoszeń, których nie zapisano: 2500.");
     EXPECT_EQ(fake.prompter.shown[0].caption, "Uwaga");
+}
+
+}  // namespace
+}  // namespace kgl
+
+namespace kgl {
+namespace {
+
+// Keeps what is started until the test lets it run, as a worker thread would finish it later.
+class DeferredRunner : public WorkRunner {
+public:
+    void Run(const std::function<void()>& work, Wait) override { work(); }
+    void Start(std::function<void()> work, std::function<void()> done) override {
+        started.push_back({std::move(work), std::move(done)});
+    }
+    // Runs the oldest started work, then its end, as the caller's thread would receive it.
+    void FinishNext() {
+        auto [work, done] = std::move(started.front());
+        started.erase(started.begin());
+        work();
+        done();
+    }
+
+    std::vector<std::pair<std::function<void()>, std::function<void()>>> started;
+};
+
+class BackgroundUpdateTest : public UpdateCycleTest {
+protected:
+    BackgroundUpdateTest()
+        : session(test::kFakeServiceBase, fake.transport, fake.prompter, fake.status, runner) {
+        app.ads.Merge(StoredAd(1, "Opole"));
+        app.ads.Merge(StoredAd(2, "Kalisz"));
+        EXPECT_TRUE(SaveData(app, fake.secrets, fake.clock).ok());
+        savedConf = ReadFile(app.data_dir / "conf.kgl");
+        app.update_pending = 1;
+        fake.transport.downloads.push_back(std::string("lastupdate=") + kNewStamp + "\nadvs=1\n" +
+                                           AdLines(3, "Gniezno", kNewStamp) + "msgs=1\n" +
+                                           MessageLines(40, "Zlecenie"));
+    }
+
+    DeferredRunner runner;
+    ServiceSession session;
+    std::string savedConf;
+};
+
+// The download and the merge each end later, on the caller's thread; until the merge has ended
+// the store, the messages and the stamp are as they were, and the stamp is written last.
+TEST_F(BackgroundUpdateTest, TheMergeTakesTheStoresPlaceOnlyOnceItHasEnded) {
+    UpdateCycle cycle(app, session, fake.clock, fake.observer);
+    EXPECT_EQ(cycle.CheckForUpdate(), UpdateCheck::Running);
+    EXPECT_TRUE(cycle.downloading());
+    EXPECT_EQ(cycle.CheckForUpdate(), UpdateCheck::NothingPending);
+
+    runner.FinishNext();  // the download
+    ASSERT_EQ(runner.started.size(), 1u);
+    EXPECT_EQ(app.ads.ads_count(), 2);
+    EXPECT_EQ(app.lastupdate, kOldStamp);
+    EXPECT_EQ(ReadFile(app.data_dir / "conf.kgl"), savedConf);
+
+    runner.FinishNext();  // the merge, on a copy
+    EXPECT_FALSE(cycle.downloading());
+    ASSERT_EQ(app.ads.ads_count(), 3);
+    EXPECT_STREQ(app.ads[2].city_from, "Gniezno");
+    EXPECT_EQ(app.msgs.msgs_count(), 1);
+    EXPECT_EQ(app.lastupdate, kNewStamp);
+    EXPECT_NE(ReadFile(app.data_dir / "conf.kgl").find(kNewStamp), std::string::npos);
+    EXPECT_NE(ReadFile(app.data_dir / "advs.kgl").find("city_from=Gniezno"), std::string::npos);
+    EXPECT_EQ(events, (std::vector<std::string>{"show download notice", "refresh",
+                                                "hide download notice"}));
+    EXPECT_TRUE(fake.prompter.shown.empty());
+}
+
+// What the user did to the store while the merge ran (here: read an ad) is not undone by it.
+TEST_F(BackgroundUpdateTest, AStoreChangedDuringTheMergeIsMergedAgainKeepingTheChange) {
+    UpdateCycle cycle(app, session, fake.clock, fake.observer);
+    cycle.CheckForUpdate();
+    runner.FinishNext();
+    app.ads.MarkRead(0);
+    const int32_t readId = app.ads[0].id;
+    runner.FinishNext();
+
+    ASSERT_EQ(app.ads.ads_count(), 3);
+    EXPECT_EQ(app.ads[0].id, readId);
+    EXPECT_EQ(app.ads[0].read, 1);
+    EXPECT_EQ(app.lastupdate, kNewStamp);
+    EXPECT_EQ(app.msgs.msgs_count(), 1);
+}
+
+// "Anuluj": nothing applied, nothing told, the stamp kept, and the next activation after a poll
+// downloads the update again.
+TEST_F(BackgroundUpdateTest, ACancelledDownloadChangesNothing) {
+    UpdateCycle cycle(app, session, fake.clock, fake.observer);
+    cycle.CheckForUpdate();
+    ASSERT_NE(fake.observer.shownProgress, nullptr);
+    fake.observer.shownProgress->cancel = true;
+    runner.FinishNext();
+
+    EXPECT_FALSE(cycle.downloading());
+    EXPECT_TRUE(runner.started.empty());
+    EXPECT_EQ(app.ads.ads_count(), 2);
+    EXPECT_EQ(app.lastupdate, kOldStamp);
+    EXPECT_EQ(ReadFile(app.data_dir / "conf.kgl"), savedConf);
+    EXPECT_TRUE(fake.prompter.shown.empty());
+    EXPECT_EQ(events.back(), "hide download notice");
+
+    fake.transport.replies.push_back("1\n0\n");
+    ASSERT_TRUE(cycle.PollInfo());
+    EXPECT_EQ(cycle.CheckForUpdate(), UpdateCheck::Running);
+    runner.FinishNext();
+    runner.FinishNext();
+    EXPECT_EQ(app.lastupdate, kNewStamp);
 }
 
 }  // namespace
