@@ -27,6 +27,7 @@ public:
     void ShowDownloadNotice() override {}
     void HideDownloadNotice() override {}
     void RefreshList() override {}
+    void AnnounceFilterMatches(const FilterMatchNews&) override {}
     void SetStatusText(const std::string&) override {}
 
     int messages = 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/adlist/FilterMatchNews.h"
 #include "core/app/AppData.h"
 #include "core/app/Settings.h"
 #include "core/service/QueryEscape.h"
@@ -12,6 +13,7 @@
 #include "core/service/ServiceSession.h"
 #include "core/store/KeyValue.h"
 #include "core/store/LineReader.h"
+#include "core/store/Stamps.h"
 #include "core/store/StoreFile.h"
 
 namespace kgl {
@@ -77,6 +79,11 @@ UpdateCheck UpdateCycle::CheckForUpdate() {
     // After a failed download dwd.kgl is left unread, so an older one is never applied twice.
     const Applied applied = downloaded ? ApplyDownload() : Applied{};
     observer_.RefreshList();
+    if (applied.result == UpdateCheck::Applied && app_.filter_alerts != 0) {
+        const FilterMatchNews news = FindFilterMatchNews(ListInputsOf(app_), TodayStamp(clock_));
+        if (news.count > 0)
+            observer_.AnnounceFilterMatches(news);
+    }
     observer_.HideDownloadNotice();
     Tell(applied);
     return applied.result;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/adlist/FilterMatchNews.h"
 #include "core/platform/StatusSink.h"
 
 namespace kgl {
@@ -15,6 +16,9 @@ public:
     virtual void HideDownloadNotice() = 0;
     // Rebuilds the list in its current view mode and page.
     virtual void RefreshList() = 0;
+    // A download applied and saved brought new ads that the active filters accept (only while
+    // the user asked for such alerts).
+    virtual void AnnounceFilterMatches(const FilterMatchNews& news) = 0;
 };
 
 }  // namespace kgl

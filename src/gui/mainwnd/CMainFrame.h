@@ -78,6 +78,9 @@ public:
     void ShowDownloadNotice() override;
     void HideDownloadNotice() override;
     void RefreshList() override;
+    // In a desktop notification whose click shows the new matching ads; without a tray, in the
+    // status bar.
+    void AnnounceFilterMatches(const FilterMatchNews& news) override;
 
     // Loads the banner page once; nothing without a banner pane.
     void LoadBanner(const QString& address);
@@ -122,6 +125,7 @@ public Q_SLOTS:
     void OnAbout();
     void OnTrayAds();
     void OnTrayMessages();
+    void OnFilterAlertClicked();
     void OnPagePrev();
     void OnPageNext();
 
@@ -148,6 +152,7 @@ private:
     std::unique_ptr<CDownloadingDlg> downloadNotice_;
     CSystemTray* tray_ = nullptr;
     QLabel* statusText_ = nullptr;
+    QLabel* filterAlert_ = nullptr;  // the status bar's alert where there is no tray
     PagingBar* pagingBar_ = nullptr;
     CUsefulSplitterWnd* splitter_ = nullptr;
     CBannerView* bannerView_ = nullptr;

@@ -156,10 +156,15 @@ public:
             onHideDownloadNotice();
     }
     void RefreshList() override { events.push_back("refresh"); }
+    void AnnounceFilterMatches(const FilterMatchNews& news) override {
+        events.push_back("filter matches");
+        filterNews.push_back(news);
+    }
     void SetStatusText(const std::string& text) override { statusTexts.push_back(text); }
 
     std::vector<std::pair<int, int>> notices;  // (messages, ads)
     std::vector<std::string> events;
+    std::vector<FilterMatchNews> filterNews;
     std::vector<std::string> statusTexts;
     std::function<void()> onShowDownloadNotice;
     std::function<void()> onHideDownloadNotice;
