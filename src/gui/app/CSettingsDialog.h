@@ -12,7 +12,8 @@ class QPushButton;
 
 namespace kgl {
 
-// "Ustawienia": login, password, "Pamiętaj hasło", "Uruchamiaj ze startem systemu". At start-up
+// "Ustawienia": login, password, "Pamiętaj hasło", "Uruchamiaj ze startem systemu", "Powiadamiaj o
+// ogłoszeniach pasujących do filtrów". At start-up
 // it logs in ("Ok"); from the main menu it is the settings window ("Zapisz"). It ends with OK
 // only after the settings were applied and saved.
 class CSettingsDialog : public QDialog {
@@ -39,6 +40,7 @@ private:
     QLineEdit* editPassword_;
     QCheckBox* checkRemember_;
     QCheckBox* checkStartup_;
+    QCheckBox* checkFilterAlerts_;
     QPushButton* buttonOk_;
 };
 
