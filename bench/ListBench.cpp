@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "BenchFixture.h"
+#include "core/adlist/FilterMatchNews.h"
 #include "core/adlist/ListViewState.h"
 #include "core/adlist/Sorting.h"
 
@@ -34,6 +35,18 @@ void BM_ShowAds(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ShowAds)->Arg(3)->Arg(6)->Arg(7)->Unit(benchmark::kMillisecond);
+
+// The alert's count after a download: what mode 11 lists with the ten active filters, and the
+// routes of its first ads.
+void BM_FilterMatchNews(benchmark::State& state) {
+    const AppData& app = LoadedApp();
+    const std::string& today = Files().data.today;
+    for (auto _ : state) {
+        const FilterMatchNews news = FindFilterMatchNews(ListInputsOf(app), today);
+        benchmark::DoNotOptimize(news.count);
+    }
+}
+BENCHMARK(BM_FilterMatchNews)->Unit(benchmark::kMillisecond);
 
 // Floor: a bare loop that compares every ad's date_to with today.
 void BM_ShowAdsFloor(benchmark::State& state) {

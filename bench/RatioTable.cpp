@@ -13,6 +13,8 @@ std::vector<Pairing> SuitePairings() {
         pairings.push_back({std::string("ShowAds mode ") + mode, std::string("BM_ShowAds/") + mode,
                             "BM_ShowAdsFloor", 10, 10});
     }
+    pairings.push_back(
+        {"filter alert after a download", "BM_FilterMatchNews", "BM_ShowAdsFloor", 0, 0});
     for (const char* typed : {"0", "1", "2"}) {
         pairings.push_back({std::string("quick search, keystroke ") + typed,
                             std::string("BM_QuickSearch/") + typed, "BM_ShowAdsFloor", 5, 10});

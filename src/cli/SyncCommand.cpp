@@ -28,6 +28,7 @@ public:
     void HideDownloadNotice() override {}
     void RefreshList() override {}
     void ShowServiceReachable(bool) override {}
+    void AnnounceFilterMatches(const FilterMatchNews&) override {}
     void SetStatusText(const std::string&) override {}
 
     int messages = 0;

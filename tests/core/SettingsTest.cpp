@@ -145,6 +145,46 @@ TEST(SaveDataTest, WritesTheSettingsInOrderAndThePasswordOnlyToTheSecretStore) {
     EXPECT_TRUE(f.secrets.entries.empty());
 }
 
+// The filter alerts' switch: written last and only while on, so that a file cut at its 1024th
+// byte loses it before any older line and older versions read exactly the file they write.
+TEST(SaveDataTest, FilterAlertsAreTheLastLineWrittenOnlyWhileOn) {
+    Fixture f;
+    f.app.client_id = 4711;
+    f.app.login = "jan";
+    f.app.lastupdate = "20261216120000";
+    f.app.filter_alerts = 1;
+    EXPECT_TRUE(f.Save().ok());
+    EXPECT_EQ(test::ReadBytes(f.dir / "conf.kgl"),
+              "id=4711\nstartup=0\nremember=1\nlogin=jan\nlastupdate=20261216120000\n"
+              "updatebefore=\nfilteralerts=1\n");
+    AppData reloaded;
+    reloaded.data_dir = f.dir.path();
+    ASSERT_EQ(LoadData(reloaded, f.secrets, f.prompter), 1);
+    EXPECT_EQ(reloaded.filter_alerts, 1);
+    EXPECT_EQ(reloaded.updatebefore, "");
+
+    f.app.filter_alerts = 0;
+    EXPECT_TRUE(f.Save().ok());
+    EXPECT_EQ(test::ReadBytes(f.dir / "conf.kgl").find("filteralerts"), std::string::npos);
+}
+
+TEST(LoadDataTest, FilterAlertsAreOffUnlessTheFileTurnsThemOn) {
+    const std::pair<std::string, int32_t> cases[] = {
+        {"id=5\nremember=0\n", 0},  // an older version's file
+        {"id=5\nfilteralerts=1\nremember=0\n", 1},
+        {"id=5\nremember=0\nfilteralerts=0\n", 0},
+        {"id=5\nremember=0\nfilteralerts=1", 0},  // the last line without LF is lost
+    };
+    for (const auto& [conf, alerts] : cases) {
+        Fixture f;
+        test::WriteBytes(f.dir / "conf.kgl", conf);
+        ASSERT_EQ(f.Load(), 1) << conf;
+        EXPECT_EQ(f.app.filter_alerts, alerts) << conf;
+        EXPECT_EQ(f.app.client_id, 5) << conf;
+        EXPECT_EQ(f.app.remember, 0) << conf;
+    }
+}
+
 TEST(SaveDataTest, MovesTheLegacyPasswordIntoTheSecretStore) {
     Fixture f;
     fs::copy_file(fs::path(KARGOLEK_TEST_DATA) / "conf_legacy.kgl", f.dir / "conf.kgl");

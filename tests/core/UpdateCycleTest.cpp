@@ -171,6 +171,66 @@ TEST_F(UpdateCycleTest, DownloadMergesSavesAndRefreshes) {
               (std::vector<std::string>{"Trwa pobieranie danych z serwera", ""}));
 }
 
+// The alert comes only after a download was applied and saved, with alerts on, and counts the
+// new ads that the active filters accept: the stored ad from Poznań came with an earlier download.
+TEST_F(UpdateCycleTest, AppliedDownloadAnnouncesNewAdsMatchingTheActiveFilters) {
+    const std::string download =
+        std::string("lastupdate=") + kNewStamp + "\nadvs=3\n" + AdLines(2, "Pozna\xf1", kNewStamp) +
+        AdLines(3, "Opole", kNewStamp) + AdLines(4, "Pozna\xf1 Wilda", kNewStamp) + "msgs=0\n";
+    const std::vector<std::string> quiet = {"show download notice", "refresh",
+                                            "hide download notice"};
+    struct Case {
+        const char* name;
+        int32_t filterAlerts;
+        bool filterActive;
+        std::optional<std::string> download;
+        bool confBlocked;
+        int announced;  // 0: no alert
+    };
+    const Case cases[] = {
+        {"alerts on", 1, true, download, false, 2},
+        {"alerts off", 0, true, download, false, 0},
+        {"no active filter", 1, false, download, false, 0},
+        {"download failed", 1, true, std::nullopt, false, 0},
+        {"not saved", 1, true, download, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppData data;
+        data.data_dir = app.data_dir / c.name;
+        fs::create_directories(data.data_dir);
+        if (c.confBlocked)
+            fs::create_directories(data.data_dir / "conf.kgl" / "x");  // cannot become a file
+        data.lastupdate = kOldStamp;
+        data.update_pending = 1;
+        data.filter_alerts = c.filterAlerts;
+        FILTER fromPoznan;
+        fromPoznan.city_from = "Pozna";
+        fromPoznan.active = c.filterActive;
+        data.filters = {fromPoznan};
+        ADV earlier = StoredAd(1, "Pozna\xf1");
+        CopyField(earlier.date_download, kOldStamp);
+        data.ads.Merge(earlier);
+        test::FakePlatform platform;
+        platform.transport.downloads.push_back(c.download);
+        UpdateCycle cycle(data, platform.session, platform.clock, platform.observer);
+        cycle.CheckForUpdate();
+
+        if (c.announced == 0) {
+            EXPECT_EQ(platform.observer.events, quiet);
+            continue;
+        }
+        EXPECT_EQ(platform.observer.events,
+                  (std::vector<std::string>{"show download notice", "refresh", "filter matches",
+                                            "hide download notice"}));
+        ASSERT_EQ(platform.observer.filterNews.size(), 1u);
+        EXPECT_EQ(platform.observer.filterNews[0].count, c.announced);
+        EXPECT_EQ(platform.observer.filterNews[0].routes,
+                  (std::vector<std::string>{"Polska, Pozna\xf1 \x96 , ",
+                                            "Polska, Pozna\xf1 Wilda \x96 , "}));
+    }
+}
+
 TEST_F(UpdateCycleTest, TwoActivationsStartOneDownload) {
     app.update_pending = 1;
     fake.transport.downloads.push_back(std::string("lastupdate=") + kNewStamp +

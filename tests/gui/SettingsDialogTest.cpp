@@ -73,12 +73,16 @@ private Q_SLOTS:
         f.data.password = "tajne";
         f.data.remember = 0;
         f.data.startup = 1;
+        f.data.filter_alerts = 1;
         f.Open(false);
         QCOMPARE(f.dialog->windowTitle(), QStringLiteral("Ustawienia"));
         QCOMPARE(f.dialog->findChild<QLineEdit*>("editLogin")->text(), QStringLiteral("spółka"));
         QCOMPARE(f.dialog->findChild<QLineEdit*>("editPassword")->echoMode(), QLineEdit::Password);
         QVERIFY(!f.dialog->findChild<QCheckBox*>("checkRemember")->isChecked());
         QVERIFY(f.dialog->findChild<QCheckBox*>("checkStartup")->isChecked());
+        QCOMPARE(f.dialog->findChild<QCheckBox*>("checkFilterAlerts")->text(),
+                 QStringLiteral("Powiadamiaj o ogłoszeniach pasujących do filtrów"));
+        QVERIFY(f.dialog->findChild<QCheckBox*>("checkFilterAlerts")->isChecked());
         QCOMPARE(f.dialog->findChild<QPushButton*>("buttonOk")->text(), QStringLiteral("Ok"));
         QVERIFY(!(f.dialog->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(f.dialog->windowFlags() &
@@ -168,6 +172,7 @@ private Q_SLOTS:
         f.Open(settingsMode);
         f.dialog->show();
         f.Fill(login, password, remember, true);
+        f.dialog->findChild<QCheckBox*>("checkFilterAlerts")->setChecked(true);
         f.PressOk();
 
         QCOMPARE(int(f.account.checks.size()), checks);
@@ -185,6 +190,7 @@ private Q_SLOTS:
         QCOMPARE(f.account.autostarts, closed ? 1 : 0);
         if (closed)
             QCOMPARE(f.data.startup, 1);
+        QCOMPARE(f.data.filter_alerts, closed ? 1 : 0);
         if (closed && checks == 0) {
             // Settings only: the account of the run stays.
             QCOMPARE(f.data.remember, 0);

@@ -33,6 +33,8 @@ struct AppData {
     // the secret store has taken the password, so it is never lost on the way.
     bool password_in_settings_file = false;
     int32_t startup = 0;
+    // A desktop notification when a download brings new ads that the active filters accept.
+    int32_t filter_alerts = 0;
     int32_t update_pending = 0;
     AdStore ads;
     SortState sort;

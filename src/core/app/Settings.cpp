@@ -22,10 +22,12 @@ namespace {
 
 constexpr std::size_t kSettingsRead = 1024;
 
-enum Key { kId, kLogin, kPass, kRemember, kStartup, kLastUpdate, kUpdateBefore };
-const char* const kNames[] = {"id",      "login",      "pass",        "remember",
-                              "startup", "lastupdate", "updatebefore"};
-static_assert(std::size(kNames) == kUpdateBefore + 1);
+// Later keys go last: a key is matched against the names in order, and older versions skip a key
+// that occurs in none of their names.
+enum Key { kId, kLogin, kPass, kRemember, kStartup, kLastUpdate, kUpdateBefore, kFilterAlerts };
+const char* const kNames[] = {"id",      "login",      "pass",         "remember",
+                              "startup", "lastupdate", "updatebefore", "filteralerts"};
+static_assert(std::size(kNames) == kFilterAlerts + 1);
 
 // The first kSettingsRead bytes of conf.kgl; false when it cannot be opened.
 bool ReadSettingsBytes(const std::filesystem::path& file, std::string& bytes) {
@@ -78,6 +80,9 @@ bool ApplySettings(const std::string& bytes, AppData& app) {
             case kUpdateBefore:
                 app.updatebefore = value;
                 break;
+            case kFilterAlerts:
+                app.filter_alerts = ToInt(value);
+                break;
             default:
                 break;
         }
@@ -97,6 +102,10 @@ std::string FormatSettings(const AppData& app) {
         AppendKeyValue(out, "pass", app.password);
     AppendKeyValue(out, "lastupdate", app.lastupdate);
     AppendKeyValue(out, "updatebefore", app.updatebefore);
+    // Last, so that a file cut at its 1024th byte loses this line before any older one; left out
+    // while off, so the file stays what older versions write.
+    if (app.filter_alerts)
+        AppendKeyValue(out, "filteralerts", app.filter_alerts);
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/adlist/FilterMatchNews.h"
 #include "core/app/AppData.h"
 #include "core/app/Settings.h"
 #include "core/platform/Transport.h"
@@ -13,6 +14,7 @@
 #include "core/service/ServiceSession.h"
 #include "core/store/KeyValue.h"
 #include "core/store/LineReader.h"
+#include "core/store/Stamps.h"
 #include "core/store/StoreFile.h"
 
 namespace kgl {
@@ -215,6 +217,11 @@ UpdateCycle::Applied UpdateCycle::Commit(Merge& merge) {
 void UpdateCycle::Finish(const Applied& applied) {
     lastEnd_ = applied.result;
     observer_.RefreshList();
+    if (applied.result == UpdateCheck::Applied && app_.filter_alerts != 0) {
+        const FilterMatchNews news = FindFilterMatchNews(ListInputsOf(app_), TodayStamp(clock_));
+        if (news.count > 0)
+            observer_.AnnounceFilterMatches(news);
+    }
     observer_.HideDownloadNotice();
     progress_.reset();
     // A box below may deliver another activation; it must not start a second download.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/adlist/FilterMatchNews.h"
 #include "core/platform/StatusSink.h"
 
 namespace kgl {
@@ -20,6 +21,9 @@ public:
     virtual void RefreshList() = 0;
     // Whether the last poll reached the service; shown until a later poll says otherwise.
     virtual void ShowServiceReachable(bool reachable) = 0;
+    // A download applied and saved brought new ads that the active filters accept (only while
+    // the user asked for such alerts).
+    virtual void AnnounceFilterMatches(const FilterMatchNews& news) = 0;
 };
 
 }  // namespace kgl

@@ -44,6 +44,9 @@ CSettingsDialog::CSettingsDialog(AppData& data, AccountServices& account, Prompt
     checkRemember_->setObjectName(QStringLiteral("checkRemember"));
     checkStartup_ = new QCheckBox(QStringLiteral("Uruchamiaj ze startem systemu"));
     checkStartup_->setObjectName(QStringLiteral("checkStartup"));
+    checkFilterAlerts_ =
+        new QCheckBox(QStringLiteral("Powiadamiaj o ogłoszeniach pasujących do filtrów"));
+    checkFilterAlerts_->setObjectName(QStringLiteral("checkFilterAlerts"));
     buttonOk_ = new QPushButton(settingsMode ? QStringLiteral("Zapisz") : QStringLiteral("Ok"));
     buttonOk_->setObjectName(QStringLiteral("buttonOk"));
     buttonOk_->setDefault(true);
@@ -74,6 +77,7 @@ CSettingsDialog::CSettingsDialog(AppData& data, AccountServices& account, Prompt
     layout->addLayout(grid);
     layout->addWidget(checkRemember_);
     layout->addWidget(checkStartup_);
+    layout->addWidget(checkFilterAlerts_);
     layout->addSpacing(6);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -83,6 +87,7 @@ CSettingsDialog::CSettingsDialog(AppData& data, AccountServices& account, Prompt
 
     checkRemember_->setChecked(data_.remember != 0);
     checkStartup_->setChecked(data_.startup != 0);
+    checkFilterAlerts_->setChecked(data_.filter_alerts != 0);
     editLogin_->setText(FromCp1250(data_.login));
     editPassword_->setText(FromCp1250(data_.password));
     // With the login known, the password is what is left to type.
@@ -95,11 +100,13 @@ void CSettingsDialog::accept() {
     const std::string password = ToCp1250(editPassword_->text().trimmed());
     const bool remember = checkRemember_->isChecked();
     const bool startup = checkStartup_->isChecked();
+    const bool filterAlerts = checkFilterAlerts_->isChecked();
 
     // Settings only: the account stays as it is and the service is not asked.
     if (settings_mode_ && !remember) {
         data_.remember = 0;
         data_.startup = startup ? 1 : 0;
+        data_.filter_alerts = filterAlerts ? 1 : 0;
         if (SaveAndApply())
             QDialog::accept();
         return;
@@ -115,6 +122,7 @@ void CSettingsDialog::accept() {
     data_.password = CutToField(password);
     data_.remember = remember ? 1 : 0;
     data_.startup = startup ? 1 : 0;
+    data_.filter_alerts = filterAlerts ? 1 : 0;
     if (SaveAndApply())
         QDialog::accept();
 }

@@ -12,9 +12,9 @@ class QPushButton;
 
 namespace kgl {
 
-// "Ustawienia": login, password, "Pamiętaj hasło", "Uruchamiaj ze startem systemu". At start-up
-// it logs in ("Ok"); from the main menu it is the settings window ("Zapisz"). It ends with OK
-// only after the settings were applied and saved.
+// "Ustawienia": login, password, "Pamiętaj hasło", "Uruchamiaj ze startem systemu", "Powiadamiaj o
+// ogłoszeniach pasujących do filtrów". At start-up it logs in ("Ok"); from the main menu it is the
+// settings window ("Zapisz"). It ends with OK only after the settings were applied and saved.
 class CSettingsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -39,6 +39,7 @@ private:
     QLineEdit* editPassword_;
     QCheckBox* checkRemember_;
     QCheckBox* checkStartup_;
+    QCheckBox* checkFilterAlerts_;
     QPushButton* buttonOk_;
 };
 

@@ -10,6 +10,7 @@
 
 #include "core/filters/FilterCommands.h"
 #include "core/filters/FilterList.h"
+#include "desktop/TextCodec.h"
 #include "gui/adeditor/CAddDialog.h"
 #include "gui/app/CSettingsDialog.h"
 #include "gui/company/CCompanyDlg.h"
@@ -38,6 +39,17 @@ QRect WorkArea(const QWidget* near) {
     return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
+QString FilterAlertHeadline(int count) {
+    return QStringLiteral("Nowe ogłoszenia pasujące do Twoich filtrów: %1").arg(count);
+}
+
+QStringList RouteLines(const FilterMatchNews& news) {
+    QStringList lines;
+    for (const std::string& route : news.routes)
+        lines.append(FromCp1250(route));
+    return lines;
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame(AppData& data, const Services& services, AccountServices& account,
@@ -64,6 +76,7 @@ CMainFrame::CMainFrame(AppData& data, const Services& services, AccountServices&
 
     tray_ = new CSystemTray(res::AppIcon(), TrayHostReportsDoubleClicks(), this);
     connect(tray_, &CSystemTray::command, this, &CMainFrame::RunCommand);
+    connect(tray_, &CSystemTray::messageClicked, this, &CMainFrame::OnFilterAlertClicked);
     trayAvailable_ = tray_->Create();
 
     // One text area, no indicator panes.
@@ -74,6 +87,10 @@ CMainFrame::CMainFrame(AppData& data, const Services& services, AccountServices&
     unreachable_->setObjectName(QStringLiteral("labelUnreachable"));
     unreachable_->hide();
     statusBar()->addPermanentWidget(unreachable_);
+    // Its own area: the status text is cleared after every request.
+    filterAlert_ = new QLabel;
+    filterAlert_->setObjectName(QStringLiteral("labelFilterAlert"));
+    statusBar()->addPermanentWidget(filterAlert_);
     statusBar()->setSizeGripEnabled(true);
 
     pollTimer_.setObjectName(QStringLiteral("pollTimer"));
@@ -202,11 +219,23 @@ void CMainFrame::HideDownloadNotice() {
 }
 
 void CMainFrame::RefreshList() {
+    // A download changes which ads are new: an alert of the one before no longer holds.
+    filterAlert_->clear();
     listView_->RefreshList();
 }
 
 void CMainFrame::ShowServiceReachable(bool reachable) {
     unreachable_->setVisible(!reachable);
+}
+
+void CMainFrame::AnnounceFilterMatches(const FilterMatchNews& news) {
+    const QString headline = FilterAlertHeadline(news.count);
+    const QStringList routes = RouteLines(news);
+    if (trayAvailable_) {
+        tray_->ShowMessage(headline, routes.join(QLatin1Char('\n')));
+        return;
+    }
+    filterAlert_->setText((QStringList{headline} + routes).join(QStringLiteral("; ")));
 }
 
 void CMainFrame::LoadBanner(const QString& address) {
@@ -311,6 +340,11 @@ void CMainFrame::OpenNewAd(char pl) {
 
 void CMainFrame::OnTrayAds() {
     ShowWindowFromTray();
+}
+
+void CMainFrame::OnFilterAlertClicked() {
+    ShowWindowFromTray();
+    OnViewNewMatchingFilters();
 }
 
 void CMainFrame::OnTrayMessages() {

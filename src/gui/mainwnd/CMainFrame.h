@@ -79,6 +79,9 @@ public:
     void HideDownloadNotice() override;
     void RefreshList() override;
     void ShowServiceReachable(bool reachable) override;
+    // In a desktop notification whose click shows the new matching ads; without a tray, in the
+    // status bar.
+    void AnnounceFilterMatches(const FilterMatchNews& news) override;
 
     // Loads the banner page once; nothing without a banner pane.
     void LoadBanner(const QString& address);
@@ -126,6 +129,7 @@ public Q_SLOTS:
     void OnAbout();
     void OnTrayAds();
     void OnTrayMessages();
+    void OnFilterAlertClicked();
     void OnPagePrev();
     void OnPageNext();
 
@@ -153,6 +157,7 @@ private:
     CSystemTray* tray_ = nullptr;
     QLabel* statusText_ = nullptr;
     QLabel* unreachable_ = nullptr;
+    QLabel* filterAlert_ = nullptr;  // the status bar's alert where there is no tray
     PagingBar* pagingBar_ = nullptr;
     CUsefulSplitterWnd* splitter_ = nullptr;
     CBannerView* bannerView_ = nullptr;

@@ -20,6 +20,7 @@ CSystemTray::CSystemTray(const QIcon& icon, bool hostReportsDoubleClicks, QObjec
     icon_.setToolTip(QStringLiteral(" Kargolek "));
     icon_.setContextMenu(&menu_);
     connect(&icon_, &QSystemTrayIcon::activated, this, &CSystemTray::HandleTrayMessage);
+    connect(&icon_, &QSystemTrayIcon::messageClicked, this, &CSystemTray::messageClicked);
 }
 
 QAction* CSystemTray::AddCommand(const QString& text, int id, const QString& objectName) {
@@ -35,6 +36,11 @@ bool CSystemTray::Create() {
         return false;
     icon_.show();
     return true;
+}
+
+void CSystemTray::ShowMessage(const QString& title, const QString& text) {
+    lastMessage_ = {title, text};
+    icon_.showMessage(title, text, QSystemTrayIcon::Information);
 }
 
 bool CSystemTray::HandleTrayMessage(QSystemTrayIcon::ActivationReason reason) {

@@ -26,11 +26,22 @@ public:
     // meant something.
     bool HandleTrayMessage(QSystemTrayIcon::ActivationReason reason);
 
+    // A desktop notification (freedesktop notifications on Linux); a click on it emits
+    // messageClicked.
+    void ShowMessage(const QString& title, const QString& text);
+    // The latest notification asked for, as the desktop was given it: it cannot be read back.
+    struct Message {
+        QString title;
+        QString text;
+    };
+    const Message& lastMessage() const { return lastMessage_; }
+
     QMenu& menu() { return menu_; }
     QSystemTrayIcon& icon() { return icon_; }
 
 Q_SIGNALS:
     void command(int id);
+    void messageClicked();
 
 private:
     QAction* AddCommand(const QString& text, int id, const QString& objectName);
@@ -38,6 +49,7 @@ private:
     QMenu menu_;
     QSystemTrayIcon icon_;
     QAction* defaultAction_ = nullptr;
+    Message lastMessage_;
     const bool hostReportsDoubleClicks_;
 };
 

@@ -166,10 +166,15 @@ public:
     }
     void RefreshList() override { events.push_back("refresh"); }
     void ShowServiceReachable(bool reachable) override { reachability.push_back(reachable); }
+    void AnnounceFilterMatches(const FilterMatchNews& news) override {
+        events.push_back("filter matches");
+        filterNews.push_back(news);
+    }
     void SetStatusText(const std::string& text) override { statusTexts.push_back(text); }
 
     std::vector<std::pair<int, int>> notices;  // (messages, ads)
     std::vector<std::string> events;
+    std::vector<FilterMatchNews> filterNews;
     std::vector<std::string> statusTexts;
     std::vector<bool> reachability;
     TransferProgress* shownProgress = nullptr;
