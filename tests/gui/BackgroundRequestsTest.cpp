@@ -210,6 +210,20 @@ private Q_SLOTS:
         QVERIFY(progress.cancel);
         QVERIFY(!notice.cancelButton().isEnabled());
     }
+
+    // "Zamknij" during a request ends every event loop of the application; the request still
+    // waits for its answer instead of reading a reply the worker has not written yet. (Last: the
+    // application stays quitting.)
+    void quittingDuringARequestStillWaitsForItsEnd() {
+        Fixture f;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(f.transport.waiting());
+            QCoreApplication::quit();
+            f.ReleaseAfterEventsFlow();
+        });
+        QCOMPARE(f.session.Request("info.php"), std::optional<std::string>("OK\n"));
+        QVERIFY(!f.transport.waiting());
+    }
 };
 
 QTEST_MAIN(BackgroundRequestsTest)

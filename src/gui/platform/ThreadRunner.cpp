@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
+#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -76,13 +77,18 @@ void ThreadRunner::Run(const std::function<void()>& work, Wait wait) {
     std::optional<BusyIndicator> busy;
     if (wait == Wait::Busy)
         busy.emplace();
-    QEventLoop loop;
-    pool_.start([&work, &loop] {
+    std::atomic<bool> ended{false};
+    pool_.start([this, &work, &ended] {
         work();
-        // Queued: the loop quits on its own thread, once it runs, however soon the work ended.
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        ended = true;
+        // Wakes the waiting loop below, however soon the work ended.
+        QMetaObject::invokeMethod(
+            this, [] {}, Qt::QueuedConnection);
     });
-    loop.exec();
+    // Not a QEventLoop: the application's quit ends every event loop at once, and the work
+    // writes into this frame until it has ended.
+    while (!ended)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void ThreadRunner::Start(std::function<void()> work, std::function<void()> done) {
@@ -93,19 +99,16 @@ void ThreadRunner::Start(std::function<void()> work, std::function<void()> done)
             this,
             [this, done = std::move(done)] {
                 done();
-                if (--started_ == 0)
-                    Q_EMIT idle();
+                --started_;
             },
             Qt::QueuedConnection);
     });
 }
 
 void ThreadRunner::Drain() {
-    if (started_ == 0)
-        return;
-    QEventLoop loop;
-    connect(this, &ThreadRunner::idle, &loop, &QEventLoop::quit);
-    loop.exec();
+    // Each ended work posts its `done`, which wakes this loop.
+    while (started_ > 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 }  // namespace kgl

@@ -24,9 +24,6 @@ public:
     // program saves its files at exit, nothing may still be writing them.
     void Drain();
 
-Q_SIGNALS:
-    void idle();
-
 private:
     QThreadPool pool_;
     // Started works whose `done` has not run yet.
