@@ -1,7 +1,8 @@
 // kargolek_gui_bench: how late the window's event loop runs while the main window downloads the
-// full exchange (50,000 ads, the sandbox's most) from exchange-sandbox over a throttled link, merges and shows it.
-// Reports the longest stall during the download, the longest including the merge and the list's
-// refresh, the 99th percentile, and the time from the poll to the refreshed list.
+// full exchange (50,000 ads, the sandbox's most) from exchange-sandbox over a throttled link,
+// merges and shows it. Reports the longest stall during the download, the longest including the
+// merge and the list's refresh, the 99th percentile, and the time from the poll to the refreshed
+// list.
 
 #include <benchmark/benchmark.h>
 
