@@ -21,8 +21,8 @@
 #include "core/app/Services.h"
 #include "core/app/SystemClock.h"
 #include "core/app/UpdateCycle.h"
-#include "core/service/CurlTransport.h"
 #include "core/service/ServiceSession.h"
+#include "core/service/SystemTransport.h"
 #include "core/store/DictionaryFile.h"
 #include "gui/mainwnd/CDownloadingDlg.h"
 #include "gui/mainwnd/CMainFrame.h"
@@ -88,10 +88,10 @@ void BM_DownloadStall(benchmark::State& state) {
         data.lastupdate = "20000101000000";
         kgl::MessageBoxPrompter prompter;
         kgl::StatusTextSignal status;
-        kgl::CurlTransport transport;
+        const auto transport = kgl::MakeSystemTransport();
         Probe probe;
         PhaseRunner runner(probe);
-        kgl::ServiceSession session(sandbox.base(), transport, prompter, status, runner);
+        kgl::ServiceSession session(sandbox.base(), *transport, prompter, status, runner);
         kgl::SystemClock clock;
         NoAccount account;
         if (kgl::CheckAccount(data, session, "demo", "demo") != kgl::kAccountLoggedIn) {

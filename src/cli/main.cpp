@@ -4,8 +4,8 @@
 
 #include "cli/Cli.h"
 #include "core/app/SystemClock.h"
-#include "core/service/CurlTransport.h"
 #include "core/service/ServiceAddress.h"
+#include "core/service/SystemTransport.h"
 #include "desktop/DataDirectory.h"
 #include "desktop/KeychainSecretStore.h"
 
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     kgl::cli::CliServices services{
         clock,
         secrets,
-        [] { return std::make_unique<kgl::CurlTransport>(); },
+        [] { return kgl::MakeSystemTransport(); },
         [] {
             return std::filesystem::path(
                 kgl::FindDataDirectory(kgl::CurrentDataDirectoryPlaces()).toStdString());

@@ -28,6 +28,8 @@ TEST(WriteFileAtomicallyTest, CreatesAndReplacesTheFileLeavingNothingElse) {
 }
 
 TEST(WriteFileAtomicallyTest, FailedWriteKeepsTheOldFileWholeAndRemovesTheTemporary) {
+    if (!test::FileSizeLimit::kAvailable)
+        GTEST_SKIP() << "no file size limit stands for a full disk here";
     test::TempDir dir;
     const std::string old = "advs=1\nid=1\nkoniec=1\n";
     test::WriteBytes(dir / "advs.kgl", old);
@@ -51,6 +53,9 @@ TEST(WriteFileAtomicallyTest, FailsWhereTheFileCannotBeReplaced) {
 // The data directory holds the user's messages: a new file is the owner's alone, and a file
 // the user gave another mode keeps it.
 TEST(WriteFileAtomicallyTest, NewFilesAreTheOwnersAloneAndReplacedOnesKeepTheirMode) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no file modes; a file's security comes from its folder";
+#endif
     test::TempDir dir;
     ASSERT_TRUE(WriteFileAtomically(dir / "conf.kgl", "id=1\n"));
     EXPECT_EQ(fs::status(dir / "conf.kgl").permissions(),

@@ -16,6 +16,7 @@
 #include "core/store/AtomicFile.h"
 #include "support/Fakes.h"
 #include "support/LocalHttpServer.h"
+#include "support/LoopbackSocket.h"
 
 namespace kgl {
 namespace {
@@ -173,8 +174,8 @@ TEST_F(CurlTransportTest, HugeBodyFillsOnlyTheBuffer) {
 // The failure names the cause in Polish, with libcurl's code for support and none of its
 // English detail.
 TEST_F(CurlTransportTest, FailuresAreDescribedInPolishAndLeaveTheReply) {
-    test::LocalSocket refusing(/*listening=*/false);
-    test::LocalSocket silent(/*listening=*/true);
+    test::LoopbackSocket refusing(/*listening=*/false);
+    test::LoopbackSocket silent(/*listening=*/true);
     struct Case {
         std::string base;
         const char* failure;
@@ -246,7 +247,7 @@ TEST_F(CurlTransportTest, FailedDownloadLeavesTheFileAsItWas) {
     const fs::path file = dir / "dwd.kgl";
     std::ofstream(file) << "old";
 
-    test::LocalSocket refusing(/*listening=*/false);
+    test::LoopbackSocket refusing(/*listening=*/false);
     EXPECT_FALSE(Download(refusing.base() + "/getdata.php", file));
 
     ServeStalling("lastupdate=20261216120000\nadvs=");

@@ -13,6 +13,7 @@
 #include "support/AdSpec.h"
 #include "support/Fakes.h"
 #include "support/LocalHttpServer.h"
+#include "support/LoopbackSocket.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
@@ -66,7 +67,7 @@ TEST(PasswordSecrecyTest, OnlyTheSecretStoreEverHoldsThePassword) {
 
 // A failed account check tells the user why, never with the address that carried the password.
 TEST(PasswordSecrecyTest, ConnectionErrorsDoNotShowThePassword) {
-    test::LocalSocket refusing(/*listening=*/false);
+    test::LoopbackSocket refusing(/*listening=*/false);
     const test::LoopbackService service;
     test::RecordingPrompter prompter;
     test::RecordingStatus status;

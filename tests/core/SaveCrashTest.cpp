@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -15,6 +12,7 @@
 #include "core/filters/FilterFile.h"
 #include "core/store/AtomicFile.h"
 #include "support/AdSpec.h"
+#include "support/ChildProcess.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
 
@@ -63,29 +61,52 @@ std::vector<std::string> SavedBytes(int variant) {
     return bytes;
 }
 
+// Beside the data directory, so that the directory holds nothing but what the saves leave.
+fs::path StartedMarker(const fs::path& dataDir) {
+    return fs::path(dataDir).concat(".started");
+}
+
+// Saves the two versions in turn until killed, starting with the version after `argument`'s.
+void SaveForever(const std::string& argument) {
+    const std::size_t bar = argument.rfind('|');
+    const std::string dirName = argument.substr(0, bar);
+    const fs::path dir = std::u8string(dirName.begin(), dirName.end());
+    Version saves[] = {{dir, 0}, {dir, 1}};
+    test::WriteBytes(StartedMarker(dir), "");
+    for (int turn = std::stoi(argument.substr(bar + 1));; ++turn)
+        saves[turn % 2].Save();
+}
+
+// The child of KilledSavesLeaveEachFileOldOrNew where processes are started anew.
+TEST(SaveCrashTest, DISABLED_SavesUntilKilled) {
+    SaveForever(test::ChildArgument());
+}
+
 // A process saving the two versions in turn is killed at random moments; every file it leaves
 // must be one version or the other, never a mix, a part or nothing.
 TEST(SaveCrashTest, KilledSavesLeaveEachFileOldOrNew) {
     const std::vector<std::string> versions[] = {SavedBytes(0), SavedBytes(1)};
     test::TempDir dir;
-    Version saves[] = {{dir.path(), 0}, {dir.path(), 1}};
-    saves[0].Save();
+    Version(dir.path(), 0).Save();
 
     std::mt19937 random(20261216);
     std::uniform_int_distribution<int> delayMs(0, 60);
     const int kRuns = 25;
     for (int run = 0; run < kRuns; ++run) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (int turn = run;; ++turn)
-                saves[turn % 2].Save();
+        test::ChildProcess child("SaveCrashTest.DISABLED_SavesUntilKilled",
+                                 reinterpret_cast<const char*>(dir.path().u8string().c_str()) +
+                                     std::string("|") + std::to_string(run),
+                                 SaveForever);
+        ASSERT_TRUE(child.started());
+        // The moments are counted from the first save, however long the process took to start.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!fs::exists(StartedMarker(dir.path())) &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
-        kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(child.Kill());
+        fs::remove(StartedMarker(dir.path()));
 
         for (std::size_t i = 0; i < std::size(kSavedFiles); ++i) {
             const std::string bytes = test::ReadBytes(dir / kSavedFiles[i]);

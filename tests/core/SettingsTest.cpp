@@ -109,6 +109,32 @@ TEST(LoadDataTest, LoadsAdsSortedByValidityThenMessages) {
     EXPECT_STREQ(f.app.msgs[1].title, "Witaj");
 }
 
+// A user's folder may be named in Polish ("C:\\Users\\Łukasz"): every file is saved, replaced
+// and read again there, messages included.
+TEST(SaveDataTest, DataDirectoryNamedWithPolishLettersSavesAndLoads) {
+    Fixture f;
+    f.app.data_dir = f.dir.path() / std::u8string(u8"Dane Łukasza – źdźbło żółć");
+    fs::create_directory(f.app.data_dir);
+    test::WriteBytes(f.app.data_dir / "advs.kgl", kStoredAds);
+    fs::create_directory(f.app.data_dir / "msgs");
+    test::WriteBytes(f.app.data_dir / "msgs" / "71.kgl", "id=71\ntitle=Witaj\n");
+    test::WriteBytes(f.app.data_dir / "conf.kgl", "id=5\nlogin=jan\n");
+    ASSERT_EQ(f.Load(), 1);
+    ASSERT_EQ(f.app.ads.ads_count(), 3);
+    f.app.lastupdate = "20261216120000";
+    ASSERT_TRUE(f.Save().ok());
+    ASSERT_TRUE(f.Save().ok());  // replacing what is there
+
+    Fixture reread;
+    reread.app.data_dir = f.app.data_dir;
+    ASSERT_EQ(reread.Load(), 1);
+    EXPECT_EQ(reread.app.client_id, 5);
+    EXPECT_EQ(reread.app.lastupdate, "20261216120000");
+    EXPECT_EQ(reread.app.ads.ads_count(), 3);
+    ASSERT_EQ(reread.app.msgs.msgs_count(), 1);
+    EXPECT_STREQ(reread.app.msgs[0].title, "Witaj");
+}
+
 TEST(LoadDataTest, MissingSettingsFileLoadsNothing) {
     Fixture f;
     test::WriteBytes(f.dir / "advs.kgl", kStoredAds);
@@ -271,6 +297,8 @@ TEST(SaveDataTest, UnwritableSettingsFileSkipsTheWholeSave) {
 }
 
 TEST(SaveDataTest, FailingAdsWriteKeepsTheOldStoreFileWhole) {
+    if (!test::FileSizeLimit::kAvailable)
+        GTEST_SKIP() << "no file size limit stands for a full disk here";
     Fixture f;
     test::WriteBytes(f.dir / "conf.kgl", "id=1\n");
     test::WriteBytes(f.dir / "advs.kgl", kStoredAds);

@@ -149,6 +149,8 @@ TEST(SaveStoreFileTest, EmptyStoreLeavesTheOldFileAlone) {
 }
 
 TEST(SaveStoreFileTest, FailedWriteKeepsTheOldFileWhole) {
+    if (!test::FileSizeLimit::kAvailable)
+        GTEST_SKIP() << "no file size limit stands for a full disk here";
     test::TempDir dir;
     const std::string old = "advs=1\n" + AdLines(7);
     test::WriteBytes(dir / "advs.kgl", old);

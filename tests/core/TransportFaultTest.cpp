@@ -1,14 +1,9 @@
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,81 +11,25 @@
 #include "core/app/AppData.h"
 #include "core/app/Settings.h"
 #include "core/app/UpdateCycle.h"
-#include "core/service/CurlTransport.h"
 #include "core/service/ServiceSession.h"
+#include "core/service/SystemTransport.h"
+#include "core/service/TransferFailure.h"
 #include "core/store/KeyValue.h"
 #include "support/Fakes.h"
 #include "support/ScopedEnv.h"
+#include "support/ScriptedServer.h"
 #include "support/TempDir.h"
+
+// The faults a service shows, met by the transport of the system the tests are built for: the
+// same table runs against libcurl on Linux and WinHTTP on Windows.
 
 namespace kgl {
 namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
-
-// One connection's answer: the bytes sent, then a reset (a dropped line or a crashed service)
-// or an orderly close.
-struct Answer {
-    std::string bytes;
-    bool reset = true;
-};
-
-// A server on 127.0.0.1 that answers the connections in turn, the last answer for every
-// connection after it.
-class ResettingServer {
-public:
-    explicit ResettingServer(std::string reply) : ResettingServer(std::vector<Answer>{{reply}}) {}
-    explicit ResettingServer(std::vector<Answer> answers) : answers_(std::move(answers)) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(fd_, 4);
-        socklen_t length = sizeof address;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-        thread_ = std::thread([this] { Serve(); });
-    }
-    ~ResettingServer() {
-        stop_ = true;
-        thread_.join();
-        ::close(fd_);
-    }
-
-    std::string base() const { return "http://127.0.0.1:" + std::to_string(port_) + "/kargolek/"; }
-    std::size_t served() const { return served_; }
-
-private:
-    void Serve() {
-        while (!stop_) {
-            pollfd ready{fd_, POLLIN, 0};
-            if (::poll(&ready, 1, 50) <= 0)
-                continue;
-            const int client = ::accept(fd_, nullptr, nullptr);
-            if (client < 0)
-                continue;
-            char request[4096];
-            (void)::recv(client, request, sizeof request, 0);
-            const Answer& answer = answers_[std::min(served_.load(), answers_.size() - 1)];
-            ++served_;
-            (void)::send(client, answer.bytes.data(), answer.bytes.size(), MSG_NOSIGNAL);
-            if (answer.reset) {
-                const linger reset{1, 0};
-                ::setsockopt(client, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-            }
-            ::close(client);
-        }
-    }
-
-    std::vector<Answer> answers_;
-    int fd_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stop_{false};
-    std::atomic<std::size_t> served_{0};
-    std::thread thread_;
-};
+using test::Answer;
+using test::ScriptedServer;
 
 const std::string kCutReply =
     "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 100000\r\n\r\n"
@@ -98,18 +37,14 @@ const std::string kCutReply =
 
 class TransportFaultTest : public ::testing::Test {
 protected:
-    TransportFaultTest() : transport(1000ms, 1000ms) {
-        setenv("NO_PROXY", "127.0.0.1", 1);
-        setenv("no_proxy", "127.0.0.1", 1);
-    }
-
     bool Download(const std::string& url, const fs::path& file) {
         TransferProgress progress;
-        return transport.DownloadToFile(url, file, progress).ok();
+        return transport->DownloadToFile(url, file, progress).ok();
     }
 
-    CurlTransport transport;
-    ResettingServer server{kCutReply};
+    const test::LoopbackService loopback;
+    std::unique_ptr<Transport> transport = MakeSystemTransport(1000ms, 1000ms);
+    ScriptedServer server{{{kCutReply}}};
 };
 
 TEST_F(TransportFaultTest, ResetMidBodyLeavesTheDownloadAsItWas) {
@@ -122,7 +57,7 @@ TEST_F(TransportFaultTest, ResetMidBodyLeavesTheDownloadAsItWas) {
 
 TEST_F(TransportFaultTest, ResetMidBodyKeepsTheReplyBytesRead) {
     std::string reply;
-    EXPECT_TRUE(transport.RequestToBuffer(reply, 1024, server.base(), "info.php").ok());
+    EXPECT_TRUE(transport->RequestToBuffer(reply, 1024, server.base(), "info.php").ok());
     EXPECT_EQ(reply, kCutReply.substr(kCutReply.find("\r\n\r\n") + 4));
 }
 
@@ -140,12 +75,16 @@ TEST_F(TransportFaultTest, DownloadIsTakenOnlyWhenItsBodyReachedItsAnnouncedEnd)
         {"no length, closed", "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\nhello", false},
         {"last chunk",
          "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n", true},
+// WinHTTP (as wine has it) reads chunks without telling where the connection ended: a body cut
+// after a whole chunk reads as whole there, and only the store's own end marks stand guard.
+#ifndef _WIN32
         {"chunks cut", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n",
          false},
+#endif
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResettingServer closing(std::vector<Answer>{{c.answer, /*reset=*/false}});
+        ScriptedServer closing({{c.answer, /*reset=*/false}});
         test::TempDir dir;
         test::WriteBytes(dir / "dwd.kgl", "old");
         EXPECT_EQ(Download(closing.base() + "getdata.php", dir / "dwd.kgl"), c.whole);
@@ -159,6 +98,158 @@ std::string HttpReply(const std::string& body) {
            std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
 }
 
+std::string Redirect(const std::string& location) {
+    return "HTTP/1.1 302 Found\r\nLocation: " + location +
+           "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+}
+
+// The Polish words the user reads for `cause`, whatever the transport's code before them.
+std::string WordsFor(FailureCause cause, long httpStatus = 0) {
+    const std::string text = DescribeFailure(0, cause, httpStatus);
+    return text.substr(text.find(": "));
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+constexpr std::uint64_t kMaxDownload = 64 * 1024;
+
+// One service fault, met by a request and by a download. An empty expectation is a success with
+// "whole" as the reply and the file.
+struct Fault {
+    const char* name;
+    std::vector<Answer> answers;
+    std::string request;
+    std::string download;
+};
+
+std::vector<Fault> Faults() {
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nlastupdate=";
+    std::string chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    for (std::uint64_t sent = 0; sent <= kMaxDownload; sent += 4096)
+        chunked += "1000\r\n" + std::string(4096, 'a') + "\r\n";
+    chunked += "0\r\n\r\n";
+    std::vector<Answer> fiveHops(5, Answer{Redirect("/kargolek/next"), false});
+    fiveHops.push_back({HttpReply("whole"), false});
+    std::vector<Answer> sixHops(6, Answer{Redirect("/kargolek/next"), false});
+    sixHops.push_back({HttpReply("whole"), false});
+    return {
+        {"whole", {{HttpReply("whole"), false}}, "", ""},
+        {"stall",
+         {{head, false, /*hold=*/true}},
+         WordsFor(FailureCause::TimedOut),
+         WordsFor(FailureCause::TimedOut)},
+        {"reset", {{head, /*reset=*/true}}, "", WordsFor(FailureCause::ReplyCut)},
+        {"cut body", {{head, /*reset=*/false}}, "", WordsFor(FailureCause::ReplyCut)},
+        {"500",
+         {{"HTTP/1.1 500 Internal Server Error\r\nContent-Length: 16\r\n\r\n<html>500</html>",
+           false}},
+         WordsFor(FailureCause::HttpStatus, 500),
+         WordsFor(FailureCause::HttpStatus, 500)},
+        {"oversize announced",
+         {{"HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(kMaxDownload + 1) + "\r\n\r\n" +
+               std::string(kMaxDownload + 1, 'a'),
+           false}},
+         "",
+         WordsFor(FailureCause::TooLarge)},
+        {"oversize chunked", {{chunked, false}}, "", WordsFor(FailureCause::TooLarge)},
+        {"five redirects", fiveHops, "", ""},
+        {"six redirects", sixHops, WordsFor(FailureCause::TooManyRedirects),
+         WordsFor(FailureCause::TooManyRedirects)},
+        {"redirect to https",
+         {{Redirect("https://127.0.0.1:1/kargolek/ok"), false}},
+         WordsFor(FailureCause::BadAddress),
+         WordsFor(FailureCause::BadAddress)},
+    };
+}
+
+// Every fault ends the call within its bounds and is told in the same Polish words by either
+// transport; a failed request leaves the reply, a failed download the file, as they were.
+TEST(TransportFaultTableTest, FaultsAreToldAlikeAndLeaveTheReplyAndTheFile) {
+    const test::LoopbackService loopback;
+    const std::unique_ptr<Transport> transport =
+        MakeSystemTransport(1000ms, 1000ms, 1s, kMaxDownload);
+    for (const Fault& fault : Faults()) {
+        SCOPED_TRACE(fault.name);
+        {
+            ScriptedServer server(fault.answers);
+            std::string reply = "previous";
+            const TransferResult result =
+                transport->RequestToBuffer(reply, 1024, server.base(), "info.php");
+            if (fault.request.empty()) {
+                EXPECT_TRUE(result.ok()) << result.failure;
+                EXPECT_NE(reply, "previous");
+            } else {
+                EXPECT_TRUE(EndsWith(result.failure, fault.request)) << result.failure;
+                EXPECT_EQ(reply, "previous");
+            }
+        }
+        ScriptedServer server(fault.answers);
+        test::TempDir dir;
+        test::WriteBytes(dir / "dwd.kgl", "old");
+        TransferProgress progress;
+        const TransferResult result =
+            transport->DownloadToFile(server.base() + "getdata.php", dir / "dwd.kgl", progress);
+        if (fault.download.empty()) {
+            EXPECT_TRUE(result.ok()) << result.failure;
+            EXPECT_EQ(test::ReadBytes(dir / "dwd.kgl"), "whole");
+        } else {
+            EXPECT_TRUE(EndsWith(result.failure, fault.download)) << result.failure;
+            EXPECT_EQ(test::ReadBytes(dir / "dwd.kgl"), "old");
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+    }
+}
+
+TEST(TransportFaultTableTest, UnreachableServiceIsToldWhy) {
+    const test::LoopbackService loopback;
+    const std::unique_ptr<Transport> transport = MakeSystemTransport(1000ms, 1000ms, 1s);
+    test::LoopbackSocket refusing(/*listening=*/false);
+    test::LoopbackSocket silent(/*listening=*/true);
+    struct Case {
+        std::string base;
+        std::string words;
+    };
+    const Case cases[] = {
+        {refusing.base(), WordsFor(FailureCause::CannotConnect)},
+        {silent.base(), WordsFor(FailureCause::TimedOut)},
+        {"http://name.invalid/kargolek/", WordsFor(FailureCause::NameNotFound)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.base);
+        std::string reply = "previous";
+        const TransferResult result = transport->RequestToBuffer(reply, 1024, c.base, "info.php");
+        EXPECT_TRUE(EndsWith(result.failure, c.words)) << result.failure;
+        EXPECT_EQ(reply, "previous");
+    }
+}
+
+// A cancel ends a download whose server has gone quiet long before the transport's own bounds
+// would, and leaves the file as it was.
+TEST(TransportFaultTableTest, CancelEndsAStalledDownload) {
+    const test::LoopbackService loopback;
+    const std::unique_ptr<Transport> transport = MakeSystemTransport();
+    ScriptedServer server(
+        {{"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nlastupdate=", false, true}});
+    test::TempDir dir;
+    test::WriteBytes(dir / "dwd.kgl", "old");
+    TransferProgress progress;
+    std::thread canceller([&] {
+        while (progress.received == 0)
+            std::this_thread::sleep_for(10ms);
+        progress.cancel = true;
+    });
+    const TransferResult result =
+        transport->DownloadToFile(server.base() + "getdata.php", dir / "dwd.kgl", progress);
+    canceller.join();
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_EQ(progress.total, 100u);
+    EXPECT_EQ(test::ReadBytes(dir / "dwd.kgl"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
 // getdata.php cut in the middle of its body: nothing of it is applied, and the next poll's
 // download arrives whole and is applied exactly once.
 TEST(CutDownloadTest, KeepsTheStoresAndStampAndAppliesTheNextDownloadOnce) {
@@ -167,7 +258,7 @@ TEST(CutDownloadTest, KeepsTheStoresAndStampAndAppliesTheNextDownloadOnce) {
         "city_from=Pozna\xf1\nkoniec=1\nmsgs=1\nid=40\ntitle=Zlecenie\ntext=Dzie\xf1 dobry\n"
         "from=spedytor\nto=demo\nkoniec=1\n";
     const std::string whole = HttpReply(update);
-    ResettingServer server({
+    ScriptedServer server({
         {whole.substr(0, whole.find("city_from="))},  // getdata, cut inside the ad
         {HttpReply("1\n1\n"), false},                 // info
         {whole, false},                               // getdata again, whole
@@ -176,8 +267,8 @@ TEST(CutDownloadTest, KeepsTheStoresAndStampAndAppliesTheNextDownloadOnce) {
 
     test::TempDir dir;
     test::FakePlatform fake;
-    CurlTransport transport(std::chrono::milliseconds(1000), std::chrono::milliseconds(1000));
-    ServiceSession session(server.base(), transport, fake.prompter, fake.status, fake.runner);
+    const std::unique_ptr<Transport> transport = MakeSystemTransport(1000ms, 1000ms);
+    ServiceSession session(server.base(), *transport, fake.prompter, fake.status, fake.runner);
     AppData app;
     app.data_dir = dir.path();
     app.client_id = 7;

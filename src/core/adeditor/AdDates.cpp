@@ -1,6 +1,7 @@
 #include "core/adeditor/AdDates.h"
 
 #include "core/store/KeyValue.h"
+#include "core/store/LocalTime.h"
 
 namespace kgl {
 
@@ -8,14 +9,8 @@ namespace {
 
 constexpr long long kSecondsPerDay = 86400;
 
-std::tm LocalParts(std::time_t moment) {
-    std::tm parts{};
-    localtime_r(&moment, &parts);
-    return parts;
-}
-
 std::string Format(std::time_t moment, const char* format) {
-    const std::tm parts = LocalParts(moment);
+    const std::tm parts = LocalTime(moment);
     char text[64];
     const std::size_t n = std::strftime(text, sizeof text, format, &parts);
     return std::string(text, n);
@@ -88,7 +83,7 @@ std::string ShownValidityDate(std::time_t moment) {
 }
 
 SelectableDates SelectableDatesFrom(std::time_t now) {
-    std::tm latest = LocalParts(now);
+    std::tm latest = LocalTime(now);
     latest.tm_mday += kMaxValidityDays;
     latest.tm_isdst = -1;
     return {now, std::mktime(&latest)};

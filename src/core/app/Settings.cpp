@@ -1,7 +1,5 @@
 #include "core/app/Settings.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <iterator>
 #include <string>
@@ -11,6 +9,7 @@
 #include "core/platform/Autostart.h"
 #include "core/platform/SecretStore.h"
 #include "core/store/AtomicFile.h"
+#include "core/store/FileOpen.h"
 #include "core/store/KeyValue.h"
 #include "core/store/LineReader.h"
 #include "core/store/MessageRecord.h"
@@ -31,14 +30,9 @@ static_assert(std::size(kNames) == kFilterAlerts + 1);
 
 // The first kSettingsRead bytes of conf.kgl; false when it cannot be opened.
 bool ReadSettingsBytes(const std::filesystem::path& file, std::string& bytes) {
-    std::FILE* in = std::fopen(file.c_str(), "rb");
+    std::FILE* in = OpenForReading(file);
     if (in == nullptr)
         return false;
-    struct stat info {};
-    if (fstat(fileno(in), &info) != 0 || S_ISDIR(info.st_mode)) {
-        std::fclose(in);
-        return false;
-    }
     bytes.resize(kSettingsRead);
     bytes.resize(std::fread(bytes.data(), 1, kSettingsRead, in));
     std::fclose(in);

@@ -3,22 +3,14 @@
 #include <ctime>
 
 #include "core/platform/Clock.h"
+#include "core/store/LocalTime.h"
 
 namespace kgl {
 
 // The machine's local date and time.
 class SystemClock : public Clock {
 public:
-    std::tm LocalNow() const override {
-        std::time_t now = std::time(nullptr);
-        std::tm local{};
-#ifdef _WIN32
-        localtime_s(&local, &now);
-#else
-        localtime_r(&now, &local);
-#endif
-        return local;
-    }
+    std::tm LocalNow() const override { return LocalTime(std::time(nullptr)); }
 };
 
 }  // namespace kgl

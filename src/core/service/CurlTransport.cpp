@@ -7,16 +7,14 @@
 #include <string_view>
 
 #include "core/service/QueryEscape.h"
-#include "core/service/StagedFile.h"
+#include "core/service/SystemTransport.h"
+#include "core/service/TransferBounds.h"
 #include "core/service/TransferFailure.h"
 #include "core/store/AsciiCase.h"
+#include "core/store/StagedFile.h"
 
 namespace kgl {
 namespace {
-
-constexpr const char* kUserAgent = "Mozilla/4.0 (compatible; MSIE 5.0; Windows 98)";
-constexpr long kMaxRedirects = 5;
-constexpr long kLowSpeedLimit = 1024;  // bytes per second
 
 // curl_global_init is not thread-safe; a function-local static runs it exactly once.
 void InitCurlOnce() {
@@ -109,7 +107,7 @@ public:
         const std::string scheme = SchemeOf(url);
         if (!scheme.empty()) {
             curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-            curl_easy_setopt(h, CURLOPT_MAXREDIRS, kMaxRedirects);
+            curl_easy_setopt(h, CURLOPT_MAXREDIRS, static_cast<long>(kMaxRedirects));
             curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, scheme.c_str());
         }
     }
@@ -275,7 +273,7 @@ TransferResult CurlTransport::DownloadToFile(const std::string& url,
     curl_easy_setopt(h, CURLOPT_XFERINFODATA, &progress);
     // A body announced as too big is refused before any of it is written.
     curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxDownloadBytes_));
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedLimit);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(kLowSpeedLimit));
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, static_cast<long>(lowSpeedTime_.count()));
     const CURLcode code = get.Perform();
     if (progress.cancel.load())
@@ -289,6 +287,14 @@ TransferResult CurlTransport::DownloadToFile(const std::string& url,
     if (!staged.Commit())
         return {DescribeFailure(CURLE_WRITE_ERROR, FailureCause::LocalWrite)};
     return {};
+}
+
+std::unique_ptr<Transport> MakeSystemTransport(std::chrono::milliseconds connectTimeout,
+                                               std::chrono::milliseconds requestTimeout,
+                                               std::chrono::seconds lowSpeedTime,
+                                               std::uint64_t maxDownloadBytes) {
+    return std::make_unique<CurlTransport>(connectTimeout, requestTimeout, lowSpeedTime,
+                                           maxDownloadBytes);
 }
 
 }  // namespace kgl

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/platform/Transport.h"
+#include "core/service/TransferBounds.h"
 
 namespace kgl {
 
@@ -16,12 +17,6 @@ namespace kgl {
 // within its total time, a download once it stays too slow for too long or grows too big.
 class CurlTransport : public Transport {
 public:
-    static constexpr std::chrono::milliseconds kConnectTimeout{30000};
-    static constexpr std::chrono::milliseconds kRequestTimeout{20000};
-    // A download slower than 1 KB/s for this long has stalled.
-    static constexpr std::chrono::seconds kLowSpeedTime{30};
-    static constexpr std::uint64_t kMaxDownloadBytes = 512ull * 1024 * 1024;
-
     explicit CurlTransport(std::chrono::milliseconds connectTimeout = kConnectTimeout,
                            std::chrono::milliseconds requestTimeout = kRequestTimeout,
                            std::chrono::seconds lowSpeedTime = kLowSpeedTime,

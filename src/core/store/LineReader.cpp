@@ -1,10 +1,10 @@
 #include "core/store/LineReader.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstring>
 #include <vector>
+
+#include "core/store/FileOpen.h"
 
 namespace kgl {
 
@@ -70,14 +70,7 @@ void LineReader::Impl::DropCrBeforeLf() {
 
 LineReader::LineReader(const std::filesystem::path& file, Mode mode) : impl_(new Impl) {
     impl_->text = mode == Mode::Text;
-    impl_->file = std::fopen(file.c_str(), "rb");
-    // A directory opens on POSIX systems but is not a file to read.
-    struct stat info {};
-    if (impl_->file != nullptr &&
-        (fstat(fileno(impl_->file), &info) != 0 || S_ISDIR(info.st_mode))) {
-        std::fclose(impl_->file);
-        impl_->file = nullptr;
-    }
+    impl_->file = OpenForReading(file);
 }
 
 LineReader::~LineReader() {

@@ -23,7 +23,7 @@ namespace kgl {
 
 CKargolekApp::CKargolekApp(int& argc, char** argv)
     : QApplication(argc, argv),
-      session_(ResolveServiceBaseUrl(qgetenv("KARGOLEK_SERVICE_URL").toStdString()), transport_,
+      session_(ResolveServiceBaseUrl(qgetenv("KARGOLEK_SERVICE_URL").toStdString()), *transport_,
                prompter_, status_, runner_) {
     setApplicationName(QStringLiteral("Kargolek"));
     setApplicationVersion(QStringLiteral(KARGOLEK_VERSION));

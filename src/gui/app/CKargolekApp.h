@@ -7,8 +7,8 @@
 #include "core/app/AppData.h"
 #include "core/app/StartupSequence.h"
 #include "core/app/SystemClock.h"
-#include "core/service/CurlTransport.h"
 #include "core/service/ServiceSession.h"
+#include "core/service/SystemTransport.h"
 #include "desktop/KeychainSecretStore.h"
 #include "gui/platform/MessageBoxPrompter.h"
 #include "gui/platform/SingleInstance.h"
@@ -53,7 +53,7 @@ private:
     MessageBoxPrompter prompter_;
     // The requests' status text, for the main window once it exists.
     StatusTextSignal status_;
-    CurlTransport transport_;
+    std::unique_ptr<Transport> transport_ = MakeSystemTransport();
     ThreadRunner runner_;
     ServiceSession session_;
     KeychainSecretStore secrets_;

@@ -1,5 +1,20 @@
 #pragma once
 
+#ifdef _WIN32
+
+namespace kgl::test {
+
+// Windows has no limit of a file's size that could stand for a full disk.
+class FileSizeLimit {
+public:
+    static constexpr bool kAvailable = false;
+    explicit FileSizeLimit(unsigned long long) {}
+};
+
+}  // namespace kgl::test
+
+#else
+
 #include <sys/resource.h>
 
 #include <csignal>
@@ -10,6 +25,7 @@ namespace kgl::test {
 // lifetime of the object (the signal a write past the limit raises is ignored meanwhile).
 class FileSizeLimit {
 public:
+    static constexpr bool kAvailable = true;
     explicit FileSizeLimit(rlim_t bytes) {
         previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &previous_);
@@ -30,3 +46,5 @@ private:
 };
 
 }  // namespace kgl::test
+
+#endif

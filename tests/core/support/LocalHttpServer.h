@@ -1,12 +1,8 @@
 #pragma once
 
-// An HTTP server on 127.0.0.1 and an ephemeral port, running on its own thread for one test, and
-// sockets that stand for a service that refuses or never answers.
+// An HTTP server on 127.0.0.1 and an ephemeral port, running on its own thread for one test.
 
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <string>
@@ -43,34 +39,6 @@ public:
 private:
     int port_ = -1;
     std::thread thread_;
-};
-
-// A TCP socket on 127.0.0.1 and an ephemeral port. Bound only, it refuses connections; listening,
-// the kernel completes every handshake but nothing ever reads or answers.
-class LocalSocket {
-public:
-    explicit LocalSocket(bool listening) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = 0;
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        if (listening)
-            ::listen(fd_, 16);
-        socklen_t length = sizeof address;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-    }
-    ~LocalSocket() { ::close(fd_); }
-    LocalSocket(const LocalSocket&) = delete;
-    LocalSocket& operator=(const LocalSocket&) = delete;
-
-    std::string base() const { return "http://127.0.0.1:" + std::to_string(port_) + "/kargolek/"; }
-
-private:
-    int fd_ = -1;
-    int port_ = 0;
 };
 
 }  // namespace kgl::test

@@ -9,6 +9,22 @@
 
 namespace kgl::test {
 
+inline void SetEnv(const std::string& name, const std::string& value) {
+#ifdef _WIN32
+    _putenv_s(name.c_str(), value.c_str());
+#else
+    setenv(name.c_str(), value.c_str(), 1);
+#endif
+}
+
+inline void UnsetEnv(const std::string& name) {
+#ifdef _WIN32
+    _putenv_s(name.c_str(), "");  // an empty value removes the variable there
+#else
+    unsetenv(name.c_str());
+#endif
+}
+
 class ScopedEnv {
 public:
     // Only keeps the present value, for a test that sets the variable itself.
@@ -17,13 +33,13 @@ public:
             saved_ = value;
     }
     ScopedEnv(std::string name, const std::string& value) : ScopedEnv(std::move(name)) {
-        setenv(name_.c_str(), value.c_str(), 1);
+        SetEnv(name_, value);
     }
     ~ScopedEnv() {
         if (saved_)
-            setenv(name_.c_str(), saved_->c_str(), 1);
+            SetEnv(name_, *saved_);
         else
-            unsetenv(name_.c_str());
+            UnsetEnv(name_);
     }
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
-#include <string>
 
 namespace kgl {
 
@@ -21,13 +20,18 @@ public:
     bool is_open() const { return file_ != nullptr; }
     bool Write(const char* data, std::size_t size);
 
-    // Flushes the temporary to the disk, gives it the mode of the file it replaces (if any) and
-    // renames it over the target. False leaves the target as it was.
+    // Flushes the temporary to the disk and puts it in place of the target, which keeps who may
+    // read it when it existed. False leaves the target as it was.
     [[nodiscard]] bool Commit();
 
 private:
+    // The system's part, one file per system: a new temporary no one else can open, and the
+    // durable replacement of the target by it (closing `file_`).
+    void CreateTemporary();
+    bool FlushAndReplace();
+
     std::filesystem::path target_;
-    std::string temp_;
+    std::filesystem::path temp_;
     std::FILE* file_ = nullptr;
     bool created_ = false;
     bool committed_ = false;
