@@ -223,14 +223,6 @@ bool EndedAsAnnounced(CURL* h) {
 
 }  // namespace
 
-CurlTransport::CurlTransport(std::chrono::milliseconds connectTimeout,
-                             std::chrono::milliseconds requestTimeout,
-                             std::chrono::seconds lowSpeedTime, std::uint64_t maxDownloadBytes)
-    : connectTimeout_(connectTimeout),
-      requestTimeout_(requestTimeout),
-      lowSpeedTime_(lowSpeedTime),
-      maxDownloadBytes_(maxDownloadBytes) {}
-
 TransferResult CurlTransport::RequestToBuffer(std::string& reply, std::size_t bufferSize,
                                               const std::string& baseAddress,
                                               const std::string& scriptAndQuery) {

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "core/platform/Transport.h"
 #include "core/service/TransferBounds.h"
 
 namespace kgl {
@@ -15,12 +14,9 @@ namespace kgl {
 // followed only within the address's scheme, an error status taken as a failure. Every request
 // ends within a bound, so no server can freeze the program or fill the disk: a short request
 // within its total time, a download once it stays too slow for too long or grows too big.
-class CurlTransport : public Transport {
+class CurlTransport : public BoundedTransport {
 public:
-    explicit CurlTransport(std::chrono::milliseconds connectTimeout = kConnectTimeout,
-                           std::chrono::milliseconds requestTimeout = kRequestTimeout,
-                           std::chrono::seconds lowSpeedTime = kLowSpeedTime,
-                           std::uint64_t maxDownloadBytes = kMaxDownloadBytes);
+    using BoundedTransport::BoundedTransport;
 
     // A request out of time or answered with an error status fails like an unreachable
     // service; a reply whose read broke off keeps the bytes read so far.
@@ -34,12 +30,6 @@ public:
     // as it was, and so does a cancel, which ends the transfer within about a second.
     TransferResult DownloadToFile(const std::string& url, const std::filesystem::path& file,
                                   TransferProgress& progress) override;
-
-private:
-    std::chrono::milliseconds connectTimeout_;
-    std::chrono::milliseconds requestTimeout_;
-    std::chrono::seconds lowSpeedTime_;
-    std::uint64_t maxDownloadBytes_;
 };
 
 }  // namespace kgl

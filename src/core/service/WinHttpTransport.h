@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 
-#include "core/platform/Transport.h"
 #include "core/service/TransferBounds.h"
 
 namespace kgl {
@@ -15,12 +14,9 @@ namespace kgl {
 // (five at most), an error status taken as a failure, a request within its total time, a download
 // ended once it stays too slow for too long or grows too big, and failures told in the same
 // Polish words, with WinHTTP's own error code.
-class WinHttpTransport : public Transport {
+class WinHttpTransport : public BoundedTransport {
 public:
-    explicit WinHttpTransport(std::chrono::milliseconds connectTimeout = kConnectTimeout,
-                              std::chrono::milliseconds requestTimeout = kRequestTimeout,
-                              std::chrono::seconds lowSpeedTime = kLowSpeedTime,
-                              std::uint64_t maxDownloadBytes = kMaxDownloadBytes);
+    using BoundedTransport::BoundedTransport;
 
     // A request out of time or answered with an error status fails like an unreachable
     // service; a reply whose read broke off keeps the bytes read so far.
@@ -33,12 +29,6 @@ public:
     // download leaves `file` as it was; a cancel ends it within a fraction of a second.
     TransferResult DownloadToFile(const std::string& url, const std::filesystem::path& file,
                                   TransferProgress& progress) override;
-
-private:
-    std::chrono::milliseconds connectTimeout_;
-    std::chrono::milliseconds requestTimeout_;
-    std::chrono::seconds lowSpeedTime_;
-    std::uint64_t maxDownloadBytes_;
 };
 
 }  // namespace kgl
