@@ -82,7 +82,9 @@ const std::map<std::string, CommandInfo>& CommandTable() {
           "pierwszego wiersza wejścia), sprawdza nowości i gdy są, pobiera je, dołącza do\n"
           "zapisanych danych i zapisuje. Wypisuje liczby nowych ogłoszeń i wiadomości.\n"
           "Login i hasło służą tylko temu uruchomieniu; z --remember program Kargolek\n"
-          "zapamiętuje je tak, jak po zaznaczeniu \"Pamiętaj hasło\".\n"}},
+          "zapamiętuje je tak, jak po zaznaczeniu \"Pamiętaj hasło\".\n"
+          "Gdy magazyn haseł systemu nie przyjmie hasła, synchronizacja i tak się odbywa,\n"
+          "komunikat o tym trafia na standardowe wyjście błędów, a kod wyjścia to 2.\n"}},
     };
     return table;
 }
