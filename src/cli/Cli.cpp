@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <map>
-#include <system_error>
 
 #include "cli/Commands.h"
+#include "core/app/DataDirectoryCheck.h"
 
 namespace kgl::cli {
 
@@ -136,9 +136,9 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         dataDir = *dir;
     else
         dataDir = services.defaultDataDirectory();
-    std::error_code ec;
-    if (dataDir.empty() || !std::filesystem::is_directory(dataDir, ec)) {
-        err << "Nie znaleziono katalogu danych: " << dataDir.string() << '\n';
+    if (const DataDirectoryProblem problem = CheckDataDirectory(dataDir);
+        problem != DataDirectoryProblem::None) {
+        err << DataDirectoryProblemText(problem, dataDir) << '\n';
         return 1;
     }
 

@@ -34,7 +34,7 @@ public:
 
 private:
     bool AnotherInstanceRunning() override;
-    void EnterDataDirectory() override;
+    bool EnterDataDirectory() override;
     void LoadDictionaries() override;
     void CreateMessagesDirectory() override;
     int LoadData() override;
