@@ -7,6 +7,7 @@
 #include "core/app/UpdateCycle.h"
 #include "core/service/ServiceSession.h"
 #include "core/store/Cp1250.h"
+#include "core/store/InstanceLock.h"
 
 namespace kgl::cli {
 
@@ -52,6 +53,8 @@ std::string FindPassword(CommandContext& context, const AppData& app, const std:
 }  // namespace
 
 int RunSync(CommandContext& context) {
+    // Held until the end, so that no other instance clears this run's saves under way.
+    const InstanceLock instanceLock(context.dataDir);
     StreamPrompter prompter(context.err);
     NoStatus status;
     AppData app;

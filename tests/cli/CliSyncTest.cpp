@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "CliRun.h"
+#include "core/store/InstanceLock.h"
 
 namespace kgl::cli::test {
 namespace {
@@ -113,6 +115,32 @@ TEST_P(RememberTable, SyncsAndSavesWhetherOrNotThePasswordIsRemembered) {
 
 INSTANTIATE_TEST_SUITE_P(SecretStore, RememberTable, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Refuses" : "Takes"; });
+
+// What a killed save left is cleared by the next sync, unless another instance (the window) runs
+// and might own it.
+class LeftoverTable : public CliSyncTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LeftoverTable, ASyncClearsTemporariesOnlyWhenNoOtherInstanceRuns) {
+    const bool otherInstanceRuns = GetParam();
+    std::optional<InstanceLock> window;
+    if (otherInstanceRuns)
+        window.emplace(dir_);
+    const fs::path leftover = dir_ / "advs.kgl.tmp-Ab12Cd";
+    const fs::path message = dir_ / "msgs" / "9.kgl.tmp-xYz123";
+    std::ofstream(leftover) << "advs=1\nid=";
+    std::ofstream(message) << "id=9\n";
+    fakes_.secrets.entries["demo"] = "demo";
+    fakes_.transport.replies = {kLoginOk, "0\n0\n"};
+
+    const CliRun run = RunTool({"sync", "--dir", dir_.string()}, fakes_);
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(fs::exists(leftover), otherInstanceRuns);
+    EXPECT_EQ(fs::exists(message), otherInstanceRuns);
+}
+
+INSTANTIATE_TEST_SUITE_P(Instances, LeftoverTable, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "WindowRuns" : "Alone"; });
 
 struct SyncFailure {
     const char* name;

@@ -9,7 +9,6 @@
 #include "core/filters/FilterFile.h"
 #include "core/service/ServiceAddress.h"
 #include "core/service/ServiceSession.h"
-#include "core/store/AtomicFile.h"
 #include "core/store/DictionaryFile.h"
 #include "desktop/DataDirectory.h"
 #include "gui/adlist/CKargolekView.h"
@@ -64,6 +63,7 @@ bool CKargolekApp::EnterDataDirectory() {
     // Every file is named from data_dir; the current folder only follows it.
     QDir::setCurrent(dir);
     data_.data_dir = dir.toStdString();
+    instanceLock_.emplace(data_.data_dir);
     return true;
 }
 
@@ -76,9 +76,6 @@ void CKargolekApp::CreateMessagesDirectory() {
 }
 
 int CKargolekApp::LoadData() {
-    // The one instance runs no save yet: whatever temporary file is there, a killed save left.
-    RemoveUnfinishedSaves(data_.data_dir);
-    RemoveUnfinishedSaves(data_.data_dir / "msgs");
     return kgl::LoadData(data_, secrets_, prompter_);
 }
 
