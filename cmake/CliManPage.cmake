@@ -43,6 +43,7 @@ foreach(command ${commands})
 endforeach()
 string(APPEND page ".SH \"EXIT STATUS\"\n")
 string(APPEND page "0 po powodzeniu, 1 po błędzie opisanym w jednym wierszu na standardowym "
-                   "wyjściu błędów.\n")
+                   "wyjściu błędów, 2 gdy \\fBsync \\-\\-remember\\fR pobrał i zapisał dane, "
+                   "ale magazyn haseł systemu nie przyjął hasła.\n")
 string(APPEND page ".SH \"SEE ALSO\"\n.BR kargolek (1)\n")
 file(WRITE ${OUTPUT} "${page}")

@@ -15,15 +15,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     kgl::test::FakePlatform platform;
     platform.transport.downloads.emplace_back(
         std::string(reinterpret_cast<const char*>(data), size));
-    const auto profile = kgl::LoadCompanyProfile("login", "http://127.0.0.1/", dir.path(),
-                                                 platform.transport, platform.prompter);
+    const auto profile = kgl::LoadCompanyProfile("login", dir.path(), platform.session);
     if (!profile)
         return 0;
 
     static const std::array<std::string, 3> countries{"Niemcy", "Polska", "Polska Zachodnia"};
     kgl::FindProfileListEntry(countries, profile->country);
     kgl::FindProfileListEntry(countries, profile->state);
-    static_cast<void>(kgl::SaveCompanyProfile(*profile, "login", "password", "http://127.0.0.1/",
-                                              platform.transport, platform.prompter));
+    static_cast<void>(kgl::SaveCompanyProfile(*profile, platform.SignedIn("login", "password")));
     return 0;
 }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <map>
-#include <system_error>
 
 #include "cli/Commands.h"
+#include "core/app/DataDirectoryCheck.h"
 
 namespace kgl::cli {
 
@@ -82,7 +82,9 @@ const std::map<std::string, CommandInfo>& CommandTable() {
           "pierwszego wiersza wejścia), sprawdza nowości i gdy są, pobiera je, dołącza do\n"
           "zapisanych danych i zapisuje. Wypisuje liczby nowych ogłoszeń i wiadomości.\n"
           "Login i hasło służą tylko temu uruchomieniu; z --remember program Kargolek\n"
-          "zapamiętuje je tak, jak po zaznaczeniu \"Pamiętaj hasło\".\n"}},
+          "zapamiętuje je tak, jak po zaznaczeniu \"Pamiętaj hasło\".\n"
+          "Gdy magazyn haseł systemu nie przyjmie hasła, synchronizacja i tak się odbywa,\n"
+          "komunikat o tym trafia na standardowe wyjście błędów, a kod wyjścia to 2.\n"}},
     };
     return table;
 }
@@ -134,9 +136,9 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         dataDir = *dir;
     else
         dataDir = services.defaultDataDirectory();
-    std::error_code ec;
-    if (dataDir.empty() || !std::filesystem::is_directory(dataDir, ec)) {
-        err << "Nie znaleziono katalogu danych: " << dataDir.string() << '\n';
+    if (const DataDirectoryProblem problem = CheckDataDirectory(dataDir);
+        problem != DataDirectoryProblem::None) {
+        err << DataDirectoryProblemText(problem, dataDir) << '\n';
         return 1;
     }
 

@@ -29,8 +29,12 @@ struct CliServices {
     std::string serviceBaseUrl;
 };
 
+// `sync --remember` synced and saved, but the secret store refused the password: a script that
+// counts on the next run finding it must notice.
+inline constexpr int kExitPasswordNotRemembered = 2;
+
 // Runs one command line (without the program's name). Output in UTF-8; 0 on success, 1 on a
-// failure told on `err` in one line.
+// failure told on `err` in one line, kExitPasswordNotRemembered as said there.
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
            std::ostream& err, CliServices& services);
 

@@ -7,6 +7,7 @@
 #include "core/app/UpdateCycle.h"
 #include "core/service/ServiceSession.h"
 #include "core/store/Cp1250.h"
+#include "core/store/InstanceLock.h"
 
 namespace kgl::cli {
 
@@ -52,6 +53,8 @@ std::string FindPassword(CommandContext& context, const AppData& app, const std:
 }  // namespace
 
 int RunSync(CommandContext& context) {
+    // Held until the end, so that no other instance clears this run's saves under way.
+    const InstanceLock instanceLock(context.dataDir);
     StreamPrompter prompter(context.err);
     NoStatus status;
     AppData app;
@@ -75,16 +78,20 @@ int RunSync(CommandContext& context) {
     if (result != LoginResult::LoggedIn)
         return Fail(context, LoginNotice(result, LoginPlace::Terminal)->text);
     // The login and password serve this run; the desktop program's settings change only when
-    // asked.
+    // asked. A password the secret store refuses is told and costs nothing but itself: the sync
+    // goes on and its status says so at the end.
+    bool passwordNotRemembered = false;
     if (context.args.HasFlag("--remember")) {
         app.login = login;
         app.password = password;
         app.remember = 1;
         const SaveOutcome saved = SaveData(app, context.services.secrets, context.services.clock);
         TellSaveOutcome(saved, SaveReason::Settings, prompter);
-        if (!saved.ok())
+        if (!saved.unsaved.empty())
             return 1;
+        passwordNotRemembered = saved.passwordNotRemembered;
     }
+    const int synced = passwordNotRemembered ? kExitPasswordNotRemembered : 0;
 
     AnnouncedCounts announced;
     UpdateCycle cycle(app, session, context.services.clock, announced);
@@ -94,13 +101,13 @@ int RunSync(CommandContext& context) {
     context.out << "Nowe ogłoszenia: " << announced.ads << '\n'
                 << "Nowe wiadomości: " << announced.messages << '\n';
     if (app.update_pending == 0)
-        return 0;
+        return synced;
     // Anything short of a download applied and saved has been told by the cycle.
     if (cycle.CheckForUpdate() != UpdateCheck::Applied)
         return 1;
     context.out << "Zapisane ogłoszenia: " << app.ads.ads_count() << '\n'
                 << "Zapisane wiadomości: " << app.msgs.msgs_count() << '\n';
-    return 0;
+    return synced;
 }
 
 }  // namespace kgl::cli

@@ -20,6 +20,14 @@ bool CanWriteIn(const QString& directory) {
     return probe.open();
 }
 
+// The shipped combo.kgl of an installed program; empty when the program is not installed.
+QString InstalledDictionaries(const DataDirectoryPlaces& places) {
+    if (places.installedDataDirectory.isEmpty())
+        return {};
+    const QString file = QDir(places.installedDataDirectory).filePath(kDictionariesFile);
+    return QFileInfo::exists(file) ? file : QString();
+}
+
 }  // namespace
 
 QString MachineDataDirectory() {
@@ -37,24 +45,23 @@ QString FindDataDirectory(const DataDirectoryPlaces& places) {
         return machine;
     if (places.programDirectory.isEmpty())
         return {};
-    const QString installedDictionaries =
-        places.installedDataDirectory.isEmpty()
-            ? QString()
-            : QDir(places.installedDataDirectory).filePath(kDictionariesFile);
-    const bool installed =
-        !installedDictionaries.isEmpty() && QFileInfo::exists(installedDictionaries);
-    if (!installed && CanWriteIn(places.programDirectory))
+    if (InstalledDictionaries(places).isEmpty() && CanWriteIn(places.programDirectory))
         return places.programDirectory;
 
     if (places.userDirectory.isEmpty() || !QDir().mkpath(places.userDirectory))
         return {};
-    const QString shipped = installed ? installedDictionaries
-                                      : QDir(places.programDirectory).filePath(kDictionariesFile);
-    const QString copy = QDir(places.userDirectory).filePath(kDictionariesFile);
-    // A failed copy is told when the dictionaries are loaded.
-    if (!QFileInfo::exists(copy) && QFileInfo::exists(shipped))
-        QFile::copy(shipped, copy);
+    ProvideDictionaries(places, places.userDirectory);
     return places.userDirectory;
+}
+
+void ProvideDictionaries(const DataDirectoryPlaces& places, const QString& dataDirectory) {
+    QString shipped = InstalledDictionaries(places);
+    if (shipped.isEmpty() && !places.programDirectory.isEmpty())
+        shipped = QDir(places.programDirectory).filePath(kDictionariesFile);
+    const QString copy = QDir(dataDirectory).filePath(kDictionariesFile);
+    // A failed copy is told when the dictionaries are loaded.
+    if (!shipped.isEmpty() && !QFileInfo::exists(copy) && QFileInfo::exists(shipped))
+        QFile::copy(shipped, copy);
 }
 
 DataDirectoryPlaces CurrentDataDirectoryPlaces() {

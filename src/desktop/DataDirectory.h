@@ -24,6 +24,9 @@ QString MachineDataDirectory();
 // someone who could write into its bin folder. Empty when none can be used.
 QString FindDataDirectory(const DataDirectoryPlaces& places);
 
+// Gives `dataDirectory` a copy of the shipped combo.kgl when it has none.
+void ProvideDictionaries(const DataDirectoryPlaces& places, const QString& dataDirectory);
+
 // The places of the running program.
 DataDirectoryPlaces CurrentDataDirectoryPlaces();
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "CliRun.h"
+#include "core/store/InstanceLock.h"
 
 namespace kgl::cli::test {
 namespace {
@@ -84,6 +86,61 @@ TEST_F(CliSyncTest, UsesTheRememberedPasswordAndStopsWithoutNews) {
     EXPECT_TRUE(fakes_.transport.downloadUrls.empty());
     EXPECT_EQ(Read("conf.kgl"), confBefore);
 }
+
+// With --remember the sync runs whether or not the secret store takes the password; only the
+// status and one line on stderr tell the two apart.
+class RememberTable : public CliSyncTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RememberTable, SyncsAndSavesWhetherOrNotThePasswordIsRemembered) {
+    const bool storeRefuses = GetParam();
+    fakes_.secrets.refuse = storeRefuses;
+    fakes_.transport.replies = {kLoginOk, "1\n1\n"};
+    fakes_.transport.downloads = {std::string(kDownload)};
+
+    const CliRun run = RunTool({"sync", "--dir", dir_.string(), "--password-stdin", "--remember"},
+                               fakes_, "tajne\n");
+
+    EXPECT_EQ(run.status, storeRefuses ? kExitPasswordNotRemembered : 0) << run.err;
+    EXPECT_EQ(run.out,
+              "Nowe ogłoszenia: 1\nNowe wiadomości: 1\n"
+              "Zapisane ogłoszenia: 4\nZapisane wiadomości: 2\n");
+    EXPECT_NE(Read("conf.kgl").find("lastupdate=20261216120000\n"), std::string::npos);
+    EXPECT_NE(Read("msgs/9.kgl").find("title=Oferta\n"), std::string::npos);
+    EXPECT_EQ(fakes_.secrets.entries.count("demo"), storeRefuses ? 0u : 1u);
+    if (storeRefuses)
+        EXPECT_NE(run.err.find("Nie udało się zapamiętać hasła"), std::string::npos) << run.err;
+    else
+        EXPECT_EQ(run.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(SecretStore, RememberTable, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Refuses" : "Takes"; });
+
+// What a killed save left is cleared by the next sync, unless another instance (the window) runs
+// and might own it.
+class LeftoverTable : public CliSyncTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LeftoverTable, ASyncClearsTemporariesOnlyWhenNoOtherInstanceRuns) {
+    const bool otherInstanceRuns = GetParam();
+    std::optional<InstanceLock> window;
+    if (otherInstanceRuns)
+        window.emplace(dir_);
+    const fs::path leftover = dir_ / "advs.kgl.tmp-Ab12Cd";
+    const fs::path message = dir_ / "msgs" / "9.kgl.tmp-xYz123";
+    std::ofstream(leftover) << "advs=1\nid=";
+    std::ofstream(message) << "id=9\n";
+    fakes_.secrets.entries["demo"] = "demo";
+    fakes_.transport.replies = {kLoginOk, "0\n0\n"};
+
+    const CliRun run = RunTool({"sync", "--dir", dir_.string()}, fakes_);
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(fs::exists(leftover), otherInstanceRuns);
+    EXPECT_EQ(fs::exists(message), otherInstanceRuns);
+}
+
+INSTANTIATE_TEST_SUITE_P(Instances, LeftoverTable, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "WindowRuns" : "Alone"; });
 
 struct SyncFailure {
     const char* name;

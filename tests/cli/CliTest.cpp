@@ -164,8 +164,14 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"ShowUnknownId",
                                   {"show", "999", "--dir", kStore},
                                   "Nie ma zapisanego ogłoszenia o numerze 999."},
-                      FailureCase{
-                          "NoDataDirectory", {"inbox"}, "Nie znaleziono katalogu danych: "}),
+                      FailureCase{"NoDataDirectory", {"inbox"}, "Nie znaleziono katalogu danych."},
+                      FailureCase{"MissingDataDirectory",
+                                  {"inbox", "--dir", kStore + "/nowy"},
+                                  "Katalog danych nie istnieje: " + kStore + "/nowy"},
+                      FailureCase{"DataDirectoryIsAFile",
+                                  {"sync", "--dir", kStore + "/conf.kgl"},
+                                  "Katalog danych jest plikiem, a nie katalogiem: " + kStore +
+                                      "/conf.kgl"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CliTest, HelpIsGivenForEveryCommand) {

@@ -68,7 +68,8 @@ private Q_SLOTS:
     void dataDirectoryFallsBackToTheProgramFolderThenTheUserFolder() {
         QTemporaryDir program, user;
         WriteFile(QDir(program.path()).filePath("combo.kgl"), "Polska\n");
-        QCOMPARE(FindDataDirectory({program.path(), user.filePath("kargolek")}), program.path());
+        QCOMPARE(FindDataDirectory({program.path(), user.filePath("kargolek"), {}}),
+                 program.path());
 
         // An installed program's folder cannot be written: the user's folder, with combo.kgl.
         QFile::setPermissions(program.path(), QFile::ReadOwner | QFile::ExeOwner);
@@ -77,7 +78,7 @@ private Q_SLOTS:
             QSKIP("running as root: every folder is writable");
         }
         const QString userDir = user.filePath("kargolek");
-        QCOMPARE(FindDataDirectory({program.path(), userDir}), userDir);
+        QCOMPARE(FindDataDirectory({program.path(), userDir, {}}), userDir);
         QCOMPARE(ReadAll(QDir(userDir).filePath("combo.kgl")), QStringLiteral("Polska\n"));
         QFile::setPermissions(program.path(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -106,7 +107,7 @@ private Q_SLOTS:
         QTemporaryDir program;
         WriteFile(configDirs_.filePath("Kargolek.conf"), "[General]\ndir=/srv/kargolek\n");
         QCOMPARE(MachineDataDirectory(), QStringLiteral("/srv/kargolek"));
-        QCOMPARE(FindDataDirectory({program.path(), {}}), QStringLiteral("/srv/kargolek"));
+        QCOMPARE(FindDataDirectory({program.path(), {}, {}}), QStringLiteral("/srv/kargolek"));
     }
 
     void secondInstanceBringsTheRunningOneForward() {

@@ -11,6 +11,7 @@ namespace {
 // Records the steps taken and answers from the test's settings.
 struct ScriptedSteps : StartupSteps, AccountServices {
     bool otherInstance = false;
+    bool dataDirectory = true;
     int loadResult = 1;
     bool introConnect = true;
     bool settingsOk = true;
@@ -20,7 +21,7 @@ struct ScriptedSteps : StartupSteps, AccountServices {
     int checks = 0;
 
     bool AnotherInstanceRunning() override { return Take("instance"), otherInstance; }
-    void EnterDataDirectory() override { Take("directory"); }
+    bool EnterDataDirectory() override { return Take("directory"), dataDirectory; }
     void LoadDictionaries() override { Take("dictionaries"); }
     void CreateMessagesDirectory() override { Take("msgs"); }
     int LoadData() override { return Take("load"), loadResult; }
@@ -117,6 +118,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("runs");
         QTest::addColumn<bool>("dataLoaded");
         QTest::newRow("second instance") << "instance" << false << false;
+        QTest::newRow("no data directory") << "directory" << false << false;
         QTest::newRow("intro closed") << "intro" << false << true;
         QTest::newRow("settings closed") << "settings" << false << true;
         QTest::newRow("no window") << "window" << false << true;
@@ -130,6 +132,7 @@ private Q_SLOTS:
         ScriptedSteps steps;
         steps.loadResult = 0;  // no automatic login: the settings dialog is shown
         steps.otherInstance = failAt == "instance";
+        steps.dataDirectory = failAt != "directory";
         steps.introConnect = failAt != "intro";
         steps.settingsOk = failAt != "settings";
         steps.windowCreated = failAt != "window";
@@ -139,6 +142,9 @@ private Q_SLOTS:
         QCOMPARE(sequence.dataLoaded(), dataLoaded);
         if (failAt == "instance")
             QCOMPARE(steps.taken, std::vector<std::string>{"instance"});
+        // Without a data directory nothing is created or read anywhere.
+        if (failAt == "directory")
+            QCOMPARE(steps.taken, (std::vector<std::string>{"instance", "directory"}));
     }
 
     void stepsRunInOrder() {

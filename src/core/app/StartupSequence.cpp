@@ -11,7 +11,8 @@ StartupSequence::StartupSequence(AppData& data, StartupSteps& steps, AccountServ
 bool StartupSequence::InitInstance() {
     if (steps_.AnotherInstanceRunning())
         return false;
-    steps_.EnterDataDirectory();
+    if (!steps_.EnterDataDirectory())
+        return false;
     steps_.LoadDictionaries();
     steps_.CreateMessagesDirectory();
     const int loadResult = steps_.LoadData();

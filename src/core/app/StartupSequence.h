@@ -12,8 +12,9 @@ public:
     virtual ~StartupSteps() = default;
     // True when another instance runs; that one has been asked to bring its window forward.
     virtual bool AnotherInstanceRunning() = 0;
-    // Finds the data directory and makes it current; the launch directory stays when that fails.
-    virtual void EnterDataDirectory() = 0;
+    // Finds the data directory and makes it current; false when none can be used and the user
+    // chose to end the program rather than create or choose one.
+    virtual bool EnterDataDirectory() = 0;
     virtual void LoadDictionaries() = 0;
     virtual void CreateMessagesDirectory() = 0;
     // 1 when conf.kgl was read.

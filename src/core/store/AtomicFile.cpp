@@ -22,7 +22,7 @@ void RemoveUnfinishedSaves(const std::filesystem::path& dir) {
     for (std::filesystem::directory_iterator it(dir, error), end; !error && it != end;
          it.increment(error)) {
         std::error_code ignored;
-        if (IsAtomicTempFile(it->path()) && it->is_regular_file(ignored))
+        if (IsStagedFileTemporary(it->path()) && it->is_regular_file(ignored))
             std::filesystem::remove(it->path(), ignored);
     }
 }

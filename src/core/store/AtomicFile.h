@@ -17,7 +17,7 @@ bool IsAtomicTempFile(const std::filesystem::path& file);
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 // Removes the temporary files that saves killed on the way left in `dir`. Only for a moment when
-// no save can run, such as the start of the one instance of the program.
+// no save can run: InstanceLock decides.
 void RemoveUnfinishedSaves(const std::filesystem::path& dir);
 
 }  // namespace kgl

@@ -1,8 +1,23 @@
 #include "core/store/StagedFile.h"
 
+#include <algorithm>
 #include <system_error>
 
+#include "core/store/AtomicFile.h"
+
 namespace kgl {
+
+bool IsStagedFileTemporary(const std::filesystem::path& file) {
+    constexpr std::size_t kSuffixLength = 6;
+    const auto name = file.filename().native();
+    const auto marker = std::filesystem::path(kAtomicTempMarker).native();
+    const std::size_t at = name.rfind(marker);
+    if (at == name.npos || at == 0 || name.size() - at - marker.size() != kSuffixLength)
+        return false;
+    return std::all_of(name.end() - kSuffixLength, name.end(), [](auto c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    });
+}
 
 StagedFile::StagedFile(const std::filesystem::path& target) : target_(target) {
     CreateTemporary();

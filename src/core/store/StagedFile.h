@@ -9,6 +9,10 @@ namespace kgl {
 // A file written beside its target and put in the target's place only once it is whole, so the
 // target is never seen half-written. The temporary is readable by the user alone and carries the
 // atomic-file marker in its name, so one left by a killed run is known for what it is and cleared.
+// Whether `file` is named as a temporary of a StagedFile: its target's name, the atomic-file
+// marker and the six letters or digits that each system's part makes unique.
+[[nodiscard]] bool IsStagedFileTemporary(const std::filesystem::path& file);
+
 class StagedFile {
 public:
     explicit StagedFile(const std::filesystem::path& target);

@@ -9,12 +9,12 @@
 #include "core/filters/FilterFile.h"
 #include "core/service/ServiceAddress.h"
 #include "core/service/ServiceSession.h"
-#include "core/store/AtomicFile.h"
 #include "core/store/DictionaryFile.h"
 #include "desktop/DataDirectory.h"
 #include "gui/adlist/CKargolekView.h"
 #include "gui/app/CIntroDlg.h"
 #include "gui/app/CSettingsDialog.h"
+#include "gui/app/DataDirectoryPrompt.h"
 #include "gui/mainwnd/CMainFrame.h"
 #include "gui/platform/PolishTranslations.h"
 #include "gui/platform/Resources.h"
@@ -55,11 +55,16 @@ bool CKargolekApp::AnotherInstanceRunning() {
     return instance_.AskRunningInstanceToShow();
 }
 
-void CKargolekApp::EnterDataDirectory() {
-    const QString found = FindDataDirectory(CurrentDataDirectoryPlaces());
-    if (!found.isEmpty())
-        QDir::setCurrent(found);
-    data_.data_dir = QDir::currentPath().toStdString();
+bool CKargolekApp::EnterDataDirectory() {
+    const DataDirectoryPlaces places = CurrentDataDirectoryPlaces();
+    const QString dir = SettleDataDirectory(FindDataDirectory(places), places);
+    if (dir.isEmpty())
+        return false;
+    // Every file is named from data_dir; the current folder only follows it.
+    QDir::setCurrent(dir);
+    data_.data_dir = dir.toStdString();
+    instanceLock_.emplace(data_.data_dir);
+    return true;
 }
 
 void CKargolekApp::LoadDictionaries() {
@@ -67,13 +72,10 @@ void CKargolekApp::LoadDictionaries() {
 }
 
 void CKargolekApp::CreateMessagesDirectory() {
-    QDir(QDir::currentPath()).mkdir("msgs");
+    QDir(QString::fromStdString(data_.data_dir.string())).mkdir(QStringLiteral("msgs"));
 }
 
 int CKargolekApp::LoadData() {
-    // The one instance runs no save yet: whatever temporary file is there, a killed save left.
-    RemoveUnfinishedSaves(data_.data_dir);
-    RemoveUnfinishedSaves(data_.data_dir / "msgs");
     return kgl::LoadData(data_, secrets_, prompter_);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <memory>
+#include <optional>
 
 #include "core/app/AccountServices.h"
 #include "core/app/AppData.h"
@@ -9,6 +10,7 @@
 #include "core/app/SystemClock.h"
 #include "core/service/ServiceSession.h"
 #include "core/service/SystemTransport.h"
+#include "core/store/InstanceLock.h"
 #include "desktop/KeychainSecretStore.h"
 #include "gui/platform/MessageBoxPrompter.h"
 #include "gui/platform/SingleInstance.h"
@@ -34,7 +36,7 @@ public:
 
 private:
     bool AnotherInstanceRunning() override;
-    void EnterDataDirectory() override;
+    bool EnterDataDirectory() override;
     void LoadDictionaries() override;
     void CreateMessagesDirectory() override;
     int LoadData() override;
@@ -49,6 +51,8 @@ private:
     void ApplyAutostart() override;
 
     AppData data_;
+    // Taken once the data directory is known and held to the end, past the exit's save.
+    std::optional<InstanceLock> instanceLock_;
     // Every box of the run, owned by the window the user works in.
     MessageBoxPrompter prompter_;
     // The requests' status text, for the main window once it exists.
