@@ -21,6 +21,9 @@ struct LineReader::Impl {
     // The previous line ended at a CR: the further CRs and the one LF that may follow still
     // belong to its line end, also when they arrive with the next chunk.
     bool inLineEnd = false;
+    // Whether the chunk holds a CR at all: most files have none, and their lines need only the
+    // search for LF.
+    bool chunkHasCr = false;
 
     // Fills the buffer anew; false only at the end of the file.
     bool Refill();
@@ -34,6 +37,7 @@ struct LineReader::Impl {
 bool LineReader::Impl::Refill() {
     pos = 0;
     len = std::fread(buffer.data(), 1, buffer.size(), file);
+    chunkHasCr = text && std::memchr(buffer.data(), '\r', len) != nullptr;
     return len > 0;
 }
 
@@ -54,7 +58,7 @@ void LineReader::Impl::SkipRestOfLineEnd() {
 
 const char* LineReader::Impl::FindLineEnd(const char* begin, std::size_t avail) const {
     const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', avail));
-    if (!text)
+    if (!chunkHasCr)
         return lf;
     const std::size_t beforeLf = lf != nullptr ? static_cast<std::size_t>(lf - begin) : avail;
     const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', beforeLf));
