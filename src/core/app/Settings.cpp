@@ -1,7 +1,6 @@
 #include "core/app/Settings.h"
 
 #include <cstdio>
-#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "core/store/LineReader.h"
 #include "core/store/MessageRecord.h"
 #include "core/store/StoreFile.h"
+#include "core/store/TextLine.h"
 
 namespace kgl {
 
@@ -31,27 +31,19 @@ const char* const kNames[] = {"id",      "login",      "pass",         "remember
                               "startup", "lastupdate", "updatebefore", "filteralerts"};
 static_assert(std::size(kNames) == kFilterAlerts + 1);
 
-// Applies every line that has a line end (a NUL byte ends the text); the line ends are those of
-// every other text file (LineReader), so no value keeps a CR. Returns whether a "pass" line was
-// among them.
+// Applies every line that has a line end (TextLine: no value keeps a CR, a NUL byte ends the
+// text). Returns whether a "pass" line was among them.
 bool ApplySettings(const std::string& bytes, AppData& app) {
     bool passRead = false;
     char line[kLineBuffer];
     char key[kLineBuffer];
     char value[kLineBuffer];
-    for (std::size_t pos = 0;;) {
-        const char* rest = bytes.c_str() + pos;
-        const std::size_t length = std::strcspn(rest, "\r\n");
-        if (rest[length] == '\0')
+    for (const char* rest = bytes.c_str();;) {
+        const TextLine next = NextTextLine(rest);
+        if (!next.ended)
             break;
-        CopyField(line, std::string_view(rest, length));
-        pos += length + 1;
-        if (rest[length] == '\r') {
-            while (bytes[pos] == '\r')
-                ++pos;
-            if (bytes[pos] == '\n')
-                ++pos;
-        }
+        CopyField(line, next.text);
+        rest += next.next;
         SplitKeyValue(line, key, value, '=');
         switch (MatchRecordKey(key, kNames)) {
             case kId:
