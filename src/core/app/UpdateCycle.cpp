@@ -46,8 +46,8 @@ struct DownloadRead {
 };
 
 // Reads dwd.kgl twice: once to know the file is whole and its stamp plausible, then to merge its
-// ads into `ads`, so that nothing of a file cut short or broken is ever applied and the download is never held in memory a second
-// time. Touches nothing but its arguments.
+// ads into `ads`, so that nothing of a file cut short or broken is ever applied and the download
+// is never held in memory a second time. Touches nothing but its arguments.
 DownloadRead MergeDownloadFile(const std::filesystem::path& file, AdStore& ads) {
     std::optional<std::string> stamp;
     {
