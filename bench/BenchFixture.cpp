@@ -49,7 +49,7 @@ void ReadStoredAds(AdStore& ads) {
     SilentPrompter prompter;
     MessageStore msgs;
     LineReader in(Files().dir / "advs.kgl", LineReader::Mode::Text);
-    ReadStoreFile(in, ads, msgs, prompter);
+    (void)ReadStoreFile(in, ads, msgs, prompter);
 }
 
 void LoadApp(AppData& app) {

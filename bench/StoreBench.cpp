@@ -22,7 +22,7 @@ void BM_LoadStore(benchmark::State& state) {
         AdStore ads;
         MessageStore msgs;
         LineReader in(file, LineReader::Mode::Text);
-        ReadStoreFile(in, ads, msgs, prompter);
+        benchmark::DoNotOptimize(ReadStoreFile(in, ads, msgs, prompter));
         benchmark::DoNotOptimize(ads.ads_count());
     }
 }

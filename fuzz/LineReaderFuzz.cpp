@@ -1,7 +1,8 @@
-// Any file read line by line, held to the plain definition of a line: CR LF reads as LF in text
-// mode, a line ends at LF, keeps at most kLongestLine bytes and ends at its first NUL. A few
-// leading bytes choose the mode and a run of filler placed first, so that the rest of the input
-// meets the read buffer's edges and makes lines longer than any input could.
+// Any file read line by line, held to the plain definition of a line: in text mode a line ends at
+// LF or at CR, with the CRs and the one LF after a CR; in binary mode at LF; keeps at most
+// kLongestLine bytes and ends at its first NUL. A few leading bytes choose the mode and a run of
+// filler placed first, so that the rest of the input meets the read buffer's edges and makes lines
+// longer than any input could.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,23 +15,26 @@
 namespace {
 
 std::vector<std::string> ExpectedLines(const std::string& bytes, bool text) {
-    std::string clean;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (text && bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            continue;
-        clean += bytes[i];
-    }
     std::vector<std::string> lines;
     std::size_t pos = 0;
-    while (pos < clean.size()) {
-        const std::size_t lf = clean.find('\n', pos);
-        const std::size_t end = lf == std::string::npos ? clean.size() : lf;
-        std::string line = clean.substr(pos, std::min(end - pos, kgl::kLongestLine));
-        if (lf != std::string::npos)
+    while (pos < bytes.size()) {
+        const std::size_t end = text ? bytes.find_first_of("\r\n", pos) : bytes.find('\n', pos);
+        const std::size_t stop = end == std::string::npos ? bytes.size() : end;
+        std::string line = bytes.substr(pos, std::min(stop - pos, kgl::kLongestLine));
+        if (end != std::string::npos)
             line += '\n';
         line.resize(std::min(line.find('\0'), line.size()));
         lines.push_back(line);
+        if (end == std::string::npos)
+            break;
         pos = end + 1;
+        // The CRs and the one LF after a CR belong to its line end.
+        if (bytes[end] == '\r') {
+            while (pos < bytes.size() && bytes[pos] == '\r')
+                ++pos;
+            if (pos < bytes.size() && bytes[pos] == '\n')
+                ++pos;
+        }
     }
     return lines;
 }

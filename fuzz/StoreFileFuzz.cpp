@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         kgl::MessageStore msgs;
         kgl::test::RecordingPrompter prompter;
         kgl::LineReader in(file, mode);
-        kgl::ReadStoreFile(in, ads, msgs, prompter);
+        (void)kgl::ReadStoreFile(in, ads, msgs, prompter);
         // What was read must also write out again.
         (void)kgl::FormatStoreFile(ads);
         CheckFilterScan(ads);

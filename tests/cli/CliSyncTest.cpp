@@ -5,6 +5,8 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "CliRun.h"
 #include "core/store/InstanceLock.h"
@@ -185,6 +187,75 @@ TEST_F(CliSyncTest, FailedDownloadAppliesNothing) {
         << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_EQ(Read("advs.kgl"), advsBefore);
+}
+
+// However the service ends its lines (CR CR LF, a lone CR, CR LF, LF, mixed), a message that
+// arrives again is kept once and the stamp goes back as the service gave it, without a CR.
+TEST_F(CliSyncTest, OddLineEndsStoreEachMessageOnceAndAStampWithoutCr) {
+    const std::string download =
+        "lastupdate=20261216120000\r\r\n"
+        "advs=1\r\n"
+        "id=200\rpl=P\r\r\ndate_to=20261230000000\ncity_from=Opole\r\r\r\nlogin=spedytor\r"
+        "date_download=20261216120000\r\nkoniec=1\r\r\n"
+        "msgs=1\r\r\n"
+        "id=900001\r\r\ntitle=Temat\r\r\ntext=Witam\r\nfrom=spedytor\rto=demo\r\r\nkoniec=1\r\r\n";
+    fakes_.secrets.entries["demo"] = "demo";
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        fakes_.transport.replies = {kLoginOk, "1\n1\n"};
+        fakes_.transport.downloads = {download};
+        fakes_.transport.requests.clear();
+        const CliRun sync = RunTool({"sync", "--dir", dir_.string()}, fakes_);
+        ASSERT_EQ(sync.status, 0) << sync.err;
+        EXPECT_EQ(sync.err, "");
+        ASSERT_EQ(fakes_.transport.requests.size(), 2u);
+        if (run > 1) {
+            EXPECT_TRUE(fakes_.transport.requests[1].ends_with("lt=20261216120000"))
+                << fakes_.transport.requests[1];
+        }
+    }
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(dir_ / "msgs"))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"5.kgl", "900001.kgl"}));
+    EXPECT_NE(Read("msgs/900001.kgl").find("\ntitle=Temat\n"), std::string::npos);
+    const std::string conf = Read("conf.kgl");
+    EXPECT_NE(conf.find("\nlastupdate=20261216120000\nupdatebefore=20261216120000\n"),
+              std::string::npos)
+        << conf;
+    for (const char* name : {"conf.kgl", "advs.kgl", "msgs/900001.kgl"})
+        EXPECT_EQ(Read(name).find('\r'), std::string::npos) << name;
+    EXPECT_NE(Read("advs.kgl").find("\nid=200\npl=P\n"), std::string::npos);
+
+    const CliRun inbox = RunTool({"inbox", "--dir", dir_.string()}, fakes_);
+    EXPECT_EQ(std::count(inbox.out.begin(), inbox.out.end(), '\n'), 2) << inbox.out;
+    EXPECT_NE(inbox.out.find("\tTemat\n"), std::string::npos) << inbox.out;
+}
+
+// An advs.kgl cut outside the program is told on stderr, once; what is whole still lists, and
+// the poll asks for everything again.
+TEST_F(CliSyncTest, AStoreFileNotWholeIsToldAndTheNextPollAsksForEverything) {
+    const std::string advs = Read("advs.kgl");
+    std::ofstream(dir_ / "advs.kgl", std::ios::binary | std::ios::trunc)
+        << advs.substr(0, advs.size() / 2);
+
+    const CliRun list = RunTool({"list", "--dir", dir_.string(), "--today", "20261216"}, fakes_);
+    EXPECT_EQ(list.status, 0);
+    EXPECT_TRUE(list.err.starts_with("Uwaga: Plik z zapisanymi ogłoszeniami jest niekompletny"))
+        << list.err;
+    EXPECT_EQ(std::count(list.err.begin(), list.err.end(), '\n'), 1) << list.err;
+    EXPECT_NE(list.err.find((dir_ / "advs.kgl").string()), std::string::npos) << list.err;
+    EXPECT_TRUE(list.out.starts_with("Wszystkie ogłoszenia (")) << list.out;
+
+    fakes_.secrets.entries["demo"] = "demo";
+    fakes_.transport.replies = {kLoginOk, "0\n0\n"};
+    const CliRun sync = RunTool({"sync", "--dir", dir_.string()}, fakes_);
+    EXPECT_EQ(sync.status, 0) << sync.err;
+    EXPECT_EQ(std::count(sync.err.begin(), sync.err.end(), '\n'), 1) << sync.err;
+    ASSERT_EQ(fakes_.transport.requests.size(), 2u);
+    EXPECT_TRUE(fakes_.transport.requests[1].ends_with("info.php?cid=7&lt="))
+        << fakes_.transport.requests[1];
 }
 
 TEST_F(CliSyncTest, RefusesWithoutLoginOrPassword) {

@@ -39,8 +39,15 @@ TEST(LineReaderTest, YieldsTheLinesACReaderSees) {
         {"no final line feed", "a\nb", M::Text, {"a\n", "b"}},
         {"CR LF in text mode", "a\r\nb\r\n", M::Text, {"a\n", "b\n"}},
         {"CR LF in binary mode", "a\r\nb\r\n", M::Binary, {"a\r\n", "b\r\n"}},
-        {"lone CR stays", "a\rb\n\r", M::Text, {"a\rb\n", "\r"}},
-        {"CR CR LF", "a\r\r\n", M::Text, {"a\r\n"}},
+        // However many CRs stand before a LF, they are one line end with it; a lone CR ends a
+        // line too, so no value keeps a CR.
+        {"CR CR LF", "a\r\r\n", M::Text, {"a\n"}},
+        {"CR CR CR LF, then a line", "a\r\r\r\nb\n", M::Text, {"a\n", "b\n"}},
+        {"lone CR ends a line", "a\rb\n\r", M::Text, {"a\n", "b\n", "\n"}},
+        {"a run of lone CRs is one line end", "a\r\rb", M::Text, {"a\n", "b"}},
+        {"CR LF CR LF is an empty line", "a\r\n\r\nb", M::Text, {"a\n", "\n", "b"}},
+        {"mixed endings", "a\nb\r\nc\rd\r\r\ne", M::Text, {"a\n", "b\n", "c\n", "d\n", "e"}},
+        {"lone CR in binary mode stays", "a\rb\n", M::Binary, {"a\rb\n"}},
         {"empty lines", "\n\n", M::Text, {"\n", "\n"}},
         {"a message text is one line",
          "text=" + x5000 + "\nk=1\n",
@@ -61,47 +68,52 @@ TEST(LineReaderTest, YieldsTheLinesACReaderSees) {
     }
 }
 
-// The lines of a whole text, computed directly: CR LF to LF, then cut at LF, each kept up to the
-// longest line.
+// The lines of a whole text, computed directly: a line ends at LF or CR, the CRs and the one LF
+// after a CR belong to its end; each line is kept up to the longest line.
 Lines ExpectedTextLines(const std::string& bytes) {
-    std::string text;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            continue;
-        text += bytes[i];
-    }
     Lines lines;
     std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t lf = text.find('\n', pos);
-        const std::size_t end = lf == std::string::npos ? text.size() : lf;
-        lines.push_back(text.substr(pos, std::min(end - pos, kLongestLine)));
-        if (lf != std::string::npos)
-            lines.back() += '\n';
+    while (pos < bytes.size()) {
+        const std::size_t end = bytes.find_first_of("\r\n", pos);
+        const std::size_t stop = end == std::string::npos ? bytes.size() : end;
+        lines.push_back(bytes.substr(pos, std::min(stop - pos, kLongestLine)));
+        if (end == std::string::npos)
+            break;
+        lines.back() += '\n';
         pos = end + 1;
+        if (bytes[end] == '\r') {
+            while (pos < bytes.size() && bytes[pos] == '\r')
+                ++pos;
+            if (pos < bytes.size() && bytes[pos] == '\n')
+                ++pos;
+        }
     }
     return lines;
 }
 
-TEST(LineReaderTest, CrLfAcrossTheReadBufferReadsAsLf) {
-    // Place a CR LF pair on every offset around the reader's buffer size and its multiples.
-    for (std::size_t lead : {65534u, 65535u, 65536u, 131071u}) {
-        std::string bytes;
-        for (std::size_t i = 0; bytes.size() < lead; ++i) {
-            bytes += std::string(i % 700, 'a' + static_cast<char>(i % 26)) + "\r\n";
+TEST(LineReaderTest, LineEndsAcrossTheReadBufferReadAsOneLf) {
+    // Place each kind of line end on every offset around the reader's buffer size and its
+    // multiples.
+    for (const char* lineEnd : {"\r\n", "\r\r\n", "\r", "\r\r\r\r\n"}) {
+        for (std::size_t lead : {65533u, 65534u, 65535u, 65536u, 131071u}) {
+            std::string bytes;
+            for (std::size_t i = 0; bytes.size() < lead; ++i) {
+                bytes += std::string(i % 700, 'a' + static_cast<char>(i % 26)) + lineEnd;
+            }
+            bytes.resize(lead);
+            bytes += lineEnd + std::string("end") + lineEnd;
+            test::TempDir dir;
+            test::WriteBytes(dir / "f", bytes);
+            EXPECT_EQ(ReadAll(dir / "f", LineReader::Mode::Text), ExpectedTextLines(bytes)) << lead;
         }
-        bytes.resize(lead);
-        bytes += "\r\nend\r\n";
-        test::TempDir dir;
-        test::WriteBytes(dir / "f", bytes);
-        EXPECT_EQ(ReadAll(dir / "f", LineReader::Mode::Text), ExpectedTextLines(bytes)) << lead;
     }
 }
 
-// A lone CR as the last byte of a read block belongs to its line like any other byte.
-TEST(LineReaderTest, LoneCrAtTheBlockBoundaryStaysInItsLine) {
+// A CR as the last byte of a read block ends its line; what follows in the next block may still
+// belong to that line end.
+TEST(LineReaderTest, CrAtTheBlockBoundaryEndsItsLine) {
     for (std::size_t block : {65536u, 131072u}) {
-        for (const char* tail : {"", "x", "\n", "x\n"}) {
+        for (const char* tail : {"", "x", "\n", "x\n", "\r\n", "\rx"}) {
             const std::string bytes = std::string(block - 1, 'a') + "\r" + tail;
             test::TempDir dir;
             test::WriteBytes(dir / "f", bytes);

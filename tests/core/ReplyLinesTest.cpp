@@ -24,5 +24,23 @@ TEST(CutReplyLinesTest, LongLineIsCutToTheLineBuffer) {
     EXPECT_EQ(lines[1].text, "3");
 }
 
+// A reply ends its lines as a file does: LF, CR LF, any run of CRs before a LF, a lone CR; no line
+// keeps a CR.
+TEST(CutReplyLinesTest, EveryKindOfLineEndCutsTheSameLines) {
+    const char* const replies[] = {
+        "5\n0\n1\n", "5\r\n0\r\n1\r\n", "5\r\r\n0\r\r\r\n1\r\r\n", "5\r0\r1\r", "5\n0\r\r\n1\r",
+    };
+    for (const char* reply : replies) {
+        const auto lines = CutReplyLines(reply, 4);
+        ASSERT_EQ(lines.size(), 4u);
+        EXPECT_EQ(lines[0].text, "5") << reply;
+        EXPECT_EQ(lines[1].text, "0") << reply;
+        EXPECT_EQ(lines[2].text, "1") << reply;
+        EXPECT_TRUE(lines[2].endedByLineFeed) << reply;
+        EXPECT_EQ(lines[3].text, "") << reply;
+        EXPECT_FALSE(lines[3].endedByLineFeed) << reply;
+    }
+}
+
 }  // namespace
 }  // namespace kgl

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ struct Fixture {
     SaveOutcome Save() { return SaveData(app, secrets, clock); }
 };
 
-TEST(LoadDataTest, ReadsTheSettingsFileAsAOneBufferRead) {
+TEST(LoadDataTest, ReadsTheSettingsFileUpToItsBound) {
     struct Case {
         const char* name;
         std::string conf;
@@ -37,14 +38,20 @@ TEST(LoadDataTest, ReadsTheSettingsFileAsAOneBufferRead) {
         std::string lastupdate;
     };
     const std::string filler = "x=" + std::string(1000, 'x') + "\n";  // 1003 bytes
+    // Ends 10 bytes before the 64 KiB that are read.
+    const std::string bigFiller = "x=" + std::string(64 * 1024 - 13, 'x') + "\n";
     const Case cases[] = {
         {"all keys", "id=7\nremember=0\nlogin=jan\nlastupdate=20261201\n", 7, 0, "jan", "20261201"},
         {"no remember line gives 1", "id=7\n", 7, 1, "", ""},
         {"the last line without LF is lost", "id=7\nlogin=jan", 7, 1, "", ""},
-        {"a line cut at byte 1024 is lost", filler + "id=" + std::string(30, '1') + "\n", 0, 1, "",
-         ""},
-        {"a line ending at byte 1024 is used", filler + "id=1234567\n" + "login=lat\n" + "id=9\n",
-         1234567, 1, "lat", ""},
+        // A long login or an older file's password line never pushes later lines out of reach.
+        {"past byte 1024 nothing is lost", filler + "id=1234567\n" + "login=lat\n" + "id=9\n", 9, 1,
+         "lat", ""},
+        {"a line cut at the bound is lost", bigFiller + "id=123456789\n", 0, 1, "", ""},
+        // The line ends of every other file: CRs before a LF and lone CRs; no value keeps a CR.
+        {"CR LF, CR CR LF and lone CR",
+         "id=7\r\nlogin=jan\r\r\nremember=0\rlastupdate=20261201\r\r", 7, 0, "jan", "20261201"},
+        {"a CR ends the last line", "login=jan\r", 0, 1, "jan", ""},
         {"line without = matches with an empty value", "remember\nid=3\n", 3, 0, "", ""},
         {"empty key names id", "=9\n", 9, 1, "", ""},
         {"a NUL byte ends the settings", std::string("id=5\nlogin=a\0\nid=6\n", 19), 5, 1, "", ""},
@@ -109,6 +116,47 @@ TEST(LoadDataTest, LoadsAdsSortedByValidityThenMessages) {
     EXPECT_STREQ(f.app.msgs[1].title, "Witaj");
 }
 
+// An advs.kgl cut or emptied by something outside the program: what is whole loads, the user is
+// told once, and the stamp goes so that the next download brings every ad again. Nothing else
+// changes.
+TEST(LoadDataTest, AStoreFileNotWholeIsToldOnceAndClearsTheStamp) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> advs;
+        int ads;
+        bool told;
+    };
+    const Case cases[] = {
+        {"whole", kStoredAds, 3, false},
+        {"missing", std::nullopt, 0, false},
+        {"cut inside a record", kStoredAds.substr(0, kStoredAds.find("id=3") + 4), 2, true},
+        {"cut after a record", kStoredAds.substr(0, kStoredAds.find("id=3")), 2, true},
+        {"emptied", "", 0, true},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        test::WriteBytes(
+            f.dir / "conf.kgl",
+            "id=1\nremember=0\nlastupdate=20261215120000\nupdatebefore=20261214120000\n");
+        if (c.advs)
+            test::WriteBytes(f.dir / "advs.kgl", *c.advs);
+        ASSERT_EQ(f.Load(), 1) << c.name;
+        EXPECT_EQ(f.app.ads.ads_count(), c.ads) << c.name;
+        ASSERT_EQ(f.prompter.shown.size(), c.told ? 1u : 0u) << c.name;
+        EXPECT_EQ(f.app.lastupdate, c.told ? "" : "20261215120000") << c.name;
+        EXPECT_EQ(f.app.updatebefore, "20261214120000") << c.name;
+        EXPECT_EQ(f.app.client_id, 1) << c.name;
+        if (c.told) {
+            EXPECT_NE(f.prompter.shown[0].text.find((f.dir / "advs.kgl").string()),
+                      std::string::npos);
+        }
+        // The file itself stays as it was until the next save.
+        if (c.advs) {
+            EXPECT_EQ(test::ReadBytes(f.dir / "advs.kgl"), *c.advs) << c.name;
+        }
+    }
+}
+
 // A user's folder may be named in Polish ("C:\\Users\\Łukasz"): every file is saved, replaced
 // and read again there, messages included.
 TEST(SaveDataTest, DataDirectoryNamedWithPolishLettersSavesAndLoads) {
@@ -171,8 +219,8 @@ TEST(SaveDataTest, WritesTheSettingsInOrderAndThePasswordOnlyToTheSecretStore) {
     EXPECT_TRUE(f.secrets.entries.empty());
 }
 
-// The filter alerts' switch: written last and only while on, so that a file cut at its 1024th
-// byte loses it before any older line and older versions read exactly the file they write.
+// The filter alerts' switch: written last and only while on, so that an older version, which reads
+// 1024 bytes, loses it before any older line and reads exactly the file it writes.
 TEST(SaveDataTest, FilterAlertsAreTheLastLineWrittenOnlyWhileOn) {
     Fixture f;
     f.app.client_id = 4711;
@@ -192,6 +240,17 @@ TEST(SaveDataTest, FilterAlertsAreTheLastLineWrittenOnlyWhileOn) {
     f.app.filter_alerts = 0;
     EXPECT_TRUE(f.Save().ok());
     EXPECT_EQ(test::ReadBytes(f.dir / "conf.kgl").find("filteralerts"), std::string::npos);
+}
+
+// A stamp of any length stored by an older version keeps neither "updatebefore" nor
+// "filteralerts" out of reach.
+TEST(LoadDataTest, ALongStoredStampLosesNoLaterLine) {
+    Fixture f;
+    test::WriteBytes(f.dir / "conf.kgl", "id=5\nremember=0\nlastupdate=" + std::string(3000, '7') +
+                                             "\nupdatebefore=20261215120000\nfilteralerts=1\n");
+    ASSERT_EQ(f.Load(), 1);
+    EXPECT_EQ(f.app.updatebefore, "20261215120000");
+    EXPECT_EQ(f.app.filter_alerts, 1);
 }
 
 TEST(LoadDataTest, FilterAlertsAreOffUnlessTheFileTurnsThemOn) {

@@ -23,11 +23,12 @@ struct Stores {
     test::RecordingPrompter prompter;
 };
 
-void ReadInto(Stores& stores, const std::string& bytes) {
+// Whether the file read whole.
+bool ReadInto(Stores& stores, const std::string& bytes) {
     test::TempDir dir;
     test::WriteBytes(dir / "advs.kgl", bytes);
     LineReader in(dir / "advs.kgl", LineReader::Mode::Text);
-    ReadStoreFile(in, stores.ads, stores.msgs, stores.prompter);
+    return ReadStoreFile(in, stores.ads, stores.msgs, stores.prompter);
 }
 
 std::string AdLines(int id, const std::string& extra = "") {
@@ -50,28 +51,40 @@ TEST(ReadStoreFileTest, ReadsAdSectionThenMessageSection) {
     EXPECT_STREQ(s.msgs[1].title, "b");
 }
 
+// What a cut or damaged file gives is loaded as far as it is whole, and said to be not whole.
 TEST(ReadStoreFileTest, SectionCountsAreOnlyUpperBounds) {
     struct Case {
         const char* name;
         std::string bytes;
         int ads;
         int msgs;
+        bool whole;
     };
     const Case cases[] = {
-        {"huge count reads to the end", "advs=2000000000\n" + AdLines(1) + AdLines(2), 2, 0},
-        {"negative count", "advs=-5\n" + AdLines(1), 0, 0},
-        {"section line without =", "advs\n" + AdLines(1), 0, 0},
-        {"no ad section: the first line is used up", "msgs=1\n" + MessageLines(1, "x"), 0, 0},
-        {"no ad section, then messages", "x=1\nmsgs=1\n" + MessageLines(1, "x"), 0, 1},
-        {"record cut in the middle is kept", "advs=5\n" + AdLines(1) + "id=2\ncity_from=X", 2, 0},
-        {"file ends after the last koniec", "advs=3\n" + AdLines(1), 1, 0},
-        {"fewer messages than announced", "advs=0\nmsgs=9\n" + MessageLines(1, "x"), 0, 1},
-        {"empty file", "", 0, 0},
-        {"binary garbage", std::string("\0\xff=\n\n=\0", 7), 0, 0},
+        {"as the program writes it", "advs=2\n" + AdLines(1) + AdLines(2), 2, 0, true},
+        {"with a message section", "advs=1\n" + AdLines(1) + "msgs=1\n" + MessageLines(1, "x"), 1,
+         1, true},
+        {"no ads", "advs=0\n", 0, 0, true},
+        {"huge count reads to the end", "advs=2000000000\n" + AdLines(1) + AdLines(2), 2, 0, false},
+        {"negative count", "advs=-5\n" + AdLines(1), 0, 0, false},
+        {"section line without =", "advs\n" + AdLines(1), 0, 0, false},
+        {"no ad section: the first line is used up", "msgs=1\n" + MessageLines(1, "x"), 0, 0,
+         false},
+        {"no ad section, then messages", "x=1\nmsgs=1\n" + MessageLines(1, "x"), 0, 1, false},
+        {"record cut in the middle is dropped", "advs=5\n" + AdLines(1) + "id=2\ncity_from=X", 1, 0,
+         false},
+        {"file ends after the last koniec", "advs=3\n" + AdLines(1), 1, 0, false},
+        {"cut in the section line", "adv", 0, 0, false},
+        {"fewer messages than announced", "advs=0\nmsgs=9\n" + MessageLines(1, "x"), 0, 1, false},
+        {"message cut in the middle is dropped", "advs=0\nmsgs=2\n" + MessageLines(1, "x") + "id=2",
+         0, 1, false},
+        {"something else after the ads", "advs=1\n" + AdLines(1) + "x=1\n", 1, 0, false},
+        {"empty file", "", 0, 0, false},
+        {"binary garbage", std::string("\0\xff=\n\n=\0", 7), 0, 0, false},
     };
     for (const Case& c : cases) {
         Stores s;
-        ReadInto(s, c.bytes);
+        EXPECT_EQ(ReadInto(s, c.bytes), c.whole) << c.name;
         EXPECT_EQ(s.ads.ads_count(), c.ads) << c.name;
         EXPECT_EQ(s.msgs.msgs_count(), c.msgs) << c.name;
     }
@@ -199,7 +212,7 @@ TEST(StoreFileTest, FullStoreRoundTripsByteForByte) {
     Stores s;
     {
         LineReader in(dir / "advs.kgl", LineReader::Mode::Text);
-        ReadStoreFile(in, s.ads, s.msgs, s.prompter);
+        EXPECT_TRUE(ReadStoreFile(in, s.ads, s.msgs, s.prompter));
     }
     ASSERT_EQ(s.ads.ads_count(), AdStore::kMaxAds);
     EXPECT_TRUE(s.prompter.shown.empty());

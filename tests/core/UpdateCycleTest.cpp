@@ -317,6 +317,52 @@ TEST_F(UpdateCycleTest, ErrorPageAsDownloadChangesNoStore) {
     EXPECT_FALSE(fs::exists(app.data_dir / "dwd.kgl"));
 }
 
+// A stamp that cannot be one marks a broken reply: it is told, and nothing of it is applied, so no
+// stamp can grow conf.kgl or travel back to the service.
+TEST_F(UpdateCycleTest, ImplausibleStampAppliesNothing) {
+    const std::string body =
+        "advs=1\n" + AdLines(9, "Opole", kNewStamp) + "msgs=1\n" + MessageLines(41, "Pytanie");
+    const std::pair<std::string, bool> cases[] = {
+        {kNewStamp, true},
+        {"7", true},
+        {std::string(20, '9'), true},
+        {"", false},
+        {std::string(21, '9'), false},
+        {std::string(3000, '7'), false},
+        {"2026121612000a", false},
+        {"20261216 120000", false},
+        {"-20261216120000", false},
+        {"20261216120000&cid=1", false},
+        {"20261216120000\xff", false},
+    };
+    for (const auto& [stamp, plausible] : cases) {
+        SCOPED_TRACE(stamp.substr(0, 40));
+        AppData before;
+        before.data_dir = app.data_dir / std::to_string(stamp.size());
+        fs::remove_all(before.data_dir);
+        fs::create_directories(before.data_dir);
+        before.lastupdate = kOldStamp;
+        std::ofstream(before.data_dir / "dwd.kgl") << "lastupdate=" << stamp << "\n" << body;
+        test::FakePlatform platform;
+        UpdateCycle cycle(before, platform.session, platform.clock, platform.observer);
+        const UpdateCheck result = cycle.ProcessDownload();
+        if (plausible) {
+            EXPECT_EQ(result, UpdateCheck::Applied);
+            EXPECT_EQ(before.lastupdate, stamp);
+            continue;
+        }
+        EXPECT_EQ(result, UpdateCheck::DownloadFailed);
+        EXPECT_EQ(before.lastupdate, kOldStamp);
+        EXPECT_EQ(before.ads.ads_count(), 0);
+        EXPECT_EQ(before.msgs.msgs_count(), 0);
+        EXPECT_FALSE(fs::exists(before.data_dir / "conf.kgl"));
+        EXPECT_FALSE(fs::exists(before.data_dir / "advs.kgl"));
+        EXPECT_FALSE(fs::exists(before.data_dir / "msgs"));
+        ASSERT_EQ(platform.prompter.shown.size(), 1u);
+        EXPECT_EQ(platform.prompter.shown[0].icon, MessageIcon::Error);
+    }
+}
+
 TEST_F(UpdateCycleTest, MissingDownloadFileIsNotProcessed) {
     UpdateCycle cycle(app, fake.session, fake.clock, fake.observer);
     EXPECT_EQ(cycle.ProcessDownload(), UpdateCheck::DownloadFailed);

@@ -14,12 +14,15 @@
 #include "core/store/LineReader.h"
 #include "core/store/MessageRecord.h"
 #include "core/store/StoreFile.h"
+#include "core/store/TextLine.h"
 
 namespace kgl {
 
 namespace {
 
-constexpr std::size_t kSettingsRead = 1024;
+// Far more than any conf.kgl the program writes, so a long login or an older file's password line
+// never pushes the later lines out of reach; still a bound on what is read at start-up.
+constexpr std::size_t kSettingsRead = 64 * 1024;
 
 // Later keys go last: a key is matched against the names in order, and older versions skip a key
 // that occurs in none of their names.
@@ -28,28 +31,19 @@ const char* const kNames[] = {"id",      "login",      "pass",         "remember
                               "startup", "lastupdate", "updatebefore", "filteralerts"};
 static_assert(std::size(kNames) == kFilterAlerts + 1);
 
-// The first kSettingsRead bytes of conf.kgl; false when it cannot be opened.
-bool ReadSettingsBytes(const std::filesystem::path& file, std::string& bytes) {
-    std::FILE* in = OpenForReading(file);
-    if (in == nullptr)
-        return false;
-    bytes.resize(kSettingsRead);
-    bytes.resize(std::fread(bytes.data(), 1, kSettingsRead, in));
-    std::fclose(in);
-    return true;
-}
-
-// Applies every line that ends with a line feed; returns whether a "pass" line was among them.
+// Applies every line that has a line end (TextLine: no value keeps a CR, a NUL byte ends the
+// text). Returns whether a "pass" line was among them.
 bool ApplySettings(const std::string& bytes, AppData& app) {
     bool passRead = false;
     char line[kLineBuffer];
     char key[kLineBuffer];
     char value[kLineBuffer];
-    for (std::size_t pos = 0;;) {
-        const int next = GetToken(bytes.c_str() + pos, '\n', line);
-        if (next < 0)
+    for (const char* rest = bytes.c_str();;) {
+        const TextLine next = NextTextLine(rest);
+        if (!next.ended)
             break;
-        pos += static_cast<std::size_t>(next);
+        CopyField(line, next.text);
+        rest += next.next;
         SplitKeyValue(line, key, value, '=');
         switch (MatchRecordKey(key, kNames)) {
             case kId:
@@ -96,8 +90,8 @@ std::string FormatSettings(const AppData& app) {
         AppendKeyValue(out, "pass", app.password);
     AppendKeyValue(out, "lastupdate", app.lastupdate);
     AppendKeyValue(out, "updatebefore", app.updatebefore);
-    // Last, so that a file cut at its 1024th byte loses this line before any older one; left out
-    // while off, so the file stays what older versions write.
+    // Last, so that an older version, which reads only the first 1024 bytes, loses this line
+    // before any other; left out while off, so the file stays what older versions write.
     if (app.filter_alerts)
         AppendKeyValue(out, "filteralerts", app.filter_alerts);
     return out;
@@ -110,10 +104,11 @@ std::string FormatSettings(const AppData& app) {
 }  // namespace
 
 int LoadData(AppData& app, SecretStore& secrets, Prompter& prompter) {
-    std::string bytes;
-    if (!ReadSettingsBytes(app.data_dir / "conf.kgl", bytes))
+    const std::optional<std::string> bytes =
+        ReadFileStart(app.data_dir / "conf.kgl", kSettingsRead);
+    if (!bytes)
         return 0;
-    const bool passRead = ApplySettings(bytes, app);
+    const bool passRead = ApplySettings(*bytes, app);
     app.password_in_settings_file = passRead;
     if (app.remember && !passRead) {
         if (std::optional<std::string> password = secrets.Load(app.login)) {
@@ -121,9 +116,14 @@ int LoadData(AppData& app, SecretStore& secrets, Prompter& prompter) {
         }
     }
 
-    LineReader ads(app.data_dir / "advs.kgl", LineReader::Mode::Text);
-    if (ads.IsOpen())
-        ReadStoreFile(ads, app.ads, app.msgs, prompter);
+    const std::filesystem::path adsFile = app.data_dir / "advs.kgl";
+    LineReader ads(adsFile, LineReader::Mode::Text);
+    if (ads.IsOpen() && !ReadStoreFile(ads, app.ads, app.msgs, prompter)) {
+        // Something outside the program cut the file: without the stamp the next download
+        // brings every ad again, the lost ones among them.
+        app.lastupdate.clear();
+        TellStoreNotWhole(adsFile, prompter);
+    }
     SortAds(app.ads, app.sort, app.login, 0);
     LoadMessageDirectory(app.data_dir, app.msgs);
     return 1;

@@ -18,7 +18,8 @@ class SecretStore;
 
 // Reads conf.kgl of the data directory into the settings, then the stored ads (sorted by the
 // first column) and the stored messages. Returns 1 when conf.kgl was read; 0 when it cannot be
-// opened, and then nothing else is loaded either.
+// opened, and then nothing else is loaded either. An advs.kgl that is not whole is loaded as far
+// as it is, told once, and the stamp is cleared so that the next download brings every ad again.
 int LoadData(AppData& app, SecretStore& secrets, Prompter& prompter);
 
 // Hands a remembered password to the secret store (or forgets every stored one), replaces

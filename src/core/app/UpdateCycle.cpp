@@ -45,9 +45,9 @@ struct DownloadRead {
     int droppedAds = 0;
 };
 
-// Reads dwd.kgl twice: once to know the file is whole, then to merge its ads into `ads`, so that
-// nothing of a file cut short is ever applied and the download is never held in memory a second
-// time. Touches nothing but its arguments.
+// Reads dwd.kgl twice: once to know the file is whole and its stamp plausible, then to merge its
+// ads into `ads`, so that nothing of a file cut short or broken is ever applied and the download
+// is never held in memory a second time. Touches nothing but its arguments.
 DownloadRead MergeDownloadFile(const std::filesystem::path& file, AdStore& ads) {
     std::optional<std::string> stamp;
     {
@@ -55,8 +55,9 @@ DownloadRead MergeDownloadFile(const std::filesystem::path& file, AdStore& ads) 
         if (!in.IsOpen())
             return {};
         stamp = ReadStamp(in);
-        if (!IsWholeStoreFile(in)) {
-            // A file cut short is never applied, now or later.
+        // A stamp that cannot be one marks a broken reply as much as a cut file does.
+        if ((stamp && !IsPlausibleStamp(*stamp)) || !IsWholeStoreFile(in)) {
+            // A file cut short or broken is never applied, now or later.
             std::error_code ignored;
             std::filesystem::remove(file, ignored);
             return {};

@@ -48,7 +48,8 @@ public:
     void CancelDownload();
     bool downloading() const { return downloading_; }
 
-    // Applies dwd.kgl here, now, only when it holds every record it announces: the ads merged by
+    // Applies dwd.kgl here, now, only when it holds every record it announces and its stamp, if
+    // any, is plausible (IsPlausibleStamp): the ads merged by
     // id, the messages not stored yet appended, then the messages, the ads and last the new
     // stamp saved. Whatever went wrong is told.
     UpdateCheck ProcessDownload();

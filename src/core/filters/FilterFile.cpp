@@ -2,18 +2,22 @@
 
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string_view>
 
 #include "core/filters/FilterFields.h"
 #include "core/store/AtomicFile.h"
+#include "core/store/FileOpen.h"
 
 namespace kgl {
 
 namespace {
 
 constexpr std::string_view kMagic = "KFLT";
+
+// Thousands of times what the filter manager ever saves; what lies past it reads as cut off.
+constexpr std::size_t kLargestFiltersFile = 64 * 1024 * 1024;
 
 // Reads the file's fields and knows how many bytes are left, so that no length
 // a file claims can make it allocate more than the file holds.
@@ -146,9 +150,11 @@ std::string EncodeFilters(const std::vector<FILTER>& filters) {
 }
 
 bool LoadFilters(const std::filesystem::path& dataDir, std::vector<FILTER>& filters) {
-    std::ifstream in(dataDir / kFiltersFileName, std::ios::binary);
-    if (!in)
+    const std::optional<std::string> bytes =
+        ReadFileStart(dataDir / kFiltersFileName, kLargestFiltersFile);
+    if (!bytes)
         return false;
+    std::istringstream in(*bytes);
     return ReadFilters(in, filters);
 }
 

@@ -1,6 +1,7 @@
 #include "core/service/ReplyLines.h"
 
 #include "core/store/KeyValue.h"
+#include "core/store/TextLine.h"
 
 namespace kgl {
 
@@ -9,12 +10,13 @@ std::vector<ReplyLine> CutReplyLines(const std::string& reply, int count) {
     const char* rest = reply.c_str();
     char token[kLineBuffer];
     for (ReplyLine& line : lines) {
-        if (rest == nullptr)
-            break;
-        const int next = GetToken(rest, '\n', token);
+        const TextLine next = NextTextLine(rest);
+        CopyField(token, next.text);
         line.text = token;
-        line.endedByLineFeed = next >= 0;
-        rest = next >= 0 ? rest + next : nullptr;
+        line.endedByLineFeed = next.ended;
+        rest += next.next;
+        if (!next.ended)
+            break;
     }
     return lines;
 }

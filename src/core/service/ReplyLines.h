@@ -10,8 +10,9 @@ struct ReplyLine {
     bool endedByLineFeed = false;
 };
 
-// Cuts the first `count` lines from a service reply at the line feed, each starting after the
-// previous one. Lines the reply does not have are empty and not ended by a line feed.
+// Cuts the first `count` lines from a service reply at their line ends (TextLine: LF, CR LF, CR
+// CR LF, a lone CR), each starting after the previous one. Lines the reply does not have are
+// empty and not ended by a line feed.
 std::vector<ReplyLine> CutReplyLines(const std::string& reply, int count);
 
 }  // namespace kgl

@@ -18,54 +18,51 @@ struct LineReader::Impl {
     std::vector<char> buffer = std::vector<char>(kChunk);
     std::size_t pos = 0;
     std::size_t len = 0;
-    // A CR that ended the previous chunk: it is dropped if the next chunk begins with LF.
-    bool pendingCr = false;
+    // The previous line ended at a CR: the further CRs and the one LF that may follow still
+    // belong to its line end, also when they arrive with the next chunk.
+    bool inLineEnd = false;
+    // Whether the chunk holds a CR at all: most files have none, and their lines need only the
+    // search for LF.
+    bool chunkHasCr = false;
 
     // Fills the buffer anew; false only at the end of the file.
     bool Refill();
-    // Drops every CR that is followed by LF within the buffer, compacting in place.
-    void DropCrBeforeLf();
+    // Passes the rest of a line end that began with a CR.
+    void SkipRestOfLineEnd();
+    // Where the line beginning at `begin` ends within `avail` bytes: at its LF, or in text mode at
+    // a CR before it; null when the chunk holds no line end.
+    const char* FindLineEnd(const char* begin, std::size_t avail) const;
 };
 
 bool LineReader::Impl::Refill() {
     pos = 0;
-    len = 0;
-    for (;;) {
-        std::size_t start = 0;
-        if (pendingCr) {
-            buffer[0] = '\r';
-            start = 1;
-            pendingCr = false;
+    len = std::fread(buffer.data(), 1, buffer.size(), file);
+    chunkHasCr = text && std::memchr(buffer.data(), '\r', len) != nullptr;
+    return len > 0;
+}
+
+void LineReader::Impl::SkipRestOfLineEnd() {
+    while (inLineEnd) {
+        if (pos == len && !Refill())
+            return;
+        const char c = buffer[pos];
+        if (c == '\r') {
+            ++pos;
+            continue;
         }
-        const std::size_t got = std::fread(buffer.data() + start, 1, buffer.size() - start, file);
-        len = start + got;
-        if (len == 0)
-            return false;
-        if (!text)
-            return true;
-        if (got > 0 && buffer[len - 1] == '\r') {
-            pendingCr = true;
-            --len;
-        }
-        DropCrBeforeLf();
-        // A chunk that held only the CR kept back for the next read is no end of the file.
-        if (len > 0)
-            return true;
+        if (c == '\n')
+            ++pos;
+        inLineEnd = false;
     }
 }
 
-void LineReader::Impl::DropCrBeforeLf() {
-    char* data = buffer.data();
-    char* cr = static_cast<char*>(std::memchr(data, '\r', len));
-    if (cr == nullptr)
-        return;
-    std::size_t out = static_cast<std::size_t>(cr - data);
-    for (std::size_t in = out; in < len; ++in) {
-        if (data[in] == '\r' && in + 1 < len && data[in + 1] == '\n')
-            continue;
-        data[out++] = data[in];
-    }
-    len = out;
+const char* LineReader::Impl::FindLineEnd(const char* begin, std::size_t avail) const {
+    const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', avail));
+    if (!chunkHasCr)
+        return lf;
+    const std::size_t beforeLf = lf != nullptr ? static_cast<std::size_t>(lf - begin) : avail;
+    const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', beforeLf));
+    return cr != nullptr ? cr : lf;
 }
 
 LineReader::LineReader(const std::filesystem::path& file, Mode mode) : impl_(new Impl) {
@@ -87,25 +84,26 @@ bool LineReader::ReadLine(std::string& line) {
     Impl& r = *impl_;
     if (r.file == nullptr)
         return false;
+    r.SkipRestOfLineEnd();
     bool readAny = false;
-    bool endedByLf = false;
-    while (!endedByLf) {
+    bool ended = false;
+    while (!ended) {
         if (r.pos == r.len && !r.Refill())
             break;
         readAny = true;
         const char* begin = r.buffer.data() + r.pos;
         const std::size_t avail = r.len - r.pos;
-        const void* lf = std::memchr(begin, '\n', avail);
-        const std::size_t upToLf =
-            lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - begin) : avail;
+        const char* end = r.FindLineEnd(begin, avail);
+        const std::size_t upToEnd = end != nullptr ? static_cast<std::size_t>(end - begin) : avail;
         // Past the longest line the bytes are skipped, not kept for another line.
-        line.append(begin, std::min(upToLf, kLongestLine - std::min(line.size(), kLongestLine)));
-        endedByLf = lf != nullptr;
-        r.pos += upToLf + (endedByLf ? 1 : 0);
+        line.append(begin, std::min(upToEnd, kLongestLine - std::min(line.size(), kLongestLine)));
+        ended = end != nullptr;
+        r.pos += upToEnd + (ended ? 1 : 0);
+        r.inLineEnd = ended && *end == '\r';
     }
     if (!readAny)
         return false;
-    if (endedByLf)
+    if (ended)
         line += '\n';
     if (const auto nul = line.find('\0'); nul != std::string::npos)
         line.resize(nul);

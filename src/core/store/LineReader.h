@@ -12,8 +12,10 @@ namespace kgl {
 inline constexpr std::size_t kLongestLine = 64 * 1024 - 1;
 
 // Reads a file line by line, each line with its line feed. A line is one line however long: past
-// kLongestLine bytes the rest of it is skipped up to its line feed. In text mode a CR LF pair
-// reads as LF, so files written on Windows read the same everywhere.
+// kLongestLine bytes the rest of it is skipped up to its line feed. In text mode a line ends at a
+// LF, at a CR, or at a run of CRs with the one LF that may follow them, and reads as ending in one
+// LF: files written on Windows, on old Macs or by a careless service read the same everywhere, and
+// no value ever keeps a CR.
 class LineReader {
 public:
     enum class Mode { Text, Binary };
@@ -25,8 +27,9 @@ public:
     LineReader& operator=(const LineReader&) = delete;
 
     bool IsOpen() const;
-    // The next line: at most kLongestLine bytes and then its line feed, if it had one (a NUL byte
-    // in the file ends the text there, as a C reader would see it). False at the end of the file.
+    // The next line: at most kLongestLine bytes and then its line feed, if it had a line end (a
+    // NUL byte in the file ends the text there, as a C reader would see it). False at the end of
+    // the file.
     bool ReadLine(std::string& line);
 
 private:

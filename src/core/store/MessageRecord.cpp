@@ -75,7 +75,9 @@ void LoadMessageDirectory(const std::filesystem::path& dataDir, MessageStore& ms
     std::error_code error;
     for (std::filesystem::directory_iterator it(dataDir / "msgs", error), end; !error && it != end;
          it.increment(error)) {
-        if (!IsAtomicTempFile(it->path()))
+        // Only regular files hold messages: a FIFO or a device there must not hold up the start.
+        std::error_code kindUnknown;
+        if (it->is_regular_file(kindUnknown) && !IsAtomicTempFile(it->path()))
             files.push_back(it->path());
     }
     std::sort(files.begin(), files.end(), ListedBefore);

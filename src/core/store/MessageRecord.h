@@ -19,8 +19,9 @@ void WriteMessage(const KGL_MSG& msg, std::string& out);
 
 // Appends one message per file of msgs/ in the data directory, files named by a number (and a
 // second number after "-") first in numeric order, then the rest by name. A file without message
-// lines still gives an (empty) message; directories, files that do not open and unfinished
-// temporary files are skipped.
+// lines still gives an (empty) message; anything but a regular file (a directory, a FIFO, a
+// device, a link to one of them), files that do not open and unfinished temporary files are
+// skipped, without waiting.
 void LoadMessageDirectory(const std::filesystem::path& dataDir, MessageStore& msgs);
 
 // Keeps the message in msgs/ of the data directory (created when needed): in <id>.kgl, or in

@@ -26,41 +26,53 @@ namespace {
 // near it. Ads need no such bound: the store takes at most its limit.
 constexpr int kMaxSectionMessages = 20000;
 
-// Reads the next line; when its key names the section and a line feed ends it, the count it gives.
-std::optional<int> ReadSectionCount(LineReader& in, const char* word) {
-    const std::optional<SectionLine> line = ReadSectionLine(in, word);
-    if (!line || !line->endedByLineFeed)
-        return std::nullopt;
-    return std::max(ToInt(line->value.c_str()), 0);
+// The head of a section, "advs=N" or "msgs=M", as the next line gives it.
+struct SectionHead {
+    bool atEnd = false;        // the file had no line left
+    std::optional<int> count;  // the count, when the line is the section's and a line feed ends it
+};
+
+SectionHead ReadSectionHead(LineReader& in, const char* word) {
+    std::string line;
+    if (!in.ReadLine(line))
+        return {true, std::nullopt};
+    char key[kLineBuffer];
+    char value[kLineBuffer];
+    SplitKeyValue(line.c_str(), key, value, '=');
+    if (!ContainsWord(key, word) || line.back() != '\n')
+        return {};
+    return {false, std::max(ToInt(value), 0)};
 }
 
-// Reads both sections, handing each record to its sink; true when nothing was cut off. A message
-// section announcing more than kMaxSectionMessages is not read.
+// A download always carries both sections; advs.kgl as the program writes it has no message
+// section.
+enum class MessageSection { Required, Optional };
+
+// Reads both sections, handing each record to its sink; true when nothing was cut off. Only
+// records read up to their end line are handed on: a record cut by the end of the file is no
+// record. A message section announcing more than kMaxSectionMessages is not read.
 template <class OnAd, class OnMessage>
-bool ReadSections(LineReader& in, OnAd&& onAd, OnMessage&& onMessage) {
-    const std::optional<int> adCount = ReadSectionCount(in, "advs");
+bool ReadSections(LineReader& in, MessageSection messages, OnAd&& onAd, OnMessage&& onMessage) {
+    const std::optional<int> adCount = ReadSectionHead(in, "advs").count;
     for (int i = 0; i < adCount.value_or(0); ++i) {
         ADV ad{};
-        const RecordEnd end = ReadAd(in, ad);
-        if (end == RecordEnd::NoLines)
+        if (ReadAd(in, ad) != RecordEnd::Closed)
             return false;
         onAd(ad);
-        if (end != RecordEnd::Closed)
-            return false;
     }
-    const std::optional<int> messageCount = ReadSectionCount(in, "msgs");
-    if (messageCount.value_or(0) > kMaxSectionMessages)
+    const SectionHead messageHead = ReadSectionHead(in, "msgs");
+    const int messageCount = messageHead.count.value_or(0);
+    if (messageCount > kMaxSectionMessages)
         return false;
-    for (int i = 0; i < messageCount.value_or(0); ++i) {
+    for (int i = 0; i < messageCount; ++i) {
         KGL_MSG msg{};
-        const RecordEnd end = ReadMessage(in, msg);
-        if (end == RecordEnd::NoLines)
+        if (ReadMessage(in, msg) != RecordEnd::Closed)
             return false;
         onMessage(msg);
-        if (end != RecordEnd::Closed)
-            return false;
     }
-    return adCount.has_value() && messageCount.has_value();
+    const bool messagesWhole = messageHead.count.has_value() ||
+                               (messages == MessageSection::Optional && messageHead.atEnd);
+    return adCount.has_value() && messagesWhole;
 }
 
 }  // namespace
@@ -77,25 +89,35 @@ std::optional<SectionLine> ReadSectionLine(LineReader& in, const char* word) {
     return SectionLine{value, line.back() == '\n'};
 }
 
-void ReadStoreFile(LineReader& in, AdStore& ads, MessageStore& msgs, Prompter& prompter) {
+bool ReadStoreFile(LineReader& in, AdStore& ads, MessageStore& msgs, Prompter& prompter) {
     int dropped = 0;
-    ReadSections(
-        in, [&](const ADV& ad) { dropped += ads.Merge(ad) ? 0 : 1; },
+    const bool whole = ReadSections(
+        in, MessageSection::Optional, [&](const ADV& ad) { dropped += ads.Merge(ad) ? 0 : 1; },
         [&](const KGL_MSG& msg) { msgs.Append(msg); });
     TellStoreFull(dropped, prompter);
+    return whole;
 }
 
 bool IsWholeStoreFile(LineReader& in) {
     return ReadSections(
-        in, [](const ADV&) {}, [](const KGL_MSG&) {});
+        in, MessageSection::Required, [](const ADV&) {}, [](const KGL_MSG&) {});
 }
 
 MergedSections MergeStoreSections(LineReader& in, AdStore& ads) {
     MergedSections merged;
     merged.whole = ReadSections(
-        in, [&](const ADV& ad) { merged.droppedAds += ads.Merge(ad) ? 0 : 1; },
+        in, MessageSection::Required,
+        [&](const ADV& ad) { merged.droppedAds += ads.Merge(ad) ? 0 : 1; },
         [&](const KGL_MSG& msg) { merged.msgs.push_back(msg); });
     return merged;
+}
+
+void TellStoreNotWhole(const std::filesystem::path& file, Prompter& prompter) {
+    prompter.ShowMessage("Plik z zapisanymi ogłoszeniami jest niekompletny albo uszkodzony:\n" +
+                             file.string() +
+                             "\n\nWczytano z niego tylko całe ogłoszenia. Wszystkie ogłoszenia "
+                             "zostaną pobrane ponownie przy następnym połączeniu z serwerem.",
+                         "Uwaga", MessageIcon::Exclamation);
 }
 
 void TellStoreFull(int dropped, Prompter& prompter) {

@@ -26,8 +26,14 @@ std::optional<SectionLine> ReadSectionLine(LineReader& in, const char* word);
 
 // Reads an ad section ("advs=N", N ad records) and then a message section ("msgs=M", M message
 // records) and merges them into the stores: ads by id, messages appended. Counts are only
-// upper bounds: the end of the file ends a section. Ads the full store cannot take are told once.
-void ReadStoreFile(LineReader& in, AdStore& ads, MessageStore& msgs, Prompter& prompter);
+// upper bounds: the end of the file ends a section, and a record it cuts is dropped. Ads the full
+// store cannot take are told once. True when the file was whole, as IsWholeStoreFile judges,
+// except that it may end after its ads (advs.kgl has no message section).
+[[nodiscard]] bool ReadStoreFile(LineReader& in, AdStore& ads, MessageStore& msgs,
+                                 Prompter& prompter);
+
+// Tells the user that the stored ads in `file` were not whole and only what was whole is loaded.
+void TellStoreNotWhole(const std::filesystem::path& file, Prompter& prompter);
 
 // Reads both sections without keeping them: true when nothing of the file was cut off (both
 // section lines arrived, and every record they announce with its end line) and no count is
