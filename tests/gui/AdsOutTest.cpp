@@ -2,12 +2,14 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTest>
 #include <cstring>
 #include <memory>
 
 #include "Fakes.h"
+#include "ModalDriver.h"
 #include "TempDir.h"
 #include "core/adlist/AdText.h"
 #include "core/store/Cp1250.h"
@@ -167,6 +169,26 @@ private Q_SLOTS:
         QCOMPARE(whole.adsHtml.size(), std::size_t(40));
         QCOMPARE(whole.title, QStringLiteral("Wszystkie ładunki"));
         QCOMPARE(whole.date, QStringLiteral("2026-12-16"));
+    }
+
+    // Ctrl+P opens the preview, which has laid the view out on its pages.
+    void ctrlPShowsThePreview() {
+        Fixture f;
+        f.frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+        int pages = 0;
+        QString title;
+        test::ModalDriver driver([&](QWidget* modal) {
+            title = modal->windowTitle();
+            if (auto* preview = modal->findChild<QPrintPreviewWidget*>())
+                pages = preview->pageCount();
+            test::RejectModal(modal);
+        });
+        QTest::keyClick(f.frame.get(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(driver.Done());
+        QCOMPARE(title, QStringLiteral("Podgląd wydruku"));
+        QVERIFY2(pages > 1, qPrintable(QString::number(pages)));  // the 40 ads of the whole view
+        QVERIFY(f.fakes.prompter.shown.empty());
     }
 
     void printingToPdfGivesTheExpectedPages_data() {
