@@ -53,12 +53,17 @@ PageFrame FrameOf(QPrinter& printer) {
 
 void PaintFrame(QPainter& painter, const PageFrame& frame, const AdPrintJob& job, int page,
                 int pages) {
-    const qreal line = QFontMetricsF(frame.titleFont, painter.device()).height();
-    painter.setFont(frame.titleFont);
+    const QFontMetricsF titleMetrics(frame.titleFont, painter.device());
+    const QFontMetricsF metrics(frame.font, painter.device());
+    const qreal line = titleMetrics.height();
     const QRectF top(0, 0, frame.width, line);
-    painter.drawText(top, Qt::AlignLeft | Qt::AlignVCenter, job.title);
     painter.setFont(frame.font);
     painter.drawText(top, Qt::AlignRight | Qt::AlignVCenter, job.date);
+    // A long search text in the title gives way to the date.
+    const qreal titleRoom = frame.width - metrics.horizontalAdvance(job.date) - line;
+    painter.setFont(frame.titleFont);
+    painter.drawText(top, Qt::AlignLeft | Qt::AlignVCenter,
+                     titleMetrics.elidedText(job.title, Qt::ElideRight, titleRoom));
     painter.drawLine(QPointF(0, line * 1.4), QPointF(frame.width, line * 1.4));
     const QRectF bottom(0, frame.height - line, frame.width, line);
     painter.drawText(bottom, Qt::AlignHCenter | Qt::AlignVCenter,
