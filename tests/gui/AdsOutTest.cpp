@@ -191,6 +191,17 @@ private Q_SLOTS:
         QVERIFY(f.fakes.prompter.shown.empty());
     }
 
+    void anEmptyViewIsNotPrinted() {
+        Fixture f;
+        f.view().SetSearchText(QStringLiteral("Madryt"));
+        test::ModalDriver driver([](QWidget* modal) { test::RejectModal(modal); }, 500);
+        f.frame->RunCommand(CMainFrame::kPrint);
+        QVERIFY(!driver.Done());
+        QCOMPARE(f.fakes.prompter.shown.size(), std::size_t(1));
+        QCOMPARE(f.fakes.prompter.shown.front().text,
+                 std::string("W tym widoku nie ma ogłoszeń do wydrukowania."));
+    }
+
     void printingToPdfGivesTheExpectedPages_data() {
         QTest::addColumn<int>("ads");
         QTest::addColumn<int>("remarkLines");

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
@@ -440,7 +441,13 @@ AdPrintJob CMainFrame::PrintJob() {
 }
 
 void CMainFrame::OnPrint() {
-    PrintWithPreview(PrintJob(), services_.prompter, this);
+    const AdPrintJob job = PrintJob();
+    if (job.adsHtml.empty()) {
+        services_.prompter.ShowMessage("W tym widoku nie ma ogłoszeń do wydrukowania.", "",
+                                       MessageIcon::Information);
+        return;
+    }
+    PrintWithPreview(job, services_.prompter, this);
 }
 
 void CMainFrame::OnViewMatchingFilters() {
