@@ -166,6 +166,33 @@ TEST(AdExport, CsvReadBackGivesTheFields) {
     EXPECT_EQ(cell(1, "Telefon"), "'+48 500 600 700");
 }
 
+// Whatever bytes a damaged or hostile record holds, each ad stays one row of whole columns.
+TEST(AdExport, AnyBytesKeepTheRowsAndColumns) {
+    AdStore store;
+    std::uint32_t seed = 12345;
+    for (int id = 1; id <= 50; ++id) {
+        ADV ad;
+        auto* bytes = reinterpret_cast<unsigned char*>(&ad);
+        for (std::size_t i = 0; i < sizeof ad; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            const unsigned char pick = static_cast<unsigned char>(seed >> 16);
+            // Mostly the bytes that matter to a CSV: quotes, separators, line breaks.
+            const unsigned char special[] = {'"', ';', '\r', '\n', '|', '=', 0};
+            bytes[i] = pick % 3 == 0 ? special[pick % sizeof special] : pick;
+        }
+        ad.id = id;
+        store.Merge(ad);
+    }
+    std::vector<int> rows(50);
+    for (int i = 0; i < 50; ++i)
+        rows[std::size_t(i)] = i;
+    const std::string csv = AdsCsv(store, rows);
+    const auto table = ReadCsv(std::string_view(csv).substr(kCsvByteOrderMark.size()));
+    ASSERT_EQ(table.size(), 51u);
+    for (const auto& row : table)
+        EXPECT_EQ(row.size(), table.front().size());
+}
+
 TEST(AdExport, EmptyViewIsTheHeadingRowAlone) {
     const AdStore store;
     const std::string csv = AdsCsv(store, {});
