@@ -53,7 +53,7 @@ AdStore TableOfAds() {
     Set(full.author_name, "Przewozy Śląsk Sp. z o.o.");
     Set(full.author_mobile, "600 100 200");
     Set(full.author_fax, "42 630 00 00");
-    Set(full.author_street, "ul. Źródlana 5, 90-001 Łódź");
+    Set(full.author_street, "ul. Źródlana 5 <lok. 2> & 3, 90-001 Łódź");
     Set(full.login, "slask");
     Set(full.date_add, "20261216120000");
     Set(full.date_download, "20261216130500");
