@@ -24,6 +24,8 @@ std::vector<Pairing> SuitePairings() {
                             "BM_SortAds/" + std::to_string(column), "BM_SortAdsFloor", 0, 100});
     }
     pairings.push_back({"save advs.kgl", "BM_SaveStore", "BM_SaveStoreFloor", 3, 0});
+    // The whole store as CSV for a spreadsheet, measured against the save of the same ads.
+    pairings.push_back({"export the full store as CSV", "BM_ExportCsv", "BM_SaveStore", 0, 1000});
     pairings.push_back({"LoadFilters", "BM_LoadFilters", "BM_LoadFiltersFloor", 0, 0});
     pairings.push_back({"SaveFilters", "BM_SaveFilters", "BM_SaveFiltersFloor", 0, 0});
     return pairings;

@@ -36,17 +36,20 @@ const std::map<std::string, CommandInfo>& CommandTable() {
         {"list",
          {RunList,
           {"--dir", "--mode", "--page", "--sort", "--today", "--find"},
-          {},
+          {"--csv"},
           0,
           "Użycie: kargolek-cli list [--dir KATALOG] [--mode N] [--page P] [--sort K]... "
-          "[--today RRRRMMDD] [--find TEKST]\n"
+          "[--today RRRRMMDD] [--find TEKST] [--csv]\n"
           "Wczytuje katalog danych jak program przy starcie, sortuje według kolumny K (0-7) tyle\n"
           "razy, ile podano --sort, i wypisuje stronę P (od 0) widoku N (1-11, domyślnie 3).\n"
           "Pierwszy wiersz to opis z paska stron, dalej jeden wiersz na ogłoszenie: numer,\n"
           "obrazek (0 nieprzeczytane, 1 przeczytane) i osiem kolumn listy, rozdzielone "
           "tabulatorem.\n"
           "--find zawęża widok do ogłoszeń, które zawierają każde słowo TEKSTU (trasa, typ,\n"
-          "nadwozie, uwagi, login, numer), bez względu na wielkość liter i polskie znaki.\n"}},
+          "nadwozie, uwagi, login, numer), bez względu na wielkość liter i polskie znaki.\n"
+          "--csv wypisuje zamiast strony cały widok jako plik CSV dla arkusza kalkulacyjnego\n"
+          "(UTF-8 ze znacznikiem BOM, średniki, jedna kolumna na pole ogłoszenia), ten sam,\n"
+          "który zapisuje polecenie programu \"Eksportuj widok do pliku…\".\n"}},
         {"show",
          {RunShow,
           {"--dir"},

@@ -3,6 +3,7 @@
 
 #include "cli/Commands.h"
 #include "cli/StoredData.h"
+#include "core/adlist/AdCsv.h"
 #include "core/adlist/Columns.h"
 #include "core/adlist/ListViewState.h"
 #include "core/adlist/SearchIndex.h"
@@ -38,8 +39,12 @@ int RunList(CommandContext& context) {
             return Fail(context, "Nieprawidłowy widok: " + *text + " (dozwolone 1-11).");
         mode = *value;
     }
+    const bool csv = args.HasFlag("--csv");
     int page = 0;
     if (const auto text = args.Option("--page")) {
+        if (csv)
+            return Fail(context,
+                        "Opcji --page nie można łączyć z --csv: plik CSV obejmuje cały widok.");
         const auto value = ParseInt(*text);
         if (!value || *value < 0)
             return Fail(context, "Nieprawidłowy numer strony: " + *text + ".");
@@ -72,6 +77,10 @@ int RunList(CommandContext& context) {
         index.Rebuild(app.ads);
         narrowing = NarrowBySearch(index, app.ads, *typed);
         inputs.search = narrowing ? &*narrowing : nullptr;
+    }
+    if (csv) {
+        context.out << AdsCsv(app.ads, SelectListedAds(inputs, mode, today));
+        return 0;
     }
     ListViewState view;
     const AdPage shown = ShowAds(view, inputs, mode, page, today);

@@ -85,6 +85,27 @@ INSTANTIATE_TEST_SUITE_P(
                  "Wszystkie ogłoszenia (3 ogłoszeń, strona 1/1)\n" + kRow104 + kRow102 + kRow101}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The view, sorted and narrowed as the options say, as the window's export writes it.
+TEST(CliTest, ListCsvWritesTheWholeViewForASpreadsheet) {
+    kgl::test::FakePlatform fakes;
+    const CliRun all = RunTool({"list", "--dir", kStore, "--today", "20261216", "--csv"}, fakes);
+    ASSERT_EQ(all.status, 0) << all.err;
+    ASSERT_TRUE(all.out.starts_with("\xEF\xBB\xBF\"Numer\";\"Ł/P\";\"Ważne od\";")) << all.out;
+    std::vector<std::string> ids;
+    for (std::size_t row = all.out.find("\r\n"); row + 2 < all.out.size();
+         row = all.out.find("\r\n", row + 2))
+        ids.push_back(all.out.substr(row + 2, all.out.find(';', row) - row - 2));
+    EXPECT_EQ(ids, (std::vector<std::string>{"\"104\"", "\"102\"", "\"101\""}));
+
+    const CliRun found = RunTool(
+        {"list", "--dir", kStore, "--today", "20261216", "--find", "berlin", "--csv"}, fakes);
+    EXPECT_NE(found.out.find("\r\n\"101\";\"Ładunek\";\"2026-12-10 00:00\";\"2026-12-20 23:59\";"
+                             "\"Polska\";\"łódzkie\";\"Łódź\";"),
+              std::string::npos)
+        << found.out;
+    EXPECT_EQ(found.out.find("\"104\""), std::string::npos);
+}
+
 TEST(CliTest, ShowPrintsEveryFieldInStoredOrder) {
     kgl::test::FakePlatform fakes;
     const CliRun plain = RunTool({"show", "101", "--dir", kStore}, fakes);
@@ -154,6 +175,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"BadDate",
                                   {"list", "--dir", kStore, "--today", "2026-12-16"},
                                   "Nieprawidłowa data: 2026-12-16 (oczekiwano RRRRMMDD)."},
+                      FailureCase{"PageOfACsv",
+                                  {"list", "--dir", kStore, "--csv", "--page", "1"},
+                                  "Opcji --page nie można łączyć z --csv: plik CSV obejmuje cały "
+                                  "widok."},
                       FailureCase{"MissingValue", {"list", "--dir"}, "Brak wartości opcji --dir."},
                       FailureCase{"UnknownFlag",
                                   {"inbox", "--dir", kStore, "--all"},

@@ -44,6 +44,17 @@ TEST(AdPage, SixtyAdsMakeThreePages) {
     EXPECT_EQ(last.label, "Wszystkie ogłoszenia (60 ogłoszeń, strona 3/3)");
 }
 
+// What is copied, printed or exported: the mode's ads on every page, expired and other kinds
+// left out.
+TEST(AdPage, ListedAdsAreThoseOfEveryPage) {
+    AppData app = StoreOf(60);
+    AddAd(app.ads, {.id = 61, .date_to = "20261215000000"});
+    AddAd(app.ads, {.id = 62, .pl = 'P'});
+    const int cargo = static_cast<int>(ViewMode::AllCargo);
+    EXPECT_EQ(SelectListedAds(ListInputsOf(app), cargo, kToday), Range(0, 60));
+    EXPECT_EQ(SelectListedAds(ListInputsOf(app), kAllAds, kToday).back(), 61);
+}
+
 TEST(AdPage, EmptyPageFallsBackToTheFirst) {
     AdPage page = SelectAdPage(ListInputsOf(StoreOf(25)), kAllAds, 1, kToday);
     EXPECT_EQ(page.page, 0);

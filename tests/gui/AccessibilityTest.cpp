@@ -8,6 +8,8 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -85,6 +87,21 @@ QStringList ClashingMnemonics(const QWidget& window) {
     return clashing;
 }
 
+// Letters of mnemonics used twice among the items of one menu, the menu bar's too.
+QStringList ClashingMenuMnemonics(const QList<QAction*>& items, const QString& where) {
+    QStringList seen;
+    QStringList clashing;
+    for (const QAction* item : items) {
+        const QString key = QKeySequence::mnemonic(item->text()).toString();
+        if (!key.isEmpty() && seen.contains(key))
+            clashing.append(where + QStringLiteral(": ") + key);
+        seen.append(key);
+        if (item->menu() != nullptr)
+            clashing += ClashingMenuMnemonics(item->menu()->actions(), item->text());
+    }
+    return clashing;
+}
+
 }  // namespace
 
 class AccessibilityTest : public QObject {
@@ -139,6 +156,9 @@ private Q_SLOTS:
                      qPrintable(QString::fromLatin1(name) + QStringLiteral(": ") +
                                 clashing.join(QStringLiteral(", "))));
         }
+        const QStringList clashingInMenus =
+            ClashingMenuMnemonics(frame.menuBar()->actions(), QStringLiteral("menu bar"));
+        QVERIFY2(clashingInMenus.isEmpty(), qPrintable(clashingInMenus.join(QStringLiteral(", "))));
     }
 };
 

@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -400,10 +401,10 @@ private Q_SLOTS:
         f.RightClick(0);
         QVERIFY(seen->shown);
         if (own) {
-            QCOMPARE(seen->texts, (QStringList{"Edytuj", "", "Usuń"}));
+            QCOMPARE(seen->texts, (QStringList{"Edytuj", "", "Usuń", "", "Kopiuj"}));
             QCOMPARE(seen->boldText, QStringLiteral("Edytuj"));
         } else {
-            QCOMPARE(seen->texts, QStringList{"Szczegóły"});
+            QCOMPARE(seen->texts, (QStringList{"Szczegóły", "", "Kopiuj"}));
             QCOMPARE(seen->boldText, QStringLiteral("Szczegóły"));
         }
     }
@@ -420,6 +421,11 @@ private Q_SLOTS:
         f.SelectRows({1});
         auto details = ChooseInNextPopup(QStringLiteral("Szczegóły"));
         f.RightClick(1);
+        QCOMPARE(opened, (QList<int>{1, 2}));
+        auto copy = ChooseInNextPopup(QStringLiteral("Kopiuj"));
+        f.RightClick(1);
+        QVERIFY(
+            QGuiApplication::clipboard()->text().endsWith(QStringLiteral("Numer ogłoszenia: 2\n")));
         QCOMPARE(opened, (QList<int>{1, 2}));
 
         f.SelectRows({0, 1});  // several rows: no menu at all

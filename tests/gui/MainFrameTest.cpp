@@ -73,7 +73,9 @@ private Q_SLOTS:
         QCOMPARE(top, (QStringList{"&Program", "&Ogłoszenia", "&Dodaj ogłoszenie", "&Wiadomości",
                                    "Po&moc"}));
         QCOMPARE(MenuTexts(frame->menuBar()->actions()[0]->menu()),
-                 (QStringList{"Mój profil", "Ustawienia programu", "Zamknij"}));
+                 (QStringList{"Mój profil", "Ustawienia programu", "-",
+                              "&Eksportuj widok do pliku…", "&Drukuj…", "-", "Zamknij"}));
+        QCOMPARE(frame->action(CMainFrame::kPrint)->shortcut(), QKeySequence(QKeySequence::Print));
         QCOMPARE(MenuTexts(frame->menuBar()->actions()[1]->menu()),
                  (QStringList{"Zobacz nowe[Pojazdy,Ładunki,Pojazdy i ładunki]",
                               "Zobacz wszystkie[Pojazdy,Ładunki,Pojazdy i ładunki]", "-",

@@ -25,7 +25,7 @@ DEB="$WORK/out/kargolek_${VERSION}_$(dpkg --print-architecture).deb"
 
 # The libraries come from dpkg-shlibdeps, the run-time helpers are named by hand.
 depends="$(dpkg-deb --field "$DEB" Depends)"
-for needed in libc6 libqt6widgets6 libqt6core6 libcurl4 libqt6keychain1 \
+for needed in libc6 libqt6widgets6 libqt6printsupport6 libqt6core6 libcurl4 libqt6keychain1 \
     libqt6webenginecore6-bin qt6-translations-l10n; do
   [[ "$depends" == *"$needed"* ]] || fail "Depends bez $needed: $depends"
 done

@@ -14,8 +14,23 @@ bool FoundBySearch(const SearchNarrowing& search, int index) {
     return std::size_t(index) < search.found.size() && search.found[std::size_t(index)] != 0;
 }
 
-// The mode's title, and what was typed when the list is narrowed: Wszystkie ogłoszenia,
-// szukane: "lodz".
+// Calls `listed` with the store index of every ad the mode lists, in store order.
+template <class Listed>
+void ScanListedAds(const AdListInputs& list, int mode, const std::string& today, Listed listed) {
+    FilterScan myFilters(ActiveFilters(list.filters), list.ads);
+    FilterScan tempFilter({&list.temp_filter}, list.ads);
+    ViewModeContext context{list.lastupdate, list.login, myFilters, tempFilter};
+    for (int index = 0; index < list.ads.ads_count(); ++index) {
+        if ((list.search != nullptr && !FoundBySearch(*list.search, index)) ||
+            IsExpired(list.ads[index], today.c_str()) ||
+            !ViewModeSelects(mode, list.ads, index, context))
+            continue;
+        listed(index);
+    }
+}
+
+}  // namespace
+
 std::string ListTitle(int mode, const SearchNarrowing* search) {
     std::string title(ViewModeTitle(mode));
     if (search != nullptr)
@@ -23,30 +38,27 @@ std::string ListTitle(int mode, const SearchNarrowing* search) {
     return title;
 }
 
-}  // namespace
+std::vector<int> SelectListedAds(const AdListInputs& list, int mode, const std::string& today) {
+    std::vector<int> rows;
+    ScanListedAds(list, mode, today, [&rows](int index) { rows.push_back(index); });
+    return rows;
+}
 
 AdPage SelectAdPage(const AdListInputs& list, int mode, int page, const std::string& today) {
     if (page < 0)
         page = 0;
-    FilterScan myFilters(ActiveFilters(list.filters), list.ads);
-    FilterScan tempFilter({&list.temp_filter}, list.ads);
-    ViewModeContext context{list.lastupdate, list.login, myFilters, tempFilter};
     const long long pageStart = static_cast<long long>(page) * kPageSize;
 
     AdPage result;
     // The first page is kept too, so that a page left empty needs no second scan.
     std::vector<int> firstPage;
-    for (int index = 0; index < list.ads.ads_count(); ++index) {
-        if ((list.search != nullptr && !FoundBySearch(*list.search, index)) ||
-            IsExpired(list.ads[index], today.c_str()) ||
-            !ViewModeSelects(mode, list.ads, index, context))
-            continue;
+    ScanListedAds(list, mode, today, [&](int index) {
         long long n = result.count++;
         if (n < kPageSize)
             firstPage.push_back(index);
         if (n >= pageStart && n < pageStart + kPageSize)
             result.rows.push_back(index);
-    }
+    });
     if (page > 0 && result.rows.empty()) {
         page = 0;
         result.rows = std::move(firstPage);

@@ -34,4 +34,12 @@ struct AdPage {
 // A page past the last one falls back to the first page.
 AdPage SelectAdPage(const AdListInputs& list, int mode, int page, const std::string& today);
 
+// Every ad of `mode` that has not expired by `today`, on all pages: the view that is copied,
+// printed or exported.
+std::vector<int> SelectListedAds(const AdListInputs& list, int mode, const std::string& today);
+
+// The mode's title, and what was typed when the list is narrowed: Wszystkie ogłoszenia,
+// szukane: "lodz".
+std::string ListTitle(int mode, const SearchNarrowing* search);
+
 }  // namespace kgl

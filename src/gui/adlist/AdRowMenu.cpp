@@ -1,5 +1,6 @@
 #include "gui/adlist/AdRowMenu.h"
 
+#include <QKeySequence>
 #include <QMenu>
 
 namespace kgl {
@@ -27,6 +28,10 @@ AdRowMenu::Command AdRowMenu::Choose(bool ownAd, const QPoint& globalPos, QWidge
     } else {
         defaultAction = AddCommand(menu, QStringLiteral("Szczegóły"), Details, "actionDetails");
     }
+    menu.addSeparator();
+    QAction* copy = AddCommand(menu, QStringLiteral("Kopiuj"), Copy, "actionCopy");
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutVisibleInContextMenu(true);
     QFont bold = defaultAction->font();
     bold.setBold(true);
     defaultAction->setFont(bold);

@@ -1,8 +1,11 @@
 #include "gui/adlist/CKargolekView.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <algorithm>
 #include <array>
@@ -10,6 +13,7 @@
 #include <vector>
 
 #include "core/adlist/AdPage.h"
+#include "core/adlist/AdText.h"
 #include "core/adlist/Columns.h"
 #include "core/adlist/DeleteAd.h"
 #include "core/adlist/Ownership.h"
@@ -167,6 +171,40 @@ void CKargolekView::Narrow() {
     narrowing_ = NarrowBySearch(searchIndex_, app_.ads, searchText_);
 }
 
+std::vector<int> CKargolekView::ViewStoreIndices() {
+    if (narrowing_ && searchIndexStale_)
+        Narrow();
+    AdListInputs inputs = ListInputsOf(app_);
+    inputs.search = narrowing_ ? &*narrowing_ : nullptr;
+    return SelectListedAds(inputs, state_.mode, TodayStamp(services_.clock));
+}
+
+std::vector<int> CKargolekView::SelectedStoreIndices() const {
+    std::vector<int> indices;
+    for (int row : SelectedRows()) {
+        const int index = StoreIndexOfRow(row);
+        if (index >= 0)
+            indices.push_back(index);
+    }
+    return indices;
+}
+
+QString CKargolekView::ViewTitle() const {
+    return QString::fromStdString(ListTitle(state_.mode, narrowing_ ? &*narrowing_ : nullptr));
+}
+
+void CKargolekView::CopySelectedAds() {
+    std::vector<const ADV*> ads;
+    for (int index : SelectedStoreIndices())
+        ads.push_back(&app_.ads[index]);
+    if (ads.empty())
+        return;
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(AdsPlainText(ads)));
+    data->setHtml(QString::fromStdString(AdsHtml(ads)));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
 void CKargolekView::PreviousPage() {
     if (kgl::PreviousPage(state_))
         ShowAds(-1, -1);
@@ -268,6 +306,9 @@ void CKargolekView::contextMenuEvent(QContextMenuEvent* event) {
         case AdRowMenu::Delete:
             DeleteSelectedAd();
             break;
+        case AdRowMenu::Copy:
+            CopySelectedAds();
+            break;
         case AdRowMenu::None:
             break;
     }
@@ -276,6 +317,11 @@ void CKargolekView::contextMenuEvent(QContextMenuEvent* event) {
 void CKargolekView::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         OpenSelectedAd();
+        return;
+    }
+    // The table's own copy would take the one cell that has the focus.
+    if (event->matches(QKeySequence::Copy)) {
+        CopySelectedAds();
         return;
     }
     QTableWidget::keyPressEvent(event);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/adlist/ListViewState.h"
 #include "core/adlist/SearchIndex.h"
@@ -44,11 +45,20 @@ public:
     void SetSearchText(const QString& typed);
 
     const ListViewState& state() const { return state_; }
+    // Every ad of the view on every page, narrowed by the search, in the list's order: what is
+    // exported, and printed when no row is selected.
+    std::vector<int> ViewStoreIndices();
+    // The ads of the selected rows, lowest row first.
+    std::vector<int> SelectedStoreIndices() const;
+    // The view's title as the paging bar gives it, with the search text.
+    QString ViewTitle() const;
     void SetAdOpener(AdOpener opener) { openAd_ = std::move(opener); }
 
     // The row actions, as the mouse and the keyboard reach them.
     void OpenSelectedAd();
     void DeleteSelectedAd();
+    // Ctrl+C and "Kopiuj": the selected ads as readable text, plain and HTML, on the clipboard.
+    void CopySelectedAds();
 
 Q_SIGNALS:
     // The paging bar's label after a rebuild: the mode's title, the number of ads, the page.

@@ -2,16 +2,23 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "core/adlist/AdCsv.h"
+#include "core/adlist/AdText.h"
+#include "core/adlist/StampText.h"
 #include "core/filters/FilterCommands.h"
 #include "core/filters/FilterList.h"
+#include "core/store/Stamps.h"
 #include "desktop/TextCodec.h"
 #include "gui/adeditor/CAddDialog.h"
+#include "gui/adlist/ViewExport.h"
 #include "gui/app/CSettingsDialog.h"
 #include "gui/company/CCompanyDlg.h"
 #include "gui/filters/CFilterDialog.h"
@@ -121,6 +128,12 @@ void CMainFrame::BuildMenu() {
     AddCommand(program, QStringLiteral("Mój profil"), kCompanyProfile,
                &CMainFrame::OnCompanyProfile);
     AddCommand(program, QStringLiteral("Ustawienia programu"), kSettings, &CMainFrame::OnSettings);
+    program->addSeparator();
+    AddCommand(program, QStringLiteral("&Eksportuj widok do pliku…"), kExportView,
+               &CMainFrame::OnExportView);
+    AddCommand(program, QStringLiteral("&Drukuj…"), kPrint, &CMainFrame::OnPrint)
+        ->setShortcut(QKeySequence::Print);
+    program->addSeparator();
     AddCommand(program, QStringLiteral("Zamknij"), kClose, &CMainFrame::OnClose);
 
     QMenu* ads = menuBar()->addMenu(QStringLiteral("&Ogłoszenia"));
@@ -391,6 +404,50 @@ void CMainFrame::OnPagePrev() {
 
 void CMainFrame::OnPageNext() {
     listView_->NextPage();
+}
+
+void CMainFrame::OnExportView() {
+    QFileDialog dialog(this, QStringLiteral("Eksportuj widok do pliku"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("Pliki CSV (*.csv)"));
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.selectFile(ProposedExportPath(TodayStamp(services_.clock)));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    if (ExportViewTo(dialog.selectedFiles().constFirst()))
+        SetStatusText(QStringLiteral("Zapisano widok do pliku %1.")
+                          .arg(QDir::toNativeSeparators(dialog.selectedFiles().constFirst()))
+                          .toStdString());
+}
+
+bool CMainFrame::ExportViewTo(const QString& path) {
+    const QString failure = WriteExportFile(path, AdsCsv(data_.ads, listView_->ViewStoreIndices()));
+    if (!failure.isEmpty())
+        services_.prompter.ShowMessage(failure.toStdString(), "", MessageIcon::Error);
+    return failure.isEmpty();
+}
+
+AdPrintJob CMainFrame::PrintJob() {
+    std::vector<int> indices = listView_->SelectedStoreIndices();
+    if (indices.empty())
+        indices = listView_->ViewStoreIndices();
+    AdPrintJob job;
+    job.title = listView_->ViewTitle();
+    job.date = QString::fromStdString(StampDateText(TodayStamp(services_.clock)));
+    job.adsHtml.reserve(indices.size());
+    for (int index : indices)
+        job.adsHtml.push_back(AdHtml(data_.ads[index]));
+    return job;
+}
+
+void CMainFrame::OnPrint() {
+    const AdPrintJob job = PrintJob();
+    if (job.adsHtml.empty()) {
+        services_.prompter.ShowMessage("W tym widoku nie ma ogłoszeń do wydrukowania.", "",
+                                       MessageIcon::Information);
+        return;
+    }
+    PrintWithPreview(job, services_.prompter, this);
 }
 
 void CMainFrame::OnViewMatchingFilters() {

@@ -10,6 +10,7 @@
 #include "core/app/Services.h"
 #include "core/app/UpdateCycle.h"
 #include "core/app/UpdateObserver.h"
+#include "gui/adlist/AdPrinter.h"
 #include "gui/adlist/CKargolekView.h"
 #include "gui/mainwnd/CInfoDialog.h"
 
@@ -56,6 +57,8 @@ public:
         kTrayClose = 32805,
         kPagePrev = 32820,
         kPageNext = 32821,
+        kExportView = 32860,
+        kPrint = 32861,
     };
 
     // `account` serves the settings dialog.
@@ -67,6 +70,11 @@ public:
     QAction* action(int commandId) const { return actions_.value(commandId); }
     // Runs a command as its menu item or tray item would.
     void RunCommand(int commandId);
+
+    // Writes the current view's CSV to `path`; a failure is told in a box naming file and cause.
+    [[nodiscard]] bool ExportViewTo(const QString& path);
+    // What "Drukuj…" prints: the selected ads, or the whole view when none is selected.
+    AdPrintJob PrintJob();
 
     // Starts the poll timer and polls once; the window exists by then, so what the first poll
     // announces is shown.
@@ -132,6 +140,10 @@ public Q_SLOTS:
     void OnFilterAlertClicked();
     void OnPagePrev();
     void OnPageNext();
+    // "Eksportuj widok do pliku…": the file dialog, then ExportViewTo.
+    void OnExportView();
+    // "Drukuj…": the selected ads, or the whole view when none is selected, with a preview.
+    void OnPrint();
 
 protected:
     void changeEvent(QEvent* event) override;

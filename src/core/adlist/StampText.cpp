@@ -1,0 +1,39 @@
+#include "core/adlist/StampText.h"
+
+#include <algorithm>
+
+#include "core/store/Cp1250.h"
+
+namespace kgl {
+
+namespace {
+
+bool BeginsWithDigits(std::string_view text, std::size_t count) {
+    return text.size() >= count && std::all_of(text.begin(), text.begin() + long(count),
+                                               [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string DateOf(std::string_view stamp) {
+    std::string text;
+    text.reserve(16);
+    text.append(stamp.substr(0, 4)).append(1, '-');
+    text.append(stamp.substr(4, 2)).append(1, '-');
+    text.append(stamp.substr(6, 2));
+    return text;
+}
+
+}  // namespace
+
+std::string StampDateText(std::string_view stamp) {
+    return BeginsWithDigits(stamp, 8) ? DateOf(stamp) : Cp1250ToUtf8(stamp);
+}
+
+std::string StampDateTimeText(std::string_view stamp) {
+    if (!BeginsWithDigits(stamp, 12))
+        return StampDateText(stamp);
+    std::string text = DateOf(stamp);
+    text.append(1, ' ').append(stamp.substr(8, 2)).append(1, ':').append(stamp.substr(10, 2));
+    return text;
+}
+
+}  // namespace kgl

@@ -1,0 +1,54 @@
+#include "gui/adlist/ViewExport.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace kgl {
+
+namespace {
+
+QString CauseOf(QFileDevice::FileError error) {
+    switch (error) {
+        case QFileDevice::OpenError:
+        case QFileDevice::PermissionsError:
+            return QStringLiteral(
+                "nie można utworzyć pliku w tym miejscu (brak uprawnień albo folder nie istnieje)");
+        case QFileDevice::WriteError:
+        case QFileDevice::ResourceError:
+            return QStringLiteral("zapis się nie powiódł (na przykład brak miejsca na dysku)");
+        case QFileDevice::RenameError:
+            return QStringLiteral("nie można zastąpić istniejącego pliku");
+        default:
+            return QStringLiteral("nieznany błąd zapisu");
+    }
+}
+
+}  // namespace
+
+QString WriteExportFile(const QString& path, const std::string& bytes) {
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) &&
+                         file.commit();
+    if (written)
+        return {};
+    return QStringLiteral("Nie udało się zapisać pliku %1: %2.\n(%3)")
+        .arg(QDir::toNativeSeparators(path), CauseOf(file.error()), file.errorString());
+}
+
+QString ProposedExportPath(const std::string& todayStamp) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    const QString stamp = QString::fromStdString(todayStamp);
+    const QString date =
+        stamp.size() >= 8
+            ? QStringLiteral("%1-%2-%3").arg(stamp.left(4), stamp.mid(4, 2), stamp.mid(6, 2))
+            : QString();
+    const QString name = date.isEmpty() ? QStringLiteral("ogloszenia.csv")
+                                        : QStringLiteral("ogloszenia-%1.csv").arg(date);
+    return QDir(folder).filePath(name);
+}
+
+}  // namespace kgl
