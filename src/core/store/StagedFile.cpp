@@ -1,11 +1,14 @@
 #include "core/store/StagedFile.h"
 
+#include <cerrno>
 #include <system_error>
 
 namespace kgl {
 
 StagedFile::StagedFile(const std::filesystem::path& target) : target_(target) {
     CreateTemporary();
+    if (!file_ && error_ == FileError::None)
+        error_ = FileError::Other;
 }
 
 StagedFile::~StagedFile() {
@@ -17,15 +20,23 @@ StagedFile::~StagedFile() {
 }
 
 bool StagedFile::Write(const char* data, std::size_t size) {
-    return file_ && std::fwrite(data, 1, size, file_) == size;
+    if (!file_ || error_ != FileError::None)
+        return false;
+    errno = 0;
+    if (std::fwrite(data, 1, size, file_) == size)
+        return true;
+    error_ = FileErrorFromErrno(errno);
+    return false;
 }
 
-bool StagedFile::Commit() {
-    if (!file_)
-        return false;
+FileError StagedFile::Commit() {
+    if (!file_ || error_ != FileError::None)
+        return error_;
     committed_ = FlushAndReplace();
     file_ = nullptr;
-    return committed_;
+    if (!committed_ && error_ == FileError::None)
+        error_ = FileError::Other;
+    return error_;
 }
 
 }  // namespace kgl
