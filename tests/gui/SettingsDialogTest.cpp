@@ -37,7 +37,7 @@ struct RecordingAccount : AccountServices {
         SaveOutcome outcome = outcomes.front();
         outcomes.pop_front();
         // As the real save does: a password the secret store refused is no longer remembered.
-        if (outcome.passwordNotRemembered)
+        if (outcome.password == PasswordKeeping::NotRemembered)
             data.remember = 0;
         return outcome;
     }
@@ -229,8 +229,9 @@ private Q_SLOTS:
         DialogFixture f;
         SaveOutcome outcome;
         if (unsaved)
-            outcome.unsaved.push_back("/dane/conf.kgl");
-        outcome.passwordNotRemembered = notRemembered;
+            outcome.unsaved.push_back({"/dane/conf.kgl", FileError::DiskFull});
+        if (notRemembered)
+            outcome.password = PasswordKeeping::NotRemembered;
         f.account.outcomes = {outcome};
         f.account.results = {0, 0};
         f.Open(false);
@@ -241,7 +242,7 @@ private Q_SLOTS:
         QCOMPARE(f.account.saves, 1);
         QCOMPARE(f.prompter.shown.size(), size_t(1));
         const QString told = QString::fromStdString(f.prompter.shown[0].text);
-        QCOMPARE(told.contains("/dane/conf.kgl"), unsaved);
+        QCOMPARE(told.contains("/dane/conf.kgl: brak wolnego miejsca na dysku"), unsaved);
         QCOMPARE(told.contains("Nie udało się zapamiętać hasła"), notRemembered);
         QCOMPARE(f.dialog->findChild<QCheckBox*>("checkRemember")->isChecked(), !notRemembered);
         QCOMPARE(f.dialog->isVisible(), unsaved);

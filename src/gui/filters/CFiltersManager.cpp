@@ -38,7 +38,13 @@ CFiltersManager::CFiltersManager(AppData& app, Prompter& prompter, QWidget* pare
     listFilters_->setFocus();
 }
 
+CFiltersManager::~CFiltersManager() {
+    if (!closed_)
+        SaveChanges();
+}
+
 void CFiltersManager::done(int result) {
+    closed_ = true;
     SaveChanges();
     QDialog::done(result);
 }

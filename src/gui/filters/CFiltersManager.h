@@ -20,6 +20,8 @@ class CFiltersManager : public QDialog {
     Q_OBJECT
 public:
     CFiltersManager(AppData& app, Prompter& prompter, QWidget* parent = nullptr);
+    // A manager that goes without being closed writes its changes too.
+    ~CFiltersManager() override;
 
     void done(int result) override;
     void reject() override;
@@ -40,6 +42,7 @@ private:
     AppData& app_;
     Prompter& prompter_;
     QListWidget* listFilters_;
+    bool closed_ = false;
     bool filling_ = false;
 };
 
