@@ -67,8 +67,7 @@ DownloadRead MergeDownloadFile(const std::filesystem::path& file, AdStore& ads) 
             // A file cut short is never applied, now or later.
             std::error_code ignored;
             std::filesystem::remove(file, ignored);
-            return NotWhole("pobrany plik " + file.string() +
-                            " jest niekompletny: serwer przysłał mniej danych, niż zapowiedział");
+            return NotWhole("pobrany plik " + file.string() + " jest niekompletny albo uszkodzony");
         }
     }
     LineReader in(file, LineReader::Mode::Text);
