@@ -89,7 +89,7 @@ BENCHMARK(BM_SaveStore)->Unit(benchmark::kMillisecond);
 void BM_SaveStoreFloor(benchmark::State& state) {
     AdStore ads;
     ReadStoredAds(ads);
-    if (!SaveStoreFile(Files().scratch, ads, TodayClock())) {
+    if (SaveStoreFile(Files().scratch, ads, TodayClock()) != FileError::None) {
         state.SkipWithError("advs.kgl could not be saved");
         return;
     }

@@ -89,7 +89,7 @@ int RunSync(CommandContext& context) {
         TellSaveOutcome(saved, SaveReason::Settings, prompter);
         if (!saved.unsaved.empty())
             return 1;
-        passwordNotRemembered = saved.passwordNotRemembered;
+        passwordNotRemembered = saved.password == PasswordKeeping::NotRemembered;
     }
     const int synced = passwordNotRemembered ? kExitPasswordNotRemembered : 0;
 

@@ -18,11 +18,11 @@ int EntriesIn(const fs::path& dir) {
 
 TEST(WriteFileAtomicallyTest, CreatesAndReplacesTheFileLeavingNothingElse) {
     test::TempDir dir;
-    ASSERT_TRUE(WriteFileAtomically(dir / "conf.kgl", "id=1\n"));
+    ASSERT_EQ(WriteFileAtomically(dir / "conf.kgl", "id=1\n"), FileError::None);
     EXPECT_EQ(test::ReadBytes(dir / "conf.kgl"), "id=1\n");
-    ASSERT_TRUE(WriteFileAtomically(dir / "conf.kgl", std::string("a\0b", 3)));
+    ASSERT_EQ(WriteFileAtomically(dir / "conf.kgl", std::string("a\0b", 3)), FileError::None);
     EXPECT_EQ(test::ReadBytes(dir / "conf.kgl"), std::string("a\0b", 3));
-    ASSERT_TRUE(WriteFileAtomically(dir / "conf.kgl", ""));
+    ASSERT_EQ(WriteFileAtomically(dir / "conf.kgl", ""), FileError::None);
     EXPECT_EQ(test::ReadBytes(dir / "conf.kgl"), "");
     EXPECT_EQ(EntriesIn(dir.path()), 1);
 }
@@ -35,7 +35,7 @@ TEST(WriteFileAtomicallyTest, FailedWriteKeepsTheOldFileWholeAndRemovesTheTempor
     test::WriteBytes(dir / "advs.kgl", old);
     {
         test::FileSizeLimit diskFull(4096);
-        EXPECT_FALSE(WriteFileAtomically(dir / "advs.kgl", std::string(100000, 'x')));
+        EXPECT_NE(WriteFileAtomically(dir / "advs.kgl", std::string(100000, 'x')), FileError::None);
     }
     EXPECT_EQ(test::ReadBytes(dir / "advs.kgl"), old);
     EXPECT_EQ(EntriesIn(dir.path()), 1);
@@ -43,28 +43,28 @@ TEST(WriteFileAtomicallyTest, FailedWriteKeepsTheOldFileWholeAndRemovesTheTempor
 
 TEST(WriteFileAtomicallyTest, FailsWhereTheFileCannotBeReplaced) {
     test::TempDir dir;
-    EXPECT_FALSE(WriteFileAtomically(dir / "missing" / "conf.kgl", "id=1\n"));
+    EXPECT_NE(WriteFileAtomically(dir / "missing" / "conf.kgl", "id=1\n"), FileError::None);
     fs::create_directory(dir / "conf.kgl");  // a directory cannot be replaced by a file
-    EXPECT_FALSE(WriteFileAtomically(dir / "conf.kgl", "id=1\n"));
+    EXPECT_NE(WriteFileAtomically(dir / "conf.kgl", "id=1\n"), FileError::None);
     EXPECT_TRUE(fs::is_directory(dir / "conf.kgl"));
     EXPECT_EQ(EntriesIn(dir.path()), 1);
 }
 
-// The data directory holds the user's messages: a new file is the owner's alone, and a file
-// the user gave another mode keeps it.
-TEST(WriteFileAtomicallyTest, NewFilesAreTheOwnersAloneAndReplacedOnesKeepTheirMode) {
+// The data directory holds the user's messages and may hold a password: whatever mode a file had,
+// once rewritten it is the owner's alone.
+TEST(WriteFileAtomicallyTest, EveryWrittenFileEndsTheOwnersAlone) {
 #ifdef _WIN32
     GTEST_SKIP() << "Windows has no file modes; a file's security comes from its folder";
 #endif
     test::TempDir dir;
-    ASSERT_TRUE(WriteFileAtomically(dir / "conf.kgl", "id=1\n"));
+    ASSERT_EQ(WriteFileAtomically(dir / "conf.kgl", "id=1\n"), FileError::None);
     EXPECT_EQ(fs::status(dir / "conf.kgl").permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
-    fs::permissions(dir / "conf.kgl",
-                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    ASSERT_TRUE(WriteFileAtomically(dir / "conf.kgl", "id=2\n"));
+    fs::permissions(dir / "conf.kgl", fs::perms::owner_read | fs::perms::owner_write |
+                                          fs::perms::group_read | fs::perms::others_read);
+    ASSERT_EQ(WriteFileAtomically(dir / "conf.kgl", "id=2\n"), FileError::None);
     EXPECT_EQ(fs::status(dir / "conf.kgl").permissions(),
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST(RemoveUnfinishedSavesTest, RemovesOnlyTheTemporaryFiles) {

@@ -102,7 +102,9 @@ TEST(LoadCompanyProfileTest, AFailedDownloadNeverReadsAStaleCopy) {
     fake.transport.downloads.push_back(std::nullopt);
     EXPECT_FALSE(LoadCompanyProfile("jan", dir.path(), fake.session));
     ASSERT_EQ(fake.prompter.shown.size(), 1u);
-    EXPECT_EQ(fake.prompter.shown[0].text, kCompanyDownloadFailedText);
+    EXPECT_EQ(fake.prompter.shown[0].text,
+              "Nie udało się pobrać danych firmy z serwera:\r\n18: Połączenie zostało przerwane "
+              "przed końcem odpowiedzi serwera.");
     EXPECT_FALSE(std::filesystem::exists(dir / "company.kgl"));
 }
 

@@ -15,6 +15,7 @@
 #include "core/service/QueryEscape.h"
 #include "core/store/AtomicFile.h"
 #include "support/Fakes.h"
+#include "support/FileSizeLimit.h"
 #include "support/LocalHttpServer.h"
 #include "support/LoopbackSocket.h"
 
@@ -257,9 +258,27 @@ TEST_F(CurlTransportTest, FailedDownloadLeavesTheFileAsItWas) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
-TEST_F(CurlTransportTest, DownloadIntoAMissingDirectoryFails) {
-    Serve("lastupdate=1\n");
-    EXPECT_FALSE(Download(server.base() + "/getdata.php", dir / "none" / "dwd.kgl"));
+// A body the disk does not take is told with the file and the disk's own cause, not as a
+// transfer that broke off.
+TEST_F(CurlTransportTest, DownloadTheDiskDoesNotTakeIsToldByItsCause) {
+    Serve("lastupdate=1\n" + std::string(32000, 'x'));
+    TransferProgress progress;
+    const TransferResult missing = transport.DownloadToFile(server.base() + "/getdata.php",
+                                                            dir / "none" / "dwd.kgl", progress);
+    EXPECT_EQ(
+        missing.failure,
+        "23: Nie można zapisać pobranych danych na dysku (" + (dir / "none" / "dwd.kgl").string() +
+            ": katalog, w którym ma się znaleźć plik, nie istnieje albo nie jest katalogiem)");
+
+    TransferResult full;
+    {
+        test::FileSizeLimit diskFull(4096);
+        full = transport.DownloadToFile(server.base() + "/getdata.php", dir / "dwd.kgl", progress);
+    }
+    EXPECT_EQ(full.failure, "23: Nie można zapisać pobranych danych na dysku (" +
+                                (dir / "dwd.kgl").string() +
+                                ": plik przekroczyłby największy rozmiar dozwolony na tym dysku)");
+    EXPECT_EQ(EntriesInDir(), 0u);
 }
 
 // Each script answers as its name says; a failure of either call fails like an unreachable
@@ -432,7 +451,8 @@ TEST_F(CurlTransportTest, BodyArrivesInAPrivateTemporaryBesideTheFile) {
     EXPECT_EQ(mode, fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST_F(CurlTransportTest, NewFileIsPrivateAndAReplacedFileKeepsItsMode) {
+// What the service sends is the user's business alone, whatever mode an older file had.
+TEST_F(CurlTransportTest, TheDownloadedFileIsPrivateAlsoWhereItReplacesAnother) {
     Serve("new");
     constexpr fs::perms kPrivate = fs::perms::owner_read | fs::perms::owner_write;
     constexpr fs::perms kShared = kPrivate | fs::perms::group_read;
@@ -444,7 +464,7 @@ TEST_F(CurlTransportTest, NewFileIsPrivateAndAReplacedFileKeepsItsMode) {
     fs::permissions(dir / "dwd.kgl", kShared);
     ASSERT_TRUE(Download(server.base() + "getdata.php", dir / "dwd.kgl"));
     EXPECT_EQ(ReadFile(dir / "dwd.kgl"), "new");
-    EXPECT_EQ(fs::status(dir / "dwd.kgl").permissions(), kShared);
+    EXPECT_EQ(fs::status(dir / "dwd.kgl").permissions(), kPrivate);
 }
 
 }  // namespace

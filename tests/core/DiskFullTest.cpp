@@ -28,7 +28,7 @@ TEST(DiskFullTest, SavesFailCleanlyAndTheRunGoesOn) {
     app.ads.Merge(test::MakeAd({.id = 1, .city_from = "Poznan"}));
     app.filters.emplace_back().name = "stary";
     EXPECT_TRUE(SaveData(app, platform.secrets, platform.clock).ok());
-    ASSERT_TRUE(SaveFilters(dir.path(), app.filters));
+    ASSERT_EQ(SaveFilters(dir.path(), app.filters), FileError::None);
     const std::vector<std::string> names = {"conf.kgl", "advs.kgl", kFiltersFileName};
     std::vector<std::string> old;
     for (const std::string& name : names)
@@ -41,7 +41,7 @@ TEST(DiskFullTest, SavesFailCleanlyAndTheRunGoesOn) {
     {
         test::FileSizeLimit diskFull(16);
         EXPECT_FALSE(SaveData(app, platform.secrets, platform.clock).ok());
-        EXPECT_FALSE(SaveFilters(dir.path(), app.filters));
+        EXPECT_NE(SaveFilters(dir.path(), app.filters), FileError::None);
     }
     for (std::size_t i = 0; i < names.size(); ++i)
         EXPECT_EQ(test::ReadBytes(dir / names[i]), old[i]) << names[i];
@@ -57,7 +57,7 @@ TEST(DiskFullTest, SavesFailCleanlyAndTheRunGoesOn) {
     EXPECT_EQ(reloaded.filters.size(), 1u);
 
     EXPECT_TRUE(SaveData(app, platform.secrets, platform.clock).ok());
-    EXPECT_TRUE(SaveFilters(dir.path(), app.filters));
+    EXPECT_EQ(SaveFilters(dir.path(), app.filters), FileError::None);
     ASSERT_EQ(LoadData(reloaded, platform.secrets, platform.prompter), 1);
     EXPECT_EQ(reloaded.client_id, 2);
     EXPECT_EQ(reloaded.ads.ads_count(), 49);

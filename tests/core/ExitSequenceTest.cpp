@@ -4,6 +4,7 @@
 
 #include "core/app/AppData.h"
 #include "core/app/ExitSequence.h"
+#include "core/filters/FilterFile.h"
 #include "core/store/KeyValue.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
@@ -39,6 +40,34 @@ TEST(RunExitSequenceTest, DeletesFilesOfExpiredAdsThenSaves) {
     ASSERT_EQ(app.ads.ads_count(), 2);
     EXPECT_EQ(test::ReadBytes(dir / "conf.kgl").rfind("id=8\n", 0), 0u);
     EXPECT_EQ(test::ReadBytes(dir / "advs.kgl").rfind("advs=2\nid=2\n", 0), 0u);
+}
+
+// Filters whose save failed in the filter manager are not lost: the exit writes them, and tells
+// when it cannot either; filters saved already are not written again.
+TEST(RunExitSequenceTest, WritesTheFiltersAFailedSaveLeftUnwritten) {
+    test::TempDir dir;
+    AppData app;
+    app.data_dir = dir.path();
+    test::FakeSecretStore secrets;
+    const test::FixedClock clock(2026, 12, 16);
+    app.filters.emplace_back().name = "Opole";
+
+    EXPECT_TRUE(RunExitSequence(app, secrets, clock).ok());
+    EXPECT_FALSE(fs::exists(dir / kFiltersFileName));
+
+    app.filters_unsaved = true;
+    fs::create_directory(dir / kFiltersFileName);  // stands in the file's way
+    const std::vector<UnsavedFile> unsaved = {{dir / kFiltersFileName, FileError::IsFolder}};
+    EXPECT_EQ(RunExitSequence(app, secrets, clock).unsaved, unsaved);
+    EXPECT_TRUE(app.filters_unsaved);
+
+    fs::remove(dir / kFiltersFileName);
+    EXPECT_TRUE(RunExitSequence(app, secrets, clock).ok());
+    EXPECT_FALSE(app.filters_unsaved);
+    std::vector<FILTER> saved;
+    ASSERT_TRUE(LoadFilters(dir.path(), saved));
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].name, "Opole");
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ protected:
 };
 
 TEST_F(FilterFileTest, EmptyListIsEightBytes) {
-    ASSERT_TRUE(SaveFilters(dir.path(), {}));
+    ASSERT_EQ(SaveFilters(dir.path(), {}), FileError::None);
     EXPECT_EQ(ReadBytes(File()), std::string("KFLT\0\0\0\0", 8));
     std::vector<FILTER> loaded = {FILTER{}};
     EXPECT_TRUE(LoadFilters(dir.path(), loaded));
@@ -68,7 +68,7 @@ TEST_F(FilterFileTest, EmptyListIsEightBytes) {
 TEST_F(FilterFileTest, AllEmptyFilterTakesSixtySevenBytes) {
     FILTER f;
     f.vehicles = false;
-    ASSERT_TRUE(SaveFilters(dir.path(), {f}));
+    ASSERT_EQ(SaveFilters(dir.path(), {f}), FileError::None);
     std::string bytes = ReadBytes(File());
     EXPECT_EQ(bytes.size(), 8u + 67u);
     EXPECT_EQ(bytes.substr(8, 28), std::string(28, '\0'));  // seven empty texts
@@ -96,7 +96,7 @@ TEST_F(FilterFileTest, KnownFileByteForByte) {
                                  Text("TIR") + Text("") + Text("TAK") + std::string("\1", 1);
     ASSERT_EQ(expected.substr(0, 12), std::string("KFLT\1\0\0\0\5\0\0\0", 12));
 
-    ASSERT_TRUE(SaveFilters(dir.path(), {f}));
+    ASSERT_EQ(SaveFilters(dir.path(), {f}), FileError::None);
     EXPECT_EQ(ReadBytes(File()), expected);
 
     WriteBytes(File(), expected);
@@ -112,20 +112,21 @@ TEST_F(FilterFileTest, RoundTripKeepsEveryFieldAndTheOrder) {
     filters[2].active = false;
     filters[2].vehicles = true;
     filters[2].cargo = false;
-    ASSERT_TRUE(SaveFilters(dir.path(), filters));
+    ASSERT_EQ(SaveFilters(dir.path(), filters), FileError::None);
     std::vector<FILTER> loaded;
     ASSERT_TRUE(LoadFilters(dir.path(), loaded));
     EXPECT_EQ(loaded, filters);
 }
 
 TEST_F(FilterFileTest, SaveReplacesTheWholeFile) {
-    ASSERT_TRUE(SaveFilters(dir.path(), {FullFilter("A"), FullFilter("B")}));
-    ASSERT_TRUE(SaveFilters(dir.path(), {}));
+    ASSERT_EQ(SaveFilters(dir.path(), std::vector<FILTER>{FullFilter("A"), FullFilter("B")}),
+              FileError::None);
+    ASSERT_EQ(SaveFilters(dir.path(), {}), FileError::None);
     EXPECT_EQ(ReadBytes(File()).size(), 8u);
 }
 
 TEST_F(FilterFileTest, SaveIntoAMissingDirectoryFails) {
-    EXPECT_FALSE(SaveFilters(dir / "missing", {FullFilter("A")}));
+    EXPECT_NE(SaveFilters(dir / "missing", {FullFilter("A")}), FileError::None);
 }
 
 TEST_F(FilterFileTest, MissingFileOrWrongMagicLeavesListAndFile) {

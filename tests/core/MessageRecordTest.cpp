@@ -102,13 +102,13 @@ TEST(LoadMessageDirectoryTest, MissingDirectoryGivesNoMessages) {
 // Two different messages with one id both survive; the same message is kept once.
 TEST(StoreMessageFileTest, KeepsEveryDifferentMessageOnce) {
     test::TempDir dir;
-    ASSERT_TRUE(StoreMessageFile(dir.path(), Message(-3, "pierwsza")));
-    ASSERT_TRUE(StoreMessageFile(dir.path(), Message(-3, "druga")));
-    ASSERT_TRUE(StoreMessageFile(dir.path(), Message(-3, "pierwsza")));
+    ASSERT_EQ(StoreMessageFile(dir.path(), Message(-3, "pierwsza")), FileError::None);
+    ASSERT_EQ(StoreMessageFile(dir.path(), Message(-3, "druga")), FileError::None);
+    ASSERT_EQ(StoreMessageFile(dir.path(), Message(-3, "pierwsza")), FileError::None);
     KGL_MSG downloadedAgain = Message(-3, "druga");
     CopyField(downloadedAgain.download_date, "20261217080000");
-    ASSERT_TRUE(StoreMessageFile(dir.path(), downloadedAgain));
-    ASSERT_TRUE(StoreMessageFile(dir.path(), Message(2, "inna")));
+    ASSERT_EQ(StoreMessageFile(dir.path(), downloadedAgain), FileError::None);
+    ASSERT_EQ(StoreMessageFile(dir.path(), Message(2, "inna")), FileError::None);
     EXPECT_TRUE(fs::exists(dir / "msgs" / "-3.kgl"));
     EXPECT_TRUE(fs::exists(dir / "msgs" / "-3-2.kgl"));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir / "msgs"), fs::directory_iterator()), 3);
@@ -126,7 +126,7 @@ TEST(StoreMessageFileTest, KeepsEveryDifferentMessageOnce) {
 TEST(StoreMessageFileTest, ReportsAFailedWrite) {
     test::TempDir dir;
     test::WriteBytes(dir / "msgs", "a file where the directory should be");
-    EXPECT_FALSE(StoreMessageFile(dir.path(), Message(1, "a")));
+    EXPECT_NE(StoreMessageFile(dir.path(), Message(1, "a")), FileError::None);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST(PasswordSecrecyTest, OnlyTheSecretStoreEverHoldsThePassword) {
         SCOPED_TRACE(remember);
         app.remember = remember;
         EXPECT_TRUE(SaveData(app, platform.secrets, platform.clock).ok());
-        ASSERT_TRUE(SaveFilters(dir.path(), app.filters));
+        ASSERT_EQ(SaveFilters(dir.path(), app.filters), FileError::None);
         ExpectNoFileHoldsThePassword(dir.path());
         EXPECT_EQ(platform.secrets.entries.count("trans_pol"), static_cast<std::size_t>(remember));
     }

@@ -47,7 +47,7 @@ struct Version {
 
     void Save() {
         EXPECT_TRUE(SaveData(app, secrets, clock).ok());
-        SaveFilters(app.data_dir, app.filters);
+        EXPECT_EQ(SaveFilters(app.data_dir, app.filters), FileError::None);
     }
 };
 

@@ -293,7 +293,7 @@ TEST(SaveDataTest, RefusedSecretIsReportedAndALegacyPasswordStaysWhereItWas) {
     fresh.app.login = "jan";
     fresh.app.password = "haslo";
     fresh.secrets.refuse = true;
-    EXPECT_TRUE(fresh.Save().passwordNotRemembered);
+    EXPECT_EQ(fresh.Save().password, PasswordKeeping::NotRemembered);
     EXPECT_EQ(fresh.app.remember, 0);
     EXPECT_EQ(test::ReadBytes(fresh.dir / "conf.kgl").find("login"), std::string::npos);
 
@@ -301,7 +301,9 @@ TEST(SaveDataTest, RefusedSecretIsReportedAndALegacyPasswordStaysWhereItWas) {
     fs::copy_file(fs::path(KARGOLEK_TEST_DATA) / "conf_legacy.kgl", legacy.dir / "conf.kgl");
     ASSERT_EQ(legacy.Load(), 1);
     legacy.secrets.refuse = true;
-    EXPECT_TRUE(legacy.Save().passwordNotRemembered);
+    const SaveOutcome kept = legacy.Save();
+    EXPECT_EQ(kept.password, PasswordKeeping::InSettingsFile);
+    EXPECT_TRUE(kept.ok());  // remembered as asked, only not where it should be
     AppData reloaded;
     reloaded.data_dir = legacy.dir.path();
     ASSERT_EQ(LoadData(reloaded, legacy.secrets, legacy.prompter), 1);
@@ -312,6 +314,66 @@ TEST(SaveDataTest, RefusedSecretIsReportedAndALegacyPasswordStaysWhereItWas) {
     EXPECT_TRUE(legacy.Save().ok());
     EXPECT_EQ(test::ReadBytes(legacy.dir / "conf.kgl").find("pass"), std::string::npos);
     EXPECT_EQ(legacy.secrets.entries.at("trans_pol"), "tajne\xb9");
+}
+
+// Without a secret store every save of the run would say the same: the user hears it at the
+// first save only, whichever save that is.
+TEST(SaveDataTest, WhereThePasswordIsKeptIsReportedOncePerRun) {
+    struct Case {
+        const char* name;
+        bool legacy;
+        PasswordKeeping told;
+    };
+    const Case cases[] = {
+        {"typed in this run", false, PasswordKeeping::NotRemembered},
+        {"from an older conf.kgl", true, PasswordKeeping::InSettingsFile},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        if (c.legacy) {
+            fs::copy_file(fs::path(KARGOLEK_TEST_DATA) / "conf_legacy.kgl", f.dir / "conf.kgl");
+            ASSERT_EQ(f.Load(), 1);
+        }
+        f.secrets.refuse = true;
+        std::vector<PasswordKeeping> reported;
+        for (int save = 0; save < 3; ++save) {
+            // Each time the user ticked "Pamiętaj hasło" and logged in again.
+            f.app.login = "trans_pol";
+            f.app.password = "tajne\xb9";
+            f.app.remember = 1;
+            reported.push_back(f.Save().password);
+            reported.push_back(
+                SaveNewStamp(f.app, "2026121612000" + std::to_string(save)).password);
+        }
+        std::vector<PasswordKeeping> once(reported.size(), PasswordKeeping::AsAsked);
+        once[0] = c.told;
+        EXPECT_EQ(reported, once);
+    }
+}
+
+// conf.kgl may hold a password: however readable an older version left it, it ends the user's
+// alone, as does every other file the program rewrites.
+TEST(SaveDataTest, EverySavedFileEndsReadableByTheOwnerAlone) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no file modes; a file's security comes from its folder";
+#endif
+    Fixture f;
+    fs::copy_file(fs::path(KARGOLEK_TEST_DATA) / "conf_legacy.kgl", f.dir / "conf.kgl");
+    test::WriteBytes(f.dir / "advs.kgl", kStoredAds);
+    const auto everyone = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                          fs::perms::others_read;
+    for (const char* name : {"conf.kgl", "advs.kgl"})
+        fs::permissions(f.dir / name, everyone);
+    ASSERT_EQ(f.Load(), 1);
+    f.secrets.refuse = true;
+    EXPECT_TRUE(f.Save().ok());
+    for (const char* name : {"conf.kgl", "advs.kgl"}) {
+        EXPECT_EQ(fs::status(f.dir / name).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write)
+            << name;
+    }
+    EXPECT_NE(test::ReadBytes(f.dir / "conf.kgl").find("pass="), std::string::npos);
 }
 
 // Turning "remember" off forgets what was stored under earlier logins too.
@@ -350,7 +412,8 @@ TEST(SaveDataTest, UnwritableSettingsFileSkipsTheWholeSave) {
     expired.id = 5;
     f.app.ads.Merge(expired);
     f.app.login = "jan";
-    EXPECT_EQ(f.Save().unsaved, std::vector<fs::path>{f.dir / "conf.kgl"});
+    const std::vector<UnsavedFile> unsaved = {{f.dir / "conf.kgl", FileError::IsFolder}};
+    EXPECT_EQ(f.Save().unsaved, unsaved);
     EXPECT_EQ(f.app.ads.ads_count(), 1);  // nothing purged
     EXPECT_EQ(test::ReadBytes(f.dir / "advs.kgl"), kStoredAds);
 }
@@ -371,7 +434,8 @@ TEST(SaveDataTest, FailingAdsWriteKeepsTheOldStoreFileWhole) {
     f.app.client_id = 2;
     {
         test::FileSizeLimit diskFull(4096);  // room for the settings, not for the ads
-        EXPECT_EQ(f.Save().unsaved, std::vector<fs::path>{f.dir / "advs.kgl"});
+        const std::vector<UnsavedFile> unsaved = {{f.dir / "advs.kgl", FileError::TooLarge}};
+        EXPECT_EQ(f.Save().unsaved, unsaved);
     }
     EXPECT_EQ(test::ReadBytes(f.dir / "advs.kgl"), kStoredAds);
     EXPECT_EQ(test::ReadBytes(f.dir / "conf.kgl").rfind("id=2\n", 0), 0u);

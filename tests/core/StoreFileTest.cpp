@@ -139,7 +139,7 @@ TEST(SaveStoreFileTest, PurgesExpiredAdsAndWritesTheRest) {
     ads.Merge(AdUntil(3, ""));
     ads.Merge(AdUntil(4, "20261215235959"));
     ads.Merge(AdUntil(5, "20261216235959"));
-    ASSERT_TRUE(SaveStoreFile(dir.path(), ads, test::FixedClock(2026, 12, 16, 18)));
+    ASSERT_EQ(SaveStoreFile(dir.path(), ads, test::FixedClock(2026, 12, 16, 18)), FileError::None);
     ASSERT_EQ(ads.ads_count(), 2);
     EXPECT_EQ(ads[0].id, 1);
     EXPECT_EQ(ads[1].id, 5);
@@ -151,12 +151,12 @@ TEST(SaveStoreFileTest, PurgesExpiredAdsAndWritesTheRest) {
 TEST(SaveStoreFileTest, EmptyStoreLeavesTheOldFileAlone) {
     test::TempDir dir;
     AdStore ads;
-    EXPECT_TRUE(SaveStoreFile(dir.path(), ads, test::FixedClock(2026, 12, 16)));
+    EXPECT_EQ(SaveStoreFile(dir.path(), ads, test::FixedClock(2026, 12, 16)), FileError::None);
     EXPECT_FALSE(fs::exists(dir / "advs.kgl"));
 
     test::WriteBytes(dir / "advs.kgl", "advs=1\nold\n");
     ads.Merge(AdUntil(1, "20261201000000"));  // every ad expired
-    EXPECT_TRUE(SaveStoreFile(dir.path(), ads, test::FixedClock(2026, 12, 16)));
+    EXPECT_EQ(SaveStoreFile(dir.path(), ads, test::FixedClock(2026, 12, 16)), FileError::None);
     EXPECT_TRUE(ads.empty());
     EXPECT_EQ(test::ReadBytes(dir / "advs.kgl"), "advs=1\nold\n");
 }
@@ -172,7 +172,7 @@ TEST(SaveStoreFileTest, FailedWriteKeepsTheOldFileWhole) {
         ads.Merge(AdUntil(id, "20301231000000"));
     {
         test::FileSizeLimit diskFull(2048);
-        EXPECT_FALSE(SaveStoreFile(dir.path(), ads, test::FixedClock(2026, 12, 16)));
+        EXPECT_NE(SaveStoreFile(dir.path(), ads, test::FixedClock(2026, 12, 16)), FileError::None);
     }
     EXPECT_EQ(test::ReadBytes(dir / "advs.kgl"), old);
 }
@@ -216,7 +216,7 @@ TEST(StoreFileTest, FullStoreRoundTripsByteForByte) {
     }
     ASSERT_EQ(s.ads.ads_count(), AdStore::kMaxAds);
     EXPECT_TRUE(s.prompter.shown.empty());
-    ASSERT_TRUE(SaveStoreFile(dir.path(), s.ads, test::FixedClock(2026, 12, 16)));
+    ASSERT_EQ(SaveStoreFile(dir.path(), s.ads, test::FixedClock(2026, 12, 16)), FileError::None);
     EXPECT_EQ(s.ads.ads_count(), AdStore::kMaxAds);
     const std::string saved = test::ReadBytes(dir / "advs.kgl");
     ASSERT_EQ(saved.size(), original.size());

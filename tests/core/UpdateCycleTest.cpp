@@ -293,6 +293,27 @@ TEST_F(UpdateCycleTest, FailedDownloadAppliesNothing) {
                                                 "hide download notice"}));
     ASSERT_EQ(fake.prompter.shown.size(), 1u);
     EXPECT_EQ(fake.prompter.shown[0].icon, MessageIcon::Error);
+    // The transport's own cause and the address, never the account's query.
+    EXPECT_EQ(fake.prompter.shown[0].text,
+              std::string("Nie udało się pobrać nowych danych z serwera (") +
+                  test::kFakeServiceBase +
+                  "getdata.php):\n18: Połączenie zostało przerwane przed końcem odpowiedzi "
+                  "serwera.\nNic nie zostało zmienione; dane zostaną pobrane ponownie przy "
+                  "następnym połączeniu z serwerem.");
+}
+
+// A download that arrived but is not whole is told as such, naming the file.
+TEST_F(UpdateCycleTest, ADownloadCutShortIsToldAsCut) {
+    app.update_pending = 1;
+    fake.transport.downloads.push_back(std::string("lastupdate=") + kNewStamp + "\nadvs=2\n" +
+                                       AdLines(9, "Opole", kNewStamp));
+    UpdateCycle cycle(app, fake.session, fake.clock, fake.observer);
+    EXPECT_EQ(cycle.CheckForUpdate(), UpdateCheck::DownloadFailed);
+    ASSERT_EQ(fake.prompter.shown.size(), 1u);
+    EXPECT_NE(fake.prompter.shown[0].text.find(
+                  "pobrany plik " + (app.data_dir / "dwd.kgl").string() + " jest niekompletny"),
+              std::string::npos)
+        << fake.prompter.shown[0].text;
 }
 
 TEST_F(UpdateCycleTest, DownloadWithoutStampMergesTheRestAndKeepsTheStamp) {

@@ -175,7 +175,10 @@ private Q_SLOTS:
         QTest::newRow("empty key")
             << true << QByteArray("fullname=X\n=\n") << QString(kNoCompanyText) << "Błąd";
         QTest::newRow("unreachable")
-            << false << QByteArray() << QString(kCompanyDownloadFailedText) << "";
+            << false << QByteArray()
+            << QString::fromStdString(CompanyDownloadFailedText(
+                   "18: Połączenie zostało przerwane przed końcem odpowiedzi serwera"))
+            << "";
     }
     void noProfileOrNoDownloadClosesUnshown() {
         QFETCH(bool, downloaded);

@@ -214,6 +214,41 @@ private Q_SLOTS:
         QCOMPARE(ReadBytes(FiltersFile()), std::string("not a filter file"));
     }
 
+    // A file that cannot be written is told with its cause and offered again; refused, the
+    // changes stay in the list and the next close writes them.
+    void aFailedSaveIsToldOfferedAgainAndNothingIsLost() {
+        std::filesystem::create_directory(FiltersFile());  // stands in the file's way
+        prompter_.answers = {true, false};
+        {
+            CFiltersManager manager(app_, prompter_);
+            manager.show();
+            FindWidget<QListWidget>(manager, "listFilters")->item(0)->setCheckState(Qt::Checked);
+            Click(manager, "buttonClose");
+            QVERIFY(!manager.isVisible());
+        }
+        QCOMPARE(prompter_.shown.size(), std::size_t(2));
+        const std::string& told = prompter_.shown[0].text;
+        QVERIFY2(told.find(FiltersFile().string() + ": w miejscu pliku znajduje się katalog") !=
+                     std::string::npos,
+                 told.c_str());
+        QVERIFY(told.find("Spróbować zapisać filtry ponownie?") != std::string::npos);
+        QVERIFY(prompter_.shown[0].icon == kgl::MessageIcon::Error);
+        QVERIFY(app_.filters[2].active);
+        QVERIFY(app_.filters_unsaved);
+
+        std::filesystem::remove(FiltersFile());
+        {
+            CFiltersManager manager(app_, prompter_);
+            manager.show();
+            Click(manager, "buttonClose");
+        }
+        QCOMPARE(prompter_.shown.size(), std::size_t(2));
+        QVERIFY(!app_.filters_unsaved);
+        std::vector<FILTER> saved;
+        QVERIFY(kgl::LoadFilters(app_.data_dir, saved));
+        QVERIFY(saved[2].active);
+    }
+
     void applyNeedsAnActiveFilter() {
         for (FILTER& filter : app_.filters)
             filter.active = false;

@@ -83,7 +83,8 @@ private Q_SLOTS:
         QTest::qWait(400);
         QVERIFY(!never.Done());
         QCOMPARE(f.fakes.prompter.shown.size(), size_t(1));
-        QCOMPARE(f.fakes.prompter.shown[0].text, std::string(kCompanyDownloadFailedText));
+        QCOMPARE(f.fakes.prompter.shown[0].text,
+                 CompanyDownloadFailedText(test::FakeTransport::kUnreachable));
     }
 
     void trayMessagesBringsTheWindowBackThenOpensTheInbox() {

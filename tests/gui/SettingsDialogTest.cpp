@@ -5,6 +5,9 @@
 #include <deque>
 
 #include "Fakes.h"
+#include "TempDir.h"
+#include "core/app/ExitSequence.h"
+#include "core/app/Settings.h"
 #include "gui/app/CSettingsDialog.h"
 
 using namespace kgl;
@@ -37,11 +40,23 @@ struct RecordingAccount : AccountServices {
         SaveOutcome outcome = outcomes.front();
         outcomes.pop_front();
         // As the real save does: a password the secret store refused is no longer remembered.
-        if (outcome.passwordNotRemembered)
+        if (outcome.password == PasswordKeeping::NotRemembered)
             data.remember = 0;
         return outcome;
     }
     void ApplyAutostart() override { ++autostarts; }
+};
+
+// The real saves, over a secret store that is not there.
+struct NoSecretStoreAccount : AccountServices {
+    explicit NoSecretStoreAccount(AppData& data) : data(data) { secrets.refuse = true; }
+    AppData& data;
+    test::FakeSecretStore secrets;
+    test::FixedClock clock{2026, 12, 16};
+
+    int CheckAccount(const std::string&, const std::string&) override { return 0; }
+    SaveOutcome SaveData() override { return kgl::SaveData(data, secrets, clock); }
+    void ApplyAutostart() override {}
 };
 
 struct DialogFixture {
@@ -229,8 +244,9 @@ private Q_SLOTS:
         DialogFixture f;
         SaveOutcome outcome;
         if (unsaved)
-            outcome.unsaved.push_back("/dane/conf.kgl");
-        outcome.passwordNotRemembered = notRemembered;
+            outcome.unsaved.push_back({"/dane/conf.kgl", FileError::DiskFull});
+        if (notRemembered)
+            outcome.password = PasswordKeeping::NotRemembered;
         f.account.outcomes = {outcome};
         f.account.results = {0, 0};
         f.Open(false);
@@ -241,7 +257,7 @@ private Q_SLOTS:
         QCOMPARE(f.account.saves, 1);
         QCOMPARE(f.prompter.shown.size(), size_t(1));
         const QString told = QString::fromStdString(f.prompter.shown[0].text);
-        QCOMPARE(told.contains("/dane/conf.kgl"), unsaved);
+        QCOMPARE(told.contains("/dane/conf.kgl: brak wolnego miejsca na dysku"), unsaved);
         QCOMPARE(told.contains("Nie udało się zapamiętać hasła"), notRemembered);
         QCOMPARE(f.dialog->findChild<QCheckBox*>("checkRemember")->isChecked(), !notRemembered);
         QCOMPARE(f.dialog->isVisible(), unsaved);
@@ -256,6 +272,48 @@ private Q_SLOTS:
         QCOMPARE(f.account.saves, 2);
         QVERIFY(!f.dialog->isVisible());
         QCOMPARE(f.dialog->result(), int(QDialog::Accepted));
+    }
+
+    // Without a secret store the user hears where the password is once in the run, not at every
+    // save; the box shows whether the next start knows the password.
+    void theSecretStoreWordComesOncePerRun_data() {
+        QTest::addColumn<bool>("olderSettingsFile");
+        QTest::addColumn<bool>("remembered");
+        QTest::newRow("typed in this run") << false << false;
+        QTest::newRow("kept by an older version") << true << true;
+    }
+    void theSecretStoreWordComesOncePerRun() {
+        QFETCH(bool, olderSettingsFile);
+        QFETCH(bool, remembered);
+        test::TempDir dir;
+        AppData data;
+        data.data_dir = dir.path();
+        NoSecretStoreAccount account(data);
+        test::RecordingPrompter prompter;
+        if (olderSettingsFile) {
+            test::WriteBytes(dir / "conf.kgl", "id=1\nremember=1\nlogin=demo\npass=tajne\n");
+            QCOMPARE(LoadData(data, account.secrets, prompter), 1);
+        }
+        for (const bool settingsMode : {false, true, true}) {
+            CSettingsDialog dialog(data, account, prompter, settingsMode);
+            dialog.findChild<QLineEdit*>("editLogin")->setText("demo");
+            dialog.findChild<QLineEdit*>("editPassword")->setText("tajne");
+            auto* remember = dialog.findChild<QCheckBox*>("checkRemember");
+            remember->setChecked(true);
+            dialog.findChild<QPushButton*>("buttonOk")->click();
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QCOMPARE(remember->isChecked(), remembered);
+            QCOMPARE(CSettingsDialog(data, account, prompter, true)
+                         .findChild<QCheckBox*>("checkRemember")
+                         ->isChecked(),
+                     remembered);
+        }
+        TellSaveOutcome(RunExitSequence(data, account.secrets, account.clock), SaveReason::Settings,
+                        prompter);
+
+        QCOMPARE(prompter.shown.size(), size_t(1));
+        QVERIFY(QString::fromStdString(prompter.shown[0].text).contains("magazyn"));
+        QCOMPARE(prompter.shown[0].icon == MessageIcon::Error, !remembered);
     }
 
     void zamknijChangesNothing() {

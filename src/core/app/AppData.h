@@ -7,6 +7,7 @@
 
 #include "core/adlist/AdPage.h"
 #include "core/adlist/SortState.h"
+#include "core/app/SaveOutcome.h"
 #include "core/filters/Filter.h"
 #include "core/store/AdStore.h"
 #include "core/store/Dictionaries.h"
@@ -32,6 +33,8 @@ struct AppData {
     // The password came from a "pass" line of an older conf.kgl; that line is rewritten until
     // the secret store has taken the password, so it is never lost on the way.
     bool password_in_settings_file = false;
+    // Where the password is kept, as the user was last told in this run: each news of it once.
+    PasswordKeeping password_keeping_told = PasswordKeeping::AsAsked;
     int32_t startup = 0;
     // A desktop notification when a download brings new ads that the active filters accept.
     int32_t filter_alerts = 0;
@@ -40,6 +43,9 @@ struct AppData {
     SortState sort;
     MessageStore msgs;
     std::vector<FILTER> filters;
+    // The filter list holds changes that filters.dat does not: the filter manager's next close,
+    // or the exit, writes them.
+    bool filters_unsaved = false;
 
     // Every data file is named relative to this directory.
     std::filesystem::path data_dir;

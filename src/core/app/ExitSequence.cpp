@@ -16,7 +16,10 @@ SaveOutcome RunExitSequence(AppData& app, SecretStore& secrets, const Clock& clo
         if (IsExpired(ad, today.c_str()))
             DeleteAdFile(app.data_dir, ad);
     }
-    return SaveData(app, secrets, clock);
+    SaveOutcome outcome = SaveData(app, secrets, clock);
+    if (app.filters_unsaved)
+        outcome.Add(SaveFilterChanges(app));
+    return outcome;
 }
 
 }  // namespace kgl

@@ -6,6 +6,7 @@
 
 #include "core/adlist/Sorting.h"
 #include "core/app/AppData.h"
+#include "core/filters/FilterFile.h"
 #include "core/platform/Autostart.h"
 #include "core/platform/SecretStore.h"
 #include "core/store/AtomicFile.h"
@@ -97,8 +98,21 @@ std::string FormatSettings(const AppData& app) {
     return out;
 }
 
-[[nodiscard]] bool SaveSettingsFile(const AppData& app) {
+[[nodiscard]] FileError SaveSettingsFile(const AppData& app) {
     return WriteFileAtomically(app.data_dir / "conf.kgl", FormatSettings(app));
+}
+
+// Whether the conf.kgl just written holds the password.
+bool PasswordInWrittenFile(const AppData& app) {
+    return app.remember && app.password_in_settings_file;
+}
+
+// Puts where the password is kept into the outcome, unless the user heard it already this run.
+void ReportPasswordKeeping(AppData& app, PasswordKeeping keeping, SaveOutcome& outcome) {
+    if (keeping == PasswordKeeping::AsAsked || keeping == app.password_keeping_told)
+        return;
+    app.password_keeping_told = keeping;
+    outcome.password = keeping;
 }
 
 }  // namespace
@@ -135,26 +149,34 @@ SaveOutcome SaveData(AppData& app, SecretStore& secrets, const Clock& clock) {
     // A fresh install has no login yet: there is nothing to remember.
     const bool rememberPassword = app.remember && !app.login.empty();
     bool passwordStored = false;
+    bool passwordRefused = false;
     if (rememberPassword) {
         passwordStored = secrets.Store(app.login, app.password);
-        if (!passwordStored) {
-            outcome.passwordNotRemembered = true;
-            if (!app.password_in_settings_file)
-                app.remember = 0;
-        }
+        passwordRefused = !passwordStored;
+        if (passwordRefused && !app.password_in_settings_file)
+            app.remember = 0;
     } else if (!app.remember) {
         secrets.RemoveAll();
     }
     const bool keptPassLine = app.password_in_settings_file;
     if (passwordStored || !app.remember)
         app.password_in_settings_file = false;
-    if (!SaveSettingsFile(app)) {
+    if (const FileError error = SaveSettingsFile(app); error != FileError::None) {
         app.password_in_settings_file = keptPassLine;
-        outcome.unsaved.push_back(app.data_dir / "conf.kgl");
+        outcome.unsaved.push_back({app.data_dir / "conf.kgl", error});
+        // Not remembered, as the unticked box shows; the file still holds what it held.
+        if (passwordRefused && !keptPassLine)
+            ReportPasswordKeeping(app, PasswordKeeping::NotRemembered, outcome);
         return outcome;
     }
-    if (!SaveStoreFile(app.data_dir, app.ads, clock))
-        outcome.unsaved.push_back(app.data_dir / "advs.kgl");
+    if (PasswordInWrittenFile(app))
+        ReportPasswordKeeping(app, PasswordKeeping::InSettingsFile, outcome);
+    else if (passwordRefused)
+        ReportPasswordKeeping(app, PasswordKeeping::NotRemembered, outcome);
+    if (const FileError error = SaveStoreFile(app.data_dir, app.ads, clock);
+        error != FileError::None) {
+        outcome.unsaved.push_back({app.data_dir / "advs.kgl", error});
+    }
     return outcome;
 }
 
@@ -162,13 +184,13 @@ SaveOutcome SaveDownloadedRecords(const std::filesystem::path& dataDir, AdStore&
                                   std::span<const KGL_MSG> messages, const Clock& clock) {
     SaveOutcome outcome;
     for (const KGL_MSG& msg : messages) {
-        if (!StoreMessageFile(dataDir, msg)) {
-            outcome.unsaved.push_back(dataDir / "msgs");
+        if (const FileError error = StoreMessageFile(dataDir, msg); error != FileError::None) {
+            outcome.unsaved.push_back({dataDir / "msgs", error});
             break;
         }
     }
-    if (!SaveStoreFile(dataDir, ads, clock))
-        outcome.unsaved.push_back(dataDir / "advs.kgl");
+    if (const FileError error = SaveStoreFile(dataDir, ads, clock); error != FileError::None)
+        outcome.unsaved.push_back({dataDir / "advs.kgl", error});
     return outcome;
 }
 
@@ -178,11 +200,22 @@ SaveOutcome SaveNewStamp(AppData& app, const std::string& stamp) {
     const std::string updatebefore = app.updatebefore;
     app.updatebefore = app.lastupdate;
     app.lastupdate = stamp;
-    if (!SaveSettingsFile(app)) {
+    if (const FileError error = SaveSettingsFile(app); error != FileError::None) {
         app.lastupdate = lastupdate;
         app.updatebefore = updatebefore;
-        outcome.unsaved.push_back(app.data_dir / "conf.kgl");
+        outcome.unsaved.push_back({app.data_dir / "conf.kgl", error});
+    } else if (PasswordInWrittenFile(app)) {
+        ReportPasswordKeeping(app, PasswordKeeping::InSettingsFile, outcome);
     }
+    return outcome;
+}
+
+SaveOutcome SaveFilterChanges(AppData& app) {
+    SaveOutcome outcome;
+    const FileError error = SaveFilters(app.data_dir, app.filters);
+    app.filters_unsaved = error != FileError::None;
+    if (app.filters_unsaved)
+        outcome.unsaved.push_back({app.data_dir / kFiltersFileName, error});
     return outcome;
 }
 

@@ -26,6 +26,7 @@ int LoadData(AppData& app, SecretStore& secrets, Prompter& prompter);
 // conf.kgl, then drops the expired ads and replaces advs.kgl. When conf.kgl cannot be written
 // nothing else happens. A password the secret store refuses is not remembered: `remember` is
 // cleared, unless it came from an older conf.kgl, whose "pass" line then stays where it was.
+// Where the password ends up, when not in the secret store, is reported once per run.
 SaveOutcome SaveData(AppData& app, SecretStore& secrets, const Clock& clock);
 
 // What a download brought is kept in an order that a crash or a full disk cannot break: its
@@ -36,8 +37,13 @@ SaveOutcome SaveDownloadedRecords(const std::filesystem::path& dataDir, AdStore&
                                   std::span<const KGL_MSG> messages, const Clock& clock);
 
 // Replaces conf.kgl with `stamp` as the last download's (`updatebefore` taking the old one). When
-// that fails the stamps stay, in memory too, so the next poll brings the same items again.
+// that fails the stamps stay, in memory too, so the next poll brings the same items again. A
+// password that stays in the file is reported once per run.
 SaveOutcome SaveNewStamp(AppData& app, const std::string& stamp);
+
+// Writes the filter list to filters.dat; `filters_unsaved` says afterwards whether the file
+// lacks any of it.
+SaveOutcome SaveFilterChanges(AppData& app);
 
 // Registers the program of the data directory to start with the session, or removes the entry.
 void ApplyAutostart(const AppData& app, Autostart& autostart);

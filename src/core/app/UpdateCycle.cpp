@@ -20,10 +20,11 @@
 namespace kgl {
 namespace {
 
-constexpr const char* kDownloadNotApplied =
-    "Nie udało się pobrać nowych danych z serwera: pobieranie zostało przerwane albo serwer "
-    "odpowiedział błędem.\nNic nie zostało zmienione; dane zostaną pobrane ponownie przy "
-    "następnym połączeniu z serwerem.";
+constexpr const char* kDownloadNotApplied = "Nie udało się pobrać nowych danych z serwera";
+constexpr const char* kNothingChanged =
+    "Nic nie zostało zmienione; dane zostaną pobrane ponownie przy następnym połączeniu z "
+    "serwerem.";
+constexpr const char* kDownloadScript = "getdata.php";
 constexpr const char* kDownloadingStatus = "Trwa pobieranie danych z serwera";
 
 // The first line of dwd.kgl: the new stamp, when its key names it.
@@ -39,11 +40,18 @@ std::string ClientQuery(const AppData& app) {
 
 // What reading dwd.kgl into a store brought.
 struct DownloadRead {
-    bool whole = false;  // every record the file announces was there; nothing is merged otherwise
+    bool whole = false;   // every record the file announces was there; nothing is merged otherwise
+    std::string failure;  // why not, when not
     std::optional<std::string> stamp;
     std::vector<KGL_MSG> msgs;
     int droppedAds = 0;
 };
+
+DownloadRead NotWhole(std::string failure) {
+    DownloadRead read;
+    read.failure = std::move(failure);
+    return read;
+}
 
 // Reads dwd.kgl twice: once to know the file is whole and its stamp plausible, then to merge its
 // ads into `ads`, so that nothing of a file cut short or broken is ever applied and the download
@@ -53,14 +61,14 @@ DownloadRead MergeDownloadFile(const std::filesystem::path& file, AdStore& ads) 
     {
         LineReader in(file, LineReader::Mode::Text);
         if (!in.IsOpen())
-            return {};
+            return NotWhole("nie można odczytać pobranego pliku " + file.string());
         stamp = ReadStamp(in);
         // A stamp that cannot be one marks a broken reply as much as a cut file does.
         if ((stamp && !IsPlausibleStamp(*stamp)) || !IsWholeStoreFile(in)) {
             // A file cut short or broken is never applied, now or later.
             std::error_code ignored;
             std::filesystem::remove(file, ignored);
-            return {};
+            return NotWhole("pobrany plik " + file.string() + " jest niekompletny albo uszkodzony");
         }
     }
     LineReader in(file, LineReader::Mode::Text);
@@ -70,7 +78,7 @@ DownloadRead MergeDownloadFile(const std::filesystem::path& file, AdStore& ads) 
     // so the next poll brings everything again.
     if (!merged.whole)
         stamp.reset();
-    return {true, std::move(stamp), std::move(merged.msgs), merged.droppedAds};
+    return {true, {}, std::move(stamp), std::move(merged.msgs), merged.droppedAds};
 }
 
 }  // namespace
@@ -132,7 +140,8 @@ UpdateCheck UpdateCycle::CheckForUpdate() {
     observer_.ShowDownloadNotice(*progress_);
     observer_.SetStatusText(kDownloadingStatus);
     // The base address ends in a slash already; the service takes the doubled one.
-    session_.StartDownload("/getdata.php?" + ClientQuery(app_), DownloadFile(), progress_,
+    session_.StartDownload("/" + std::string(kDownloadScript) + "?" + ClientQuery(app_),
+                           DownloadFile(), progress_,
                            [cycle = std::weak_ptr<UpdateCycle*>(self_)](const TransferResult& r) {
                                if (const auto alive = cycle.lock())
                                    (*alive)->Downloaded(r);
@@ -149,7 +158,7 @@ void UpdateCycle::Downloaded(const TransferResult& transfer) {
     observer_.SetStatusText("");
     // After a failed download dwd.kgl is left unread, so an older one is never applied twice.
     if (!transfer.ok()) {
-        Applied failed;
+        Applied failed = NotApplied(transfer.failure);
         if (transfer.cancelled)
             failed.result = UpdateCheck::Cancelled;
         Finish(failed);
@@ -174,7 +183,7 @@ void UpdateCycle::Downloaded(const TransferResult& transfer) {
 
 void UpdateCycle::Merged(Merge& merge) {
     if (!merge.read.whole) {
-        Finish(Applied{});
+        Finish(NotApplied(merge.read.failure));
     } else if (app_.ads.revision() != merge.baseRevision) {
         // The user changed the store during the merge (sorted, read or deleted an ad): merge
         // again into the store itself, so that nothing the user did is undone.
@@ -195,9 +204,15 @@ UpdateCycle::Applied UpdateCycle::ApplyDownload() {
     Merge merge;
     merge.read = MergeDownloadFile(DownloadFile(), app_.ads);
     if (!merge.read.whole)
-        return {};
+        return NotApplied(merge.read.failure);
     merge.saved = SaveDownloadedRecords(app_.data_dir, app_.ads, merge.read.msgs, clock_);
     return Commit(merge);
+}
+
+UpdateCycle::Applied UpdateCycle::NotApplied(std::string failure) {
+    Applied applied;
+    applied.failure = std::move(failure);
+    return applied;
 }
 
 UpdateCycle::Applied UpdateCycle::Commit(Merge& merge) {
@@ -231,8 +246,12 @@ void UpdateCycle::Finish(const Applied& applied) {
 }
 
 void UpdateCycle::Tell(const Applied& applied) {
-    if (applied.result == UpdateCheck::DownloadFailed)
-        session_.prompter().ShowMessage(kDownloadNotApplied, "Błąd", MessageIcon::Error);
+    if (applied.result == UpdateCheck::DownloadFailed) {
+        // The address without its query: the cause, not the account's stamp, is what helps.
+        std::string text = std::string(kDownloadNotApplied) + " (" + session_.baseUrl() +
+                           kDownloadScript + "):\n" + applied.failure + ".\n" + kNothingChanged;
+        session_.prompter().ShowMessage(text, "Błąd", MessageIcon::Error);
+    }
     TellStoreFull(applied.droppedAds, session_.prompter());
     TellSaveOutcome(applied.saved, SaveReason::Download, session_.prompter());
 }

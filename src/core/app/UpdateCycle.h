@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "core/app/SaveOutcome.h"
 #include "core/app/UpdateObserver.h"
@@ -61,6 +62,8 @@ private:
     // notice, which stays above every window, could not be read.
     struct Applied {
         UpdateCheck result = UpdateCheck::DownloadFailed;
+        // Why no whole download arrived, in the transport's or the disk's own words.
+        std::string failure;
         int droppedAds = 0;
         SaveOutcome saved;
     };
@@ -69,6 +72,7 @@ private:
     void Downloaded(const TransferResult& transfer);
     void Merged(Merge& merge);
     Applied ApplyDownload();
+    static Applied NotApplied(std::string failure);
     Applied Commit(Merge& merge);
     void Finish(const Applied& applied);
     void Tell(const Applied& applied);

@@ -10,6 +10,10 @@
 
 namespace kgl {
 
+std::string CompanyDownloadFailedText(const std::string& cause) {
+    return "Nie udało się pobrać danych firmy z serwera:\r\n" + cause + ".";
+}
+
 std::optional<CompanyProfile> LoadCompanyProfile(const std::string& login,
                                                  const std::filesystem::path& dataDir,
                                                  ServiceSession& session) {
@@ -19,8 +23,14 @@ std::optional<CompanyProfile> LoadCompanyProfile(const std::string& login,
     std::filesystem::remove(file, error);
     const bool staleCopyGone = !std::filesystem::exists(file, error) && !error;
 
-    if (!staleCopyGone || !session.Download("company.php?login=" + EscapeQueryValue(login), file)) {
+    if (!staleCopyGone) {
         prompter.ShowMessage(kCompanyDownloadFailedText, "", MessageIcon::Error);
+        return std::nullopt;
+    }
+    const TransferResult downloaded =
+        session.Download("company.php?login=" + EscapeQueryValue(login), file);
+    if (!downloaded.ok()) {
+        prompter.ShowMessage(CompanyDownloadFailedText(downloaded.failure), "", MessageIcon::Error);
         return std::nullopt;
     }
 

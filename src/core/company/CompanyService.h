@@ -20,6 +20,8 @@ inline constexpr const char* kNoCompanyText = "Niestety nie znaleziono klienta w
 inline constexpr const char* kCompanyDownloadFailedText =
     "Nie udało się pobrać danych firmy z serwera.\r\nSprawdź połączenie z internetem i spróbuj "
     "ponownie.";
+// A transfer of the profile that failed, told by its cause (the transport's or the disk's).
+[[nodiscard]] std::string CompanyDownloadFailedText(const std::string& cause);
 inline constexpr const char* kCompanyTooLongText =
     "Dane firmy są zbyt długie, aby je zapisać.\r\nSkróć niektóre pola i spróbuj ponownie.";
 inline constexpr const char* kCompanyNotSavedText =

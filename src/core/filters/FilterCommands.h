@@ -15,6 +15,9 @@ inline constexpr const char* kNoActiveFiltersMessage =
 inline constexpr const char* kNoActiveFiltersToApplyMessage =
     "Nie można pokazać ogłoszeń pasujących do filtrów, ponieważ nie ma aktywnych filtrów.";
 
+// The filter manager's offer after filters.dat could not be written.
+inline constexpr const char* kSaveFiltersAgainQuestion = "Spróbować zapisać filtry ponownie?";
+
 // The filter manager's result codes.
 enum FiltersManagerResult {
     kFiltersManagerClosed = 0,

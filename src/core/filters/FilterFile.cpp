@@ -158,7 +158,7 @@ bool LoadFilters(const std::filesystem::path& dataDir, std::vector<FILTER>& filt
     return ReadFilters(in, filters);
 }
 
-bool SaveFilters(const std::filesystem::path& dataDir, const std::vector<FILTER>& filters) {
+FileError SaveFilters(const std::filesystem::path& dataDir, const std::vector<FILTER>& filters) {
     return WriteFileAtomically(dataDir / kFiltersFileName, EncodeFilters(filters));
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/filters/Filter.h"
+#include "core/store/FileError.h"
 
 namespace kgl {
 
@@ -18,8 +19,10 @@ inline constexpr char kFiltersFileName[] = "filters.dat";
 // is still a success.
 bool LoadFilters(const std::filesystem::path& dataDir, std::vector<FILTER>& filters);
 
-// Rewrites the file whole, atomically; false when it could not be written.
-bool SaveFilters(const std::filesystem::path& dataDir, const std::vector<FILTER>& filters);
+// Rewrites the file whole, atomically; None, or why it could not be written (the file then
+// stays as it was).
+[[nodiscard]] FileError SaveFilters(const std::filesystem::path& dataDir,
+                                    const std::vector<FILTER>& filters);
 
 // The two halves of the file format, on their own so that any bytes can be fed
 // to the reader.

@@ -253,7 +253,7 @@ TransferResult CurlTransport::DownloadToFile(const std::string& url,
         return {DescribeFailure(CURLE_FAILED_INIT, FailureCause::Other)};
     StagedFile staged(file);
     if (!staged.is_open())
-        return {DescribeFailure(CURLE_WRITE_ERROR, FailureCause::LocalWrite)};
+        return {DescribeLocalWriteFailure(CURLE_WRITE_ERROR, file, staged.error())};
 
     CURL* h = get.handle();
     FileSink sink{staged, maxDownloadBytes_, progress};
@@ -272,12 +272,14 @@ TransferResult CurlTransport::DownloadToFile(const std::string& url,
         return {.failure = {}, .cancelled = true};
     if (sink.tooLarge)
         return {DescribeFailure(CURLE_FILESIZE_EXCEEDED, FailureCause::TooLarge)};
+    if (code == CURLE_WRITE_ERROR && staged.error() != FileError::None)
+        return {DescribeLocalWriteFailure(code, file, staged.error())};
     if (code != CURLE_OK)
         return {get.FailureText(code)};
     if (!EndedAsAnnounced(h))
         return {DescribeFailure(CURLE_PARTIAL_FILE, FailureCause::ReplyCut)};
-    if (!staged.Commit())
-        return {DescribeFailure(CURLE_WRITE_ERROR, FailureCause::LocalWrite)};
+    if (const FileError error = staged.Commit(); error != FileError::None)
+        return {DescribeLocalWriteFailure(CURLE_WRITE_ERROR, file, error)};
     return {};
 }
 

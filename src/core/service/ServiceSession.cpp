@@ -76,14 +76,14 @@ SendResult ServiceSession::Submit(const std::string& scriptAndQuery, const Submi
     return SendResult::Sent;
 }
 
-bool ServiceSession::Download(const std::string& scriptAndQuery,
-                              const std::filesystem::path& file) {
+TransferResult ServiceSession::Download(const std::string& scriptAndQuery,
+                                        const std::filesystem::path& file) {
     TransferProgress progress;
     TransferResult result;
     runner_.Run([&, transport = &transport_, url = baseUrl_ + scriptAndQuery,
                  target = file] { result = transport->DownloadToFile(url, target, progress); },
                 WorkRunner::Wait::Busy);
-    return result.ok();
+    return result;
 }
 
 void ServiceSession::StartDownload(const std::string& scriptAndQuery,

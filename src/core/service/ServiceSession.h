@@ -57,10 +57,11 @@ public:
     [[nodiscard]] SendResult Submit(const std::string& scriptAndQuery,
                                     const SubmitNotices& notices);
 
-    // Downloads base address + script and query into `file`, bypassing caches; true when the
-    // whole body arrived and took the place of `file`. For short bodies the user waits for.
-    [[nodiscard]] bool Download(const std::string& scriptAndQuery,
-                                const std::filesystem::path& file);
+    // Downloads base address + script and query into `file`, bypassing caches; a success when
+    // the whole body arrived and took the place of `file`, else why not. For short bodies the
+    // user waits for.
+    [[nodiscard]] TransferResult Download(const std::string& scriptAndQuery,
+                                          const std::filesystem::path& file);
 
     // Starts downloading base address + script and query into `file`, reporting to `progress`;
     // `finished` runs on the caller's thread when it ends.

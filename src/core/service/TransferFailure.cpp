@@ -40,4 +40,10 @@ std::string DescribeFailure(long code, FailureCause cause, long httpStatus) {
     return text;
 }
 
+std::string DescribeLocalWriteFailure(long code, const std::filesystem::path& file,
+                                      FileError error) {
+    return DescribeFailure(code, FailureCause::LocalWrite) + " (" + DescribeFileError(file, error) +
+           ")";
+}
+
 }  // namespace kgl

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
+
+#include "core/store/FileError.h"
 
 namespace kgl {
 
@@ -23,5 +26,11 @@ enum class FailureCause {
 // "<code>: <Polish description>"; the code is the transport's own, kept for support. An HTTP
 // status failure names the status ("22: Serwer odpowiedział błędem HTTP 404").
 [[nodiscard]] std::string DescribeFailure(long code, FailureCause cause, long httpStatus = 0);
+
+// A body that could not be put on the disk, told with the file and the disk's own cause:
+// "23: Nie można zapisać pobranych danych na dysku (/dane/dwd.kgl: brak wolnego miejsca na
+// dysku)".
+[[nodiscard]] std::string DescribeLocalWriteFailure(long code, const std::filesystem::path& file,
+                                                    FileError error);
 
 }  // namespace kgl

@@ -227,7 +227,7 @@ TransferResult WinHttpTransport::DownloadToFile(const std::string& url,
                                                 TransferProgress& progress) {
     StagedFile staged(file);
     if (!staged.is_open())
-        return {DescribeFailure(kLocalWriteCode, FailureCause::LocalWrite)};
+        return {DescribeLocalWriteFailure(kLocalWriteCode, file, staged.error())};
     const WinHttpCall::Watch watch = DownloadWatch(progress, lowSpeedTime_);
     const Opened opened =
         Open(EscapeUrlText(url), L"Cache-Control: no-cache\r\nPragma: no-cache\r\n",
@@ -257,7 +257,7 @@ TransferResult WinHttpTransport::DownloadToFile(const std::string& url,
         if (piece.size() > maxDownloadBytes_ - received)
             return {DescribeFailure(kTooLargeCode, FailureCause::TooLarge)};
         if (!staged.Write(piece.data(), piece.size()))
-            return {DescribeFailure(kLocalWriteCode, FailureCause::LocalWrite)};
+            return {DescribeLocalWriteFailure(kLocalWriteCode, file, staged.error())};
         received += piece.size();
         progress.received.fetch_add(piece.size());
     }
@@ -266,8 +266,8 @@ TransferResult WinHttpTransport::DownloadToFile(const std::string& url,
         length >= 0 ? received == static_cast<std::uint64_t>(length) : IsChunked(*opened.call);
     if (!whole)
         return {DescribeFailure(kReplyCutCode, FailureCause::ReplyCut)};
-    if (!staged.Commit())
-        return {DescribeFailure(kLocalWriteCode, FailureCause::LocalWrite)};
+    if (const FileError error = staged.Commit(); error != FileError::None)
+        return {DescribeLocalWriteFailure(kLocalWriteCode, file, error)};
     return {};
 }
 

@@ -12,9 +12,11 @@ bool IsAtomicTempFile(const std::filesystem::path& file) {
            std::filesystem::path::string_type::npos;
 }
 
-bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
+FileError WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
     StagedFile staged(file);
-    return staged.is_open() && staged.Write(bytes.data(), bytes.size()) && staged.Commit();
+    // A failed write is remembered: Commit reports it and leaves the file as it was.
+    staged.Write(bytes.data(), bytes.size());
+    return staged.Commit();
 }
 
 void RemoveUnfinishedSaves(const std::filesystem::path& dir) {

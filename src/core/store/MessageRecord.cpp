@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,13 @@ std::string MessageFileName(int32_t id, int n) {
 // Enough for any id the service reuses; a bound so a hostile download cannot loop for long.
 constexpr int kMaxFilesPerId = 1000;
 
+// The cause of a failed look into the folder, where the library names it portably.
+FileError FileErrorOf(const std::error_code& error) {
+    const std::error_condition condition = error.default_error_condition();
+    return condition.category() == std::generic_category() ? FileErrorFromErrno(condition.value())
+                                                           : FileError::Other;
+}
+
 }  // namespace
 
 RecordEnd ReadMessage(LineReader& in, KGL_MSG& msg) {
@@ -91,7 +99,7 @@ void LoadMessageDirectory(const std::filesystem::path& dataDir, MessageStore& ms
     }
 }
 
-bool StoreMessageFile(const std::filesystem::path& dataDir, const KGL_MSG& msg) {
+FileError StoreMessageFile(const std::filesystem::path& dataDir, const KGL_MSG& msg) {
     const std::filesystem::path dir = dataDir / "msgs";
     std::error_code error;
     std::filesystem::create_directories(dir, error);
@@ -99,7 +107,7 @@ bool StoreMessageFile(const std::filesystem::path& dataDir, const KGL_MSG& msg) 
         const std::filesystem::path file = dir / MessageFileName(msg.id, n);
         if (!std::filesystem::exists(file, error)) {
             if (error)
-                return false;
+                return FileErrorOf(error);
             std::string bytes;
             WriteMessage(msg, bytes);
             return WriteFileAtomically(file, bytes);
@@ -107,9 +115,9 @@ bool StoreMessageFile(const std::filesystem::path& dataDir, const KGL_MSG& msg) 
         LineReader in(file, LineReader::Mode::Text);
         KGL_MSG kept{};
         if (in.IsOpen() && ReadMessage(in, kept) != RecordEnd::NoLines && SameMessage(kept, msg))
-            return true;
+            return FileError::None;
     }
-    return false;
+    return FileError::Other;
 }
 
 }  // namespace kgl

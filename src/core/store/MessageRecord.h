@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/store/FileError.h"
 #include "core/store/Message.h"
 #include "core/store/RecordReader.h"
 
@@ -26,7 +27,7 @@ void LoadMessageDirectory(const std::filesystem::path& dataDir, MessageStore& ms
 
 // Keeps the message in msgs/ of the data directory (created when needed): in <id>.kgl, or in
 // <id>-2.kgl, <id>-3.kgl... when a different message with the same id holds that name. Nothing
-// is written when the same message is kept there already. False when it could not be written.
-[[nodiscard]] bool StoreMessageFile(const std::filesystem::path& dataDir, const KGL_MSG& msg);
+// is written when the same message is kept there already. None, or why it could not be written.
+[[nodiscard]] FileError StoreMessageFile(const std::filesystem::path& dataDir, const KGL_MSG& msg);
 
 }  // namespace kgl

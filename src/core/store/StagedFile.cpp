@@ -1,6 +1,7 @@
 #include "core/store/StagedFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 #include "core/store/AtomicFile.h"
@@ -21,6 +22,8 @@ bool IsStagedFileTemporary(const std::filesystem::path& file) {
 
 StagedFile::StagedFile(const std::filesystem::path& target) : target_(target) {
     CreateTemporary();
+    if (!file_ && error_ == FileError::None)
+        error_ = FileError::Other;
 }
 
 StagedFile::~StagedFile() {
@@ -32,15 +35,23 @@ StagedFile::~StagedFile() {
 }
 
 bool StagedFile::Write(const char* data, std::size_t size) {
-    return file_ && std::fwrite(data, 1, size, file_) == size;
+    if (!file_ || error_ != FileError::None)
+        return false;
+    errno = 0;
+    if (std::fwrite(data, 1, size, file_) == size)
+        return true;
+    error_ = FileErrorFromErrno(errno);
+    return false;
 }
 
-bool StagedFile::Commit() {
-    if (!file_)
-        return false;
+FileError StagedFile::Commit() {
+    if (!file_ || error_ != FileError::None)
+        return error_;
     committed_ = FlushAndReplace();
     file_ = nullptr;
-    return committed_;
+    if (!committed_ && error_ == FileError::None)
+        error_ = FileError::Other;
+    return error_;
 }
 
 }  // namespace kgl

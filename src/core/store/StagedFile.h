@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "core/store/FileError.h"
+
 namespace kgl {
 
 // A file written beside its target and put in the target's place only once it is whole, so the
@@ -22,15 +24,20 @@ public:
     StagedFile& operator=(const StagedFile&) = delete;
 
     bool is_open() const { return file_ != nullptr; }
+    // False when the bytes could not all be written; error() then says why.
     bool Write(const char* data, std::size_t size);
+    // Why the temporary could not be created or written; None while all went well.
+    FileError error() const { return error_; }
 
-    // Flushes the temporary to the disk and puts it in place of the target, which keeps who may
-    // read it when it existed. False leaves the target as it was.
-    [[nodiscard]] bool Commit();
+    // Flushes the temporary to the disk and puts it in place of the target. The target ends
+    // readable by the user alone, also where it was readable by others: it may hold what the
+    // user keeps to themselves. Any other result than None leaves the target as it was.
+    [[nodiscard]] FileError Commit();
 
 private:
     // The system's part, one file per system: a new temporary no one else can open, and the
-    // durable replacement of the target by it (closing `file_`).
+    // durable replacement of the target by it (closing `file_`). Each records in `error_` why it
+    // failed.
     void CreateTemporary();
     bool FlushAndReplace();
 
@@ -39,6 +46,7 @@ private:
     std::FILE* file_ = nullptr;
     bool created_ = false;
     bool committed_ = false;
+    FileError error_ = FileError::None;
 };
 
 }  // namespace kgl

@@ -1,5 +1,4 @@
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -25,26 +24,34 @@ void SyncDirectory(const std::filesystem::path& dir) {
 
 void StagedFile::CreateTemporary() {
     std::string pattern = target_.string() + std::string(kAtomicTempMarker) + "XXXXXX";
-    // mkstemp creates the file anew with mode 0600, whatever the umask.
+    // mkstemp creates the file anew with mode 0600, whatever the umask; the target takes that
+    // mode with the rename, whatever it had before.
     const int fd = ::mkstemp(pattern.data());
-    if (fd < 0)
+    if (fd < 0) {
+        error_ = LastSystemFileError();
         return;
+    }
     temp_ = pattern;
     created_ = true;
     file_ = ::fdopen(fd, "wb");
-    if (!file_)
+    if (!file_) {
+        error_ = LastSystemFileError();
         ::close(fd);
+    }
 }
 
 bool StagedFile::FlushAndReplace() {
-    bool ok = std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0;
-    // A replaced file keeps who may read it; a new one stays the user's alone.
-    struct stat existing {};
-    if (ok && ::stat(target_.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
-        ok = ::fchmod(::fileno(file_), existing.st_mode & 07777) == 0;
-    ok = std::fclose(file_) == 0 && ok;
-    if (!ok || std::rename(temp_.c_str(), target_.c_str()) != 0)
+    const auto failed = [this] {
+        if (error_ == FileError::None)
+            error_ = LastSystemFileError();
         return false;
+    };
+    const bool written = (std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0) || failed();
+    const bool closed = std::fclose(file_) == 0 || failed();
+    if (!written || !closed)
+        return false;
+    if (std::rename(temp_.c_str(), target_.c_str()) != 0)
+        return failed();
     SyncDirectory(target_.parent_path());
     return true;
 }

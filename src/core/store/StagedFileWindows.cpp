@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -48,18 +49,22 @@ void StagedFile::CreateTemporary() {
         if (handle == INVALID_HANDLE_VALUE) {
             if (GetLastError() == ERROR_FILE_EXISTS)
                 continue;
+            error_ = LastSystemFileError();
             return;
         }
         temp_ = name;
         created_ = true;
         const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
         if (fd < 0) {
+            error_ = FileErrorFromErrno(errno);
             CloseHandle(handle);
             return;
         }
         file_ = _fdopen(fd, "wb");
-        if (!file_)
+        if (!file_) {
+            error_ = FileErrorFromErrno(errno);
             _close(fd);
+        }
     }
 }
 
@@ -69,12 +74,25 @@ void StagedFile::CreateTemporary() {
 // folder anyway.
 bool StagedFile::FlushAndReplace() {
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file_)));
-    bool ok = std::fflush(file_) == 0 && FlushFileBuffers(handle);
-    ok = std::fclose(file_) == 0 && ok;
+    if (std::fflush(file_) != 0)
+        error_ = FileErrorFromErrno(errno);
+    else if (!FlushFileBuffers(handle))
+        error_ = LastSystemFileError();
+    if (std::fclose(file_) != 0 && error_ == FileError::None)
+        error_ = FileErrorFromErrno(errno);
+    if (error_ != FileError::None)
+        return false;
     // A directory is never replaced by a file.
-    return ok && !IsDirectory(target_) &&
-           MoveFileExW(temp_.c_str(), target_.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (IsDirectory(target_)) {
+        error_ = FileError::IsFolder;
+        return false;
+    }
+    if (!MoveFileExW(temp_.c_str(), target_.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        error_ = LastSystemFileError();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace kgl

@@ -139,11 +139,11 @@ std::string FormatStoreFile(const AdStore& ads) {
     return out;
 }
 
-bool SaveStoreFile(const std::filesystem::path& dataDir, AdStore& ads, const Clock& clock) {
+FileError SaveStoreFile(const std::filesystem::path& dataDir, AdStore& ads, const Clock& clock) {
     const std::string today = TodayStamp(clock);
     ads.RemoveIf([&](const ADV& ad) { return IsExpired(ad, today.c_str()); });
     if (ads.empty())
-        return true;
+        return FileError::None;
     return WriteFileAtomically(dataDir / "advs.kgl", FormatStoreFile(ads));
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/store/Adv.h"
+#include "core/store/FileError.h"
 #include "core/store/Message.h"
 
 namespace kgl {
@@ -57,9 +58,9 @@ void TellStoreFull(int dropped, Prompter& prompter);
 std::string FormatStoreFile(const AdStore& ads);
 
 // Drops the expired ads (by today's stamp) and, when any ad is left, replaces advs.kgl in the
-// data directory. An empty store leaves advs.kgl as it was. False when the write failed.
-[[nodiscard]] bool SaveStoreFile(const std::filesystem::path& dataDir, AdStore& ads,
-                                 const Clock& clock);
+// data directory. An empty store leaves advs.kgl as it was. None, or why the write failed.
+[[nodiscard]] FileError SaveStoreFile(const std::filesystem::path& dataDir, AdStore& ads,
+                                      const Clock& clock);
 
 // Deletes the ad's file "advs/<id>.kav" in the data directory; true whether or not it was there.
 bool DeleteAdFile(const std::filesystem::path& dataDir, const ADV& ad);

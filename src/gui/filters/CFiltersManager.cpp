@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/app/Settings.h"
 #include "core/filters/FilterCommands.h"
-#include "core/filters/FilterFile.h"
 #include "core/filters/FilterList.h"
 #include "desktop/TextCodec.h"
 #include "gui/filters/CFilterDialog.h"
@@ -39,10 +39,30 @@ CFiltersManager::CFiltersManager(AppData& app, Prompter& prompter, QWidget* pare
 }
 
 CFiltersManager::~CFiltersManager() {
-    // The caller does not look at the result: a file that cannot be written leaves the changes
-    // in memory until the program ends.
-    if (m_bModified)
-        SaveFilters(app_.data_dir, app_.filters);
+    if (!closed_)
+        SaveChanges();
+}
+
+void CFiltersManager::done(int result) {
+    closed_ = true;
+    SaveChanges();
+    QDialog::done(result);
+}
+
+void CFiltersManager::SaveChanges() {
+    while (app_.filters_unsaved) {
+        const SaveOutcome outcome = SaveFilterChanges(app_);
+        if (outcome.ok())
+            return;
+        const std::string text =
+            SaveOutcomeText(outcome, SaveReason::Filters) + "\n\n" + kSaveFiltersAgainQuestion;
+        if (!prompter_.AskYesNo(text, "Błąd", MessageIcon::Error))
+            return;
+    }
+}
+
+void CFiltersManager::MarkModified() {
+    app_.filters_unsaved = true;
 }
 
 void CFiltersManager::BuildLayout() {
@@ -146,7 +166,7 @@ void CFiltersManager::OnCheckChanged() {
         const bool ticked = item->checkState() == Qt::Checked;
         if (filter.active != ticked) {
             filter.active = ticked;
-            m_bModified = true;
+            MarkModified();
         }
     }
 }
@@ -158,7 +178,7 @@ void CFiltersManager::OnAdd() {
         return;
     filter.active = true;
     app_.filters.push_back(std::move(filter));
-    m_bModified = true;
+    MarkModified();
     FillFilterList(true);
 }
 
@@ -169,7 +189,7 @@ void CFiltersManager::OnEdit() {
     CFilterDialog dialog(app_, prompter_, app_.filters[index], false, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_bModified = true;
+    MarkModified();
     FillFilterList(true);
 }
 
@@ -183,7 +203,7 @@ void CFiltersManager::OnDelete() {
         return;
     }
     app_.filters.erase(app_.filters.begin() + index);
-    m_bModified = true;
+    MarkModified();
     FillFilterList(false);
 }
 
