@@ -112,7 +112,7 @@ const ReaderCase kReaders[] = {
      [](const fs::path& dir) {
          KGL_MSG msg{};
          msg.id = 9;
-         EXPECT_TRUE(StoreMessageFile(dir, msg));
+         EXPECT_EQ(StoreMessageFile(dir, msg), FileError::None);
          MessageStore msgs;
          LoadMessageDirectory(dir, msgs);
          ASSERT_EQ(msgs.msgs_count(), 1);
