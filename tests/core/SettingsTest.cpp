@@ -300,9 +300,13 @@ TEST(SaveDataTest, RefusedSecretIsReportedAndALegacyPasswordStaysWhereItWas) {
     Fixture legacy;
     fs::copy_file(fs::path(KARGOLEK_TEST_DATA) / "conf_legacy.kgl", legacy.dir / "conf.kgl");
     ASSERT_EQ(legacy.Load(), 1);
+    // Told once, at the start: the file holds the password from then on.
+    ASSERT_EQ(legacy.prompter.shown.size(), 1u);
+    EXPECT_EQ(legacy.prompter.shown[0].text, PasswordKeepingText(PasswordKeeping::InSettingsFile));
+    EXPECT_EQ(legacy.prompter.shown[0].icon, MessageIcon::Information);
     legacy.secrets.refuse = true;
     const SaveOutcome kept = legacy.Save();
-    EXPECT_EQ(kept.password, PasswordKeeping::InSettingsFile);
+    EXPECT_EQ(kept.password, PasswordKeeping::AsAsked);
     EXPECT_TRUE(kept.ok());  // remembered as asked, only not where it should be
     AppData reloaded;
     reloaded.data_dir = legacy.dir.path();
@@ -316,17 +320,18 @@ TEST(SaveDataTest, RefusedSecretIsReportedAndALegacyPasswordStaysWhereItWas) {
     EXPECT_EQ(legacy.secrets.entries.at("trans_pol"), "tajne\xb9");
 }
 
-// Without a secret store every save of the run would say the same: the user hears it at the
-// first save only, whichever save that is.
+// Without a secret store every save of the run would say the same: the user hears it once, at
+// the start for a password an older conf.kgl holds, else at the first save, whichever that is.
 TEST(SaveDataTest, WhereThePasswordIsKeptIsReportedOncePerRun) {
     struct Case {
         const char* name;
         bool legacy;
-        PasswordKeeping told;
+        std::size_t toldAtStart;
+        PasswordKeeping toldAtFirstSave;
     };
     const Case cases[] = {
-        {"typed in this run", false, PasswordKeeping::NotRemembered},
-        {"from an older conf.kgl", true, PasswordKeeping::InSettingsFile},
+        {"typed in this run", false, 0, PasswordKeeping::NotRemembered},
+        {"from an older conf.kgl", true, 1, PasswordKeeping::AsAsked},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -347,8 +352,9 @@ TEST(SaveDataTest, WhereThePasswordIsKeptIsReportedOncePerRun) {
                 SaveNewStamp(f.app, "2026121612000" + std::to_string(save)).password);
         }
         std::vector<PasswordKeeping> once(reported.size(), PasswordKeeping::AsAsked);
-        once[0] = c.told;
+        once[0] = c.toldAtFirstSave;
         EXPECT_EQ(reported, once);
+        EXPECT_EQ(f.prompter.shown.size(), c.toldAtStart);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/app/AppData.h"
 #include "core/filters/FilterFile.h"
 #include "core/platform/Autostart.h"
+#include "core/platform/Prompter.h"
 #include "core/platform/SecretStore.h"
 #include "core/store/AtomicFile.h"
 #include "core/store/FileOpen.h"
@@ -124,6 +125,13 @@ int LoadData(AppData& app, SecretStore& secrets, Prompter& prompter) {
         return 0;
     const bool passRead = ApplySettings(*bytes, app);
     app.password_in_settings_file = passRead;
+    if (PasswordInWrittenFile(app)) {
+        // Told at the start rather than after a download or at the exit: the file holds the
+        // password now, and the saves of this run need not say it again.
+        app.password_keeping_told = PasswordKeeping::InSettingsFile;
+        prompter.ShowMessage(PasswordKeepingText(PasswordKeeping::InSettingsFile), "",
+                             MessageIcon::Information);
+    }
     if (app.remember && !passRead) {
         if (std::optional<std::string> password = secrets.Load(app.login)) {
             app.password = std::move(*password);

@@ -59,6 +59,15 @@ env XDG_CONFIG_DIRS="$WORK/xdg" KARGOLEK_SERVICE_URL="http://127.0.0.1:$PORT/kar
 APP=$!
 PIDS+=($APP)
 
+# The password an older conf.kgl holds stays there without a secret store, and the start says so,
+# once, before the intro.
+NOTICE="$(wait_for 300 xdotool search --onlyvisible --pid "$APP")" ||
+  fail "the notice of the password kept in conf.kgl did not appear"
+NOTICE="$(echo "$NOTICE" | head -1)"
+xdotool windowfocus --sync "$NOTICE" 2>/dev/null
+xdotool key Return
+wait_for 100 sh -c "xdotool search --onlyvisible --pid $APP | grep -qx $NOTICE || echo gone" \
+  >/dev/null || fail "the notice of the password kept in conf.kgl did not close"
 INTRO="$(wait_for 300 xdotool search --onlyvisible --pid "$APP")" || fail "intro did not appear"
 INTRO="$(echo "$INTRO" | head -1)"
 xdotool windowfocus --sync "$INTRO" 2>/dev/null
