@@ -25,28 +25,35 @@ std::string ListTitle(int mode, const SearchNarrowing* search) {
 
 }  // namespace
 
-AdPage SelectAdPage(const AdListInputs& list, int mode, int page, const std::string& today) {
-    if (page < 0)
-        page = 0;
+void ForEachListedAd(const AdListInputs& list, int mode, const std::string& today,
+                     const std::function<void(int)>& listed) {
     FilterScan myFilters(ActiveFilters(list.filters), list.ads);
     FilterScan tempFilter({&list.temp_filter}, list.ads);
     ViewModeContext context{list.lastupdate, list.login, myFilters, tempFilter};
-    const long long pageStart = static_cast<long long>(page) * kPageSize;
-
-    AdPage result;
-    // The first page is kept too, so that a page left empty needs no second scan.
-    std::vector<int> firstPage;
     for (int index = 0; index < list.ads.ads_count(); ++index) {
         if ((list.search != nullptr && !FoundBySearch(*list.search, index)) ||
             IsExpired(list.ads[index], today.c_str()) ||
             !ViewModeSelects(mode, list.ads, index, context))
             continue;
+        listed(index);
+    }
+}
+
+AdPage SelectAdPage(const AdListInputs& list, int mode, int page, const std::string& today) {
+    if (page < 0)
+        page = 0;
+    const long long pageStart = static_cast<long long>(page) * kPageSize;
+
+    AdPage result;
+    // The first page is kept too, so that a page left empty needs no second scan.
+    std::vector<int> firstPage;
+    ForEachListedAd(list, mode, today, [&](int index) {
         long long n = result.count++;
         if (n < kPageSize)
             firstPage.push_back(index);
         if (n >= pageStart && n < pageStart + kPageSize)
             result.rows.push_back(index);
-    }
+    });
     if (page > 0 && result.rows.empty()) {
         page = 0;
         result.rows = std::move(firstPage);
