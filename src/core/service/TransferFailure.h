@@ -20,8 +20,8 @@ enum class FailureCause {
     Other,
 };
 
-// "<code>: <Polish description>"; the code is the transport's own, kept for support. An HTTP
-// status failure names the status ("22: Serwer odpowiedział błędem HTTP 404").
+// "<Polish description> (<code>)": the cause first, the transport's own code after it, kept for
+// support. An HTTP status failure names the status ("Serwer odpowiedział błędem HTTP 404 (22)").
 [[nodiscard]] std::string DescribeFailure(long code, FailureCause cause, long httpStatus = 0);
 
 }  // namespace kgl
