@@ -1,5 +1,6 @@
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -9,6 +10,8 @@
 
 #include "Fakes.h"
 #include "ModalDriver.h"
+#include "TempDir.h"
+#include "core/store/KeyValue.h"
 #include "gui/app/CSettingsDialog.h"
 #include "gui/mainwnd/CMainFrame.h"
 #include "gui/mainwnd/CSystemTray.h"
@@ -31,6 +34,17 @@ QStringList MenuTexts(const QMenu* menu) {
         }
     }
     return texts;
+}
+
+// A cargo ad of someone else's from Opole.
+ADV OpoleAd(int id) {
+    ADV ad{};
+    ad.id = id;
+    ad.pl = 'L';
+    CopyField(ad.date_to, "20270105120000");
+    CopyField(ad.login, "obcy");
+    CopyField(ad.city_from, "Opole");
+    return ad;
 }
 
 struct FrameFixture {
@@ -101,16 +115,59 @@ private Q_SLOTS:
         QCOMPARE(frame->pollTimer().interval(), 30000);
     }
 
-    // What arrived while the program was closed is announced as soon as the window exists.
+    // What arrived while the program was closed is announced as soon as the window exists, and
+    // downloaded at once.
     void theFirstPollsNoticeShowsAtStartUp() {
         FrameFixture f;
+        test::TempDir dir;
+        f.data.data_dir = dir.path();
         f.fakes.transport.replies.push_back("3\n2\n");
+        f.fakes.transport.downloads.push_back("lastupdate=20261216120000\nadvs=0\nmsgs=0\n");
         auto frame = f.Create();
         QVERIFY(frame->notice().isVisible());
         QCOMPARE(frame->notice().newMessages(), 2);
         QCOMPARE(frame->notice().newAds(), 3);
-        QCOMPARE(f.data.update_pending, 1);
-        QVERIFY(f.fakes.transport.downloadUrls.empty());  // the download waits for an activation
+        QCOMPARE(f.fakes.transport.downloadUrls.size(), size_t(1));
+        QCOMPARE(f.data.lastupdate, std::string("20261216120000"));
+    }
+
+    // With no input at all (no activation change), the news of a poll reach the list; it keeps
+    // its mode, page, search and selection.
+    void newsReachTheListInPlaceWithoutAnActivation() {
+        FrameFixture f;
+        test::TempDir dir;
+        f.data.data_dir = dir.path();
+        f.data.login = "jan";
+        f.data.lastupdate = "20261215080000";
+        f.data.poll_period = 20;
+        for (int id = 1; id <= 60; ++id)
+            f.data.ads.Merge(OpoleAd(id));
+        f.fakes.transport.replies.push_back("0\n0\n");
+        auto frame = f.Create();
+        CKargolekView& list = *frame->listView();
+        list.ShowMode(ViewMode::AllCargo);
+        QTest::keyClicks(frame->pagingBar().findChild<QLineEdit*>("editSearch"), "opole");
+        list.NextPage();
+        list.selectRow(4);  // ad 30
+        list.selectionModel()->select(list.model()->index(5, 0),
+                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+
+        f.fakes.transport.replies.push_back("1\n0\n");
+        f.fakes.transport.downloads.push_back(
+            "lastupdate=20261216120000\nadvs=1\nid=61\npl=L\n"
+            "date_to=20270105120000\ncity_from=Opole\n"
+            "login=obcy\nkoniec=1\nmsgs=0\n");
+        QTRY_COMPARE(f.data.ads.ads_count(), 61);
+
+        QCOMPARE(list.state().mode, int(ViewMode::AllCargo));
+        QCOMPARE(frame->pagingBar().pageInfo(),
+                 QStringLiteral("Wszystkie ładunki, szukane: \"opole\" (61 ogłoszeń, strona 2/3)"));
+        QList<int> selected;
+        for (const QModelIndex& row : list.selectionModel()->selectedRows())
+            selected << row.data(CKargolekView::kAdIdRole).toInt();
+        std::sort(selected.begin(), selected.end());
+        QCOMPARE(selected, (QList<int>{30, 31}));
+        QCOMPARE(list.item(list.currentRow(), 0)->data(CKargolekView::kAdIdRole).toInt(), 30);
     }
 
     void everyActivationChangeChecksForAnUpdate() {

@@ -28,7 +28,8 @@ FilterMatchNews FindFilterMatchNews(const AdListInputs& list, const std::string&
     ForEachListedAd(unnarrowed, static_cast<int>(ViewMode::NewMatchingMyFilters), today,
                     [&](int index) {
                         const ADV& ad = list.ads[index];
-                        if (IsOwnAdForActions(ad, list.login))
+                        // An ad without an author is no one's own.
+                        if (ad.login[0] != '\0' && IsOwnAdForActions(ad, list.login))
                             return;
                         if (++news.count <= static_cast<int>(kFilterMatchRoutes))
                             news.routes.push_back(RouteText(ad, list.login));
