@@ -1,4 +1,5 @@
 #include <QContextMenuEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -168,6 +169,43 @@ private Q_SLOTS:
         std::sort(selected.begin(), selected.end());
         QCOMPARE(selected, (QList<int>{30, 31}));
         QCOMPARE(list.item(list.currentRow(), 0)->data(CKargolekView::kAdIdRole).toInt(), 30);
+    }
+
+    // The connection box waits for the user while the timer's polls go on: the first that gets
+    // through clears "Brak połączenia z serwerem", the box still open.
+    void pollsGoOnWhileTheConnectionBoxIsOpen() {
+        FrameFixture f;
+        f.data.poll_period = 10;
+        test::NestingPrompter prompter;
+        ServiceSession session(test::kFakeServiceBase, f.fakes.transport, prompter, f.fakes.status,
+                               f.fakes.runner);
+        const Services services{session, prompter, f.fakes.clock};
+        CMainFrame frame(f.data, services, f.account);
+        f.fakes.transport.replies.push_back("0\n0\n");
+        frame.StartUpdateCycle();
+        int pollsUnderTheBox = 0;
+        bool unreachableUnderTheBox = false;
+        prompter.whileOpen = [&] {
+            const int before = f.Polls();
+            unreachableUnderTheBox = !frame.unreachableLabel().isHidden();
+            f.fakes.transport.replies.assign(100, "0\n0\n");
+            // The box's own event loop, as a modal box runs it, until the service is reached.
+            QEventLoop box;
+            QTimer reached;
+            QObject::connect(&reached, &QTimer::timeout, [&] {
+                if (frame.unreachableLabel().isHidden())
+                    box.quit();
+            });
+            reached.start(5);
+            QTimer::singleShot(5000, &box, &QEventLoop::quit);
+            box.exec();
+            pollsUnderTheBox = f.Polls() - before;
+        };
+        QTRY_VERIFY(!prompter.shown.empty());
+        QCOMPARE(prompter.shown.size(), size_t(1));
+        QVERIFY(unreachableUnderTheBox);
+        QVERIFY(pollsUnderTheBox >= 1);
+        QVERIFY(frame.unreachableLabel().isHidden());
     }
 
     void everyActivationChangeChecksForAnUpdate() {

@@ -94,7 +94,11 @@ CMainFrame::CMainFrame(AppData& data, const Services& services, AccountServices&
     statusBar()->setSizeGripEnabled(true);
 
     pollTimer_.setObjectName(QStringLiteral("pollTimer"));
-    connect(&pollTimer_, &QTimer::timeout, this, [this] { cycle_.PollAndDownload(); });
+    // Queued: Qt fires no timer again until its activation returns, and a box the poll opens
+    // waits for the user; the next polls must not wait with it.
+    connect(
+        &pollTimer_, &QTimer::timeout, this, [this] { cycle_.PollAndDownload(); },
+        Qt::QueuedConnection);
 }
 
 CMainFrame::~CMainFrame() = default;
