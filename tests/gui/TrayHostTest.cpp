@@ -6,7 +6,21 @@
 
 using namespace kgl;
 
-// What the session bus says of the desktop's tray: without a StatusNotifierItem watcher Qt embeds
+namespace {
+
+// The part of a StatusNotifierItem watcher that says whether a panel shows the items.
+class FakeWatcher : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ hostRegistered)
+public:
+    bool hostRegistered() const { return host; }
+    bool host = false;
+};
+
+}  // namespace
+
+// What the session bus says of the desktop's tray: without a StatusNotifierItem host Qt embeds
 // its icon and draws its own message balloons; with one, only a notification service shows them.
 class TrayHostTest : public QObject {
     Q_OBJECT
@@ -18,7 +32,15 @@ private Q_SLOTS:
         QVERIFY(TrayHostReportsDoubleClicks());
         QVERIFY(TrayHostShowsMessages());
 
+        FakeWatcher watcher;
+        QVERIFY(bus.registerObject(QStringLiteral("/StatusNotifierWatcher"), &watcher,
+                                   QDBusConnection::ExportAllProperties));
         QVERIFY(bus.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
+        // A watcher without a panel: Qt still embeds the icon.
+        QVERIFY(TrayHostReportsDoubleClicks());
+        QVERIFY(TrayHostShowsMessages());
+
+        watcher.host = true;
         QVERIFY(!TrayHostReportsDoubleClicks());
         QVERIFY(!TrayHostShowsMessages());
 

@@ -2,16 +2,23 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusInterface>
 
 namespace kgl {
 
 namespace {
 
-// Qt's tray icon takes the StatusNotifierItem path exactly when a watcher is registered on the
-// session bus; otherwise it embeds the icon in an XEmbed tray.
+// Qt's tray icon takes the StatusNotifierItem path exactly when a watcher on the session bus
+// says that a host (a panel that shows the items) is registered with it; otherwise it embeds the
+// icon in an XEmbed tray.
 bool IsStatusNotifierTray(const QDBusConnection& bus) {
-    return bus.isConnected() && bus.interface() != nullptr &&
-           bus.interface()->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher"));
+    const QString watcherName = QStringLiteral("org.kde.StatusNotifierWatcher");
+    if (!bus.isConnected() || bus.interface() == nullptr ||
+        !bus.interface()->isServiceRegistered(watcherName))
+        return false;
+    const QDBusInterface watcher(watcherName, QStringLiteral("/StatusNotifierWatcher"), watcherName,
+                                 bus);
+    return watcher.isValid() && watcher.property("IsStatusNotifierHostRegistered").toBool();
 }
 
 }  // namespace
