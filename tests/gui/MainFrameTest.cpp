@@ -14,6 +14,7 @@
 #include "TempDir.h"
 #include "core/store/KeyValue.h"
 #include "gui/app/CSettingsDialog.h"
+#include "gui/mainwnd/CDownloadingDlg.h"
 #include "gui/mainwnd/CMainFrame.h"
 #include "gui/mainwnd/CSystemTray.h"
 #include "gui/mainwnd/CUsefulSplitterWnd.h"
@@ -206,6 +207,47 @@ private Q_SLOTS:
         QVERIFY(unreachableUnderTheBox);
         QVERIFY(pollsUnderTheBox >= 1);
         QVERIFY(frame.unreachableLabel().isHidden());
+    }
+
+    // A download the news started while the user works in another window is told in the status
+    // bar only; the window in front shows the notice with its progress and "Anuluj".
+    void theDownloadNoticeShowsOnlyToTheWindowInFront() {
+        for (const bool inFront : {false, true}) {
+            FrameFixture f;
+            test::TempDir dir;
+            f.data.data_dir = dir.path();
+            f.data.poll_period = 10;
+            // Looks at the window while the download runs.
+            struct Watching : test::FakeTransport {
+                TransferResult DownloadToFile(const std::string& url,
+                                              const std::filesystem::path& file,
+                                              TransferProgress& progress) override {
+                    noticeShown =
+                        frame->downloadNotice() != nullptr && frame->downloadNotice()->isVisible();
+                    return FakeTransport::DownloadToFile(url, file, progress);
+                }
+                CMainFrame* frame = nullptr;
+                bool noticeShown = false;
+            } transport;
+            ServiceSession session(test::kFakeServiceBase, transport, f.fakes.prompter,
+                                   f.fakes.status, f.fakes.runner);
+            const Services services{session, f.fakes.prompter, f.fakes.clock};
+            CMainFrame frame(f.data, services, f.account);
+            transport.frame = &frame;
+            frame.show();
+            QWidget elsewhere;  // the window the user works in
+            if (!inFront)
+                elsewhere.show();
+            QWidget& active = inFront ? static_cast<QWidget&>(frame) : elsewhere;
+            active.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&active));
+            transport.replies.push_back("0\n0\n");
+            frame.StartUpdateCycle();
+            transport.replies.push_back("1\n0\n");
+            transport.downloads.push_back("lastupdate=20261216120000\nadvs=0\nmsgs=0\n");
+            QTRY_COMPARE(f.data.lastupdate, std::string("20261216120000"));
+            QCOMPARE(transport.noticeShown, inFront);
+        }
     }
 
     void everyActivationChangeChecksForAnUpdate() {
