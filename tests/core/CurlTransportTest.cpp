@@ -182,9 +182,9 @@ TEST_F(CurlTransportTest, FailuresAreDescribedInPolishAndLeaveTheReply) {
         const char* failure;
     };
     const Case cases[] = {
-        {refusing.base(), "7: Nie można połączyć się z serwerem"},
-        {silent.base(), "28: Serwer nie odpowiedział w wyznaczonym czasie"},
-        {"http://name.invalid/kargolek/", "6: Nie znaleziono serwera o tej nazwie"},
+        {refusing.base(), "Nie można połączyć się z serwerem (7)"},
+        {silent.base(), "Serwer nie odpowiedział w wyznaczonym czasie (28)"},
+        {"http://name.invalid/kargolek/", "Nie znaleziono serwera o tej nazwie (6)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.base);
@@ -318,7 +318,7 @@ TEST_F(CurlTransportTest, RedirectsAreFollowedWithinTheSchemeAndErrorStatusesFai
 
     struct Case {
         const char* script;
-        // Empty when the call succeeds; else how the message goes on after its first line.
+        // Empty when the call succeeds; else the failure's text.
         std::string failure;
     };
     const Case cases[] = {
@@ -326,11 +326,11 @@ TEST_F(CurlTransportTest, RedirectsAreFollowedWithinTheSchemeAndErrorStatusesFai
         {"moved", ""},
         {"found", ""},
         {"hop/5", ""},
-        {"hop/6", "47: "},
-        {"loop", "47: "},
-        {"https", "1: "},
-        {"missing", "22: Serwer odpowiedział błędem HTTP 404"},
-        {"error", "22: Serwer odpowiedział błędem HTTP 500"},
+        {"hop/6", "Serwer przekierował zapytanie zbyt wiele razy (47)"},
+        {"loop", "Serwer przekierował zapytanie zbyt wiele razy (47)"},
+        {"https", "Nieprawidłowy adres serwera (1)"},
+        {"missing", "Serwer odpowiedział błędem HTTP 404 (22)"},
+        {"error", "Serwer odpowiedział błędem HTTP 500 (22)"},
     };
     const fs::path file = dir / "dwd.kgl";
     for (const Case& c : cases) {
@@ -340,7 +340,7 @@ TEST_F(CurlTransportTest, RedirectsAreFollowedWithinTheSchemeAndErrorStatusesFai
         const TransferResult result =
             transport.RequestToBuffer(reply, 1024, server.base(), c.script);
         EXPECT_EQ(reply, ok ? "whole" : "previous");
-        EXPECT_EQ(result.failure.rfind(c.failure, 0), 0u) << result.failure;
+        EXPECT_EQ(result.failure, c.failure);
         EXPECT_EQ(result.ok(), ok);
 
         std::ofstream(file) << "old";
@@ -379,9 +379,8 @@ TEST_F(CurlTransportTest, UnfinishedRepliesEndWithinTheirBounds) {
     for (const char* script : {"silent", "stalled", "drip"}) {
         SCOPED_TRACE(script);
         std::string reply = "previous";
-        EXPECT_EQ(
-            transport.RequestToBuffer(reply, 1024, server.base(), script).failure.rfind("28: ", 0),
-            0u);
+        EXPECT_EQ(transport.RequestToBuffer(reply, 1024, server.base(), script).failure,
+                  "Serwer nie odpowiedział w wyznaczonym czasie (28)");
         EXPECT_EQ(reply, "previous");
 
         EXPECT_FALSE(Download(server.base() + script, file));

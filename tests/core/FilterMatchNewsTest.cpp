@@ -116,6 +116,50 @@ TEST(FilterMatchNews, CountsWhatTheNewMatchingModeListsWithTheFirstRoutes) {
     }
 }
 
+// The user's own new ads (the same login, whatever its letter case) raise no alert, though the
+// mode lists them; a login that only begins with the user's is someone else's, and an ad without
+// an author is no one's own.
+TEST(FilterMatchNews, TheUsersOwnAdsAreLeftOut) {
+    const std::string toBerlin = "PL, " + kLodz + " \x96 DE, Berlin";
+    const std::string toBremen = "PL, Gda\xf1sk \x96 DE, Bremen";
+    const std::string toDresden = "PL, Opole \x96 DE, Dresden";
+    struct Case {
+        const char* user;
+        std::vector<std::pair<int, const char*>> authors;  // ad id, its login
+        int count;
+        std::vector<std::string> routes;
+    };
+    const Case cases[] = {
+        {"jan", {{1, "jan"}}, 2, {toBremen, toDresden}},
+        {"jan", {{1, "JAN"}, {5, "Jan"}}, 1, {toDresden}},
+        {"jan", {{1, "jan"}, {5, "jan"}, {6, "jan"}}, 0, {}},
+        {"jan", {{1, "janek"}, {5, ""}}, 3, {toBerlin, toBremen, toDresden}},
+        {"", {{1, "janek"}}, 3, {toBerlin, toBremen, toDresden}},
+    };
+    for (const Case& c : cases) {
+        AppData app = StoreAfterDownload();
+        app.login = c.user;
+        app.filters = {ToGermany(true)};
+        for (const auto& [id, login] : c.authors) {
+            for (int i = 0; i < app.ads.ads_count(); ++i) {
+                if (app.ads[i].id != id)
+                    continue;
+                ADV authored = app.ads[i];
+                CopyField(authored.login, login);
+                app.ads.Merge(authored);
+            }
+        }
+        SCOPED_TRACE(testing::Message() << c.user << " " << c.count);
+        const FilterMatchNews news = FindFilterMatchNews(ListInputsOf(app), kToday);
+        EXPECT_EQ(news.count, c.count);
+        EXPECT_EQ(news.routes, c.routes);
+        EXPECT_EQ(SelectAdPage(ListInputsOf(app), static_cast<int>(ViewMode::NewMatchingMyFilters),
+                               0, kToday)
+                      .count,
+                  3);
+    }
+}
+
 TEST(FilterMatchNews, TheQuickSearchNarrowsTheListNotTheNews) {
     AppData app = StoreAfterDownload();
     app.filters = {ToGermany(true)};

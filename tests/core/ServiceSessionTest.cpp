@@ -10,23 +10,11 @@
 namespace kgl {
 namespace {
 
-// A box that stays open while the program goes on: polls keep failing under it.
-class NestingPrompter : public test::RecordingPrompter {
-public:
-    void ShowMessage(const std::string& text, const std::string& caption,
-                     MessageIcon icon) override {
-        RecordingPrompter::ShowMessage(text, caption, icon);
-        if (const auto once = std::exchange(whileOpen, nullptr))
-            once();
-    }
-    std::function<void()> whileOpen;
-};
-
 // An offline program keeps polling; however many polls fail while the connection box is open,
-// the user has one box to close, and the next failure after it opens the next one.
+// the user has one box to close, and a request the user asks for after it is told again.
 TEST(ServiceSessionTest, OneConnectionBoxAtATime) {
     test::FakePlatform fake;
-    NestingPrompter prompter;
+    test::NestingPrompter prompter;
     ServiceSession session(test::kFakeServiceBase, fake.transport, prompter, fake.status,
                            fake.runner);
     int failedWhileOpen = 0;

@@ -103,15 +103,10 @@ std::string Redirect(const std::string& location) {
            "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 }
 
-// The Polish words the user reads for `cause`, whatever the transport's code before them.
+// The Polish words the user reads for `cause`, whatever the transport's code after them.
 std::string WordsFor(FailureCause cause, long httpStatus = 0) {
     const std::string text = DescribeFailure(0, cause, httpStatus);
-    return text.substr(text.find(": "));
-}
-
-bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() &&
-           text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.substr(0, text.rfind(" (") + 2);
 }
 
 constexpr std::uint64_t kMaxDownload = 64 * 1024;
@@ -182,7 +177,7 @@ TEST(TransportFaultTableTest, FaultsAreToldAlikeAndLeaveTheReplyAndTheFile) {
                 EXPECT_TRUE(result.ok()) << result.failure;
                 EXPECT_NE(reply, "previous");
             } else {
-                EXPECT_TRUE(EndsWith(result.failure, fault.request)) << result.failure;
+                EXPECT_TRUE(result.failure.starts_with(fault.request)) << result.failure;
                 EXPECT_EQ(reply, "previous");
             }
         }
@@ -196,7 +191,7 @@ TEST(TransportFaultTableTest, FaultsAreToldAlikeAndLeaveTheReplyAndTheFile) {
             EXPECT_TRUE(result.ok()) << result.failure;
             EXPECT_EQ(test::ReadBytes(dir / "dwd.kgl"), "whole");
         } else {
-            EXPECT_TRUE(EndsWith(result.failure, fault.download)) << result.failure;
+            EXPECT_TRUE(result.failure.starts_with(fault.download)) << result.failure;
             EXPECT_EQ(test::ReadBytes(dir / "dwd.kgl"), "old");
         }
         EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
@@ -221,7 +216,7 @@ TEST(TransportFaultTableTest, UnreachableServiceIsToldWhy) {
         SCOPED_TRACE(c.base);
         std::string reply = "previous";
         const TransferResult result = transport->RequestToBuffer(reply, 1024, c.base, "info.php");
-        EXPECT_TRUE(EndsWith(result.failure, c.words)) << result.failure;
+        EXPECT_TRUE(result.failure.starts_with(c.words)) << result.failure;
         EXPECT_EQ(reply, "previous");
     }
 }

@@ -120,6 +120,124 @@ TEST_F(UpdateCycleTest, PollRepliesDecidePendingAndNotice) {
     }
 }
 
+// One word per outage: the box comes when the service stops answering, only the status bar
+// tells the polls that fail after it, and the first poll that gets through ends the outage, so
+// that the next one is told again. A request the user asked for is always told.
+// ('+' a poll answered, '-' a poll failed, 'S' the user's send failed.)
+TEST_F(UpdateCycleTest, OneConnectionBoxPerOutage) {
+    struct Case {
+        const char* steps;
+        std::size_t boxes;
+    };
+    const Case cases[] = {
+        {"+++", 0},   {"-", 1},     {"----", 1}, {"+---+", 1},
+        {"--+--", 2}, {"-+-+-", 3}, {"-S-", 2},  {"+S--+-", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        test::FakePlatform platform;
+        UpdateCycle cycle(app, platform.session, platform.clock, platform.observer);
+        std::vector<bool> reached;
+        for (const char* step = c.steps; *step != '\0'; ++step) {
+            if (*step == 'S') {
+                EXPECT_FALSE(platform.session.Request("msg.php"));
+                continue;
+            }
+            if (*step == '+')
+                platform.transport.replies.push_back("0\n0\n");
+            EXPECT_EQ(cycle.PollInfo(), *step == '+');
+            reached.push_back(*step == '+');
+        }
+        EXPECT_EQ(platform.prompter.shown.size(), c.boxes);
+        for (const test::ShownMessage& box : platform.prompter.shown)
+            EXPECT_EQ(box.text, test::FakeTransport::kUnreachableBox);
+        EXPECT_EQ(platform.observer.reachability, reached);
+    }
+}
+
+// The connection box waits for the user while polls go on under it: the first poll that gets
+// through clears the status bar's word and downloads its news, the box still open.
+TEST_F(UpdateCycleTest, PollsGoOnWhileTheConnectionBoxIsOpen) {
+    test::NestingPrompter prompter;
+    ServiceSession session(test::kFakeServiceBase, fake.transport, prompter, fake.status,
+                           fake.runner);
+    fake.transport.downloads.push_back(std::string("lastupdate=") + kNewStamp + "\nadvs=1\n" +
+                                       AdLines(3, "Opole", kNewStamp) + "msgs=0\n");
+    UpdateCycle cycle(app, session, fake.clock, fake.observer);
+    UpdateCheck underTheBox = UpdateCheck::NothingPending;
+    prompter.whileOpen = [&] {
+        EXPECT_FALSE(cycle.PollInfo());
+        fake.transport.replies.push_back("1\n0\n");
+        underTheBox = cycle.PollAndDownload();
+    };
+    EXPECT_EQ(cycle.PollAndDownload(), UpdateCheck::NothingPending);
+
+    EXPECT_EQ(underTheBox, UpdateCheck::Applied);
+    EXPECT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(fake.transport.requests.size(), 3u);
+    EXPECT_EQ(fake.observer.reachability, (std::vector<bool>{false, false, true}));
+    EXPECT_FALSE(session.outage());
+    EXPECT_EQ(app.lastupdate, kNewStamp);
+    EXPECT_EQ(app.ads.ads_count(), 1);
+}
+
+// A download that keeps failing is tried again at every poll that reports the news, but told
+// only when the trouble begins: once per run of failures of one kind, again after a download
+// went through. ('f' the download failed, 'n' not saved, 'a' applied.)
+TEST_F(UpdateCycleTest, ALastingDownloadTroubleIsToldOnce) {
+    struct Case {
+        const char* downloads;
+        std::size_t boxes;
+    };
+    const Case cases[] = {
+        {"fff", 1}, {"nnn", 1}, {"ffaff", 2}, {"fnnf", 3}, {"nana", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.downloads);
+        AppData data;
+        data.data_dir = app.data_dir / c.downloads;
+        fs::create_directories(data.data_dir);
+        data.lastupdate = kOldStamp;
+        test::FakePlatform platform;
+        UpdateCycle cycle(data, platform.session, platform.clock, platform.observer);
+        for (const char* step = c.downloads; *step != '\0'; ++step) {
+            // A directory where conf.kgl goes keeps the stamp from being saved.
+            fs::remove_all(data.data_dir / "conf.kgl");
+            if (*step == 'n')
+                fs::create_directories(data.data_dir / "conf.kgl" / "x");
+            platform.transport.replies.push_back("1\n0\n");
+            if (*step == 'f')
+                platform.transport.downloads.push_back(std::nullopt);
+            else
+                platform.transport.downloads.push_back(std::string("lastupdate=") + kNewStamp +
+                                                       "\nadvs=0\nmsgs=0\n");
+            const UpdateCheck expected = *step == 'f'   ? UpdateCheck::DownloadFailed
+                                         : *step == 'n' ? UpdateCheck::NotSaved
+                                                        : UpdateCheck::Applied;
+            EXPECT_EQ(cycle.PollAndDownload(), expected);
+        }
+        EXPECT_EQ(platform.prompter.shown.size(), c.boxes);
+    }
+}
+
+// A full store drops the new ads of every download while it stays full: told once.
+TEST_F(UpdateCycleTest, AFullStoreIsToldOnceWhileItStaysFull) {
+    for (int id = 1; id <= AdStore::kMaxAds; ++id)
+        app.ads.Merge(StoredAd(id, "Opole"));
+    for (int poll = 1; poll <= 3; ++poll) {
+        fake.transport.replies.push_back("1\n0\n");
+        fake.transport.downloads.push_back(std::string("lastupdate=") + kNewStamp + "\nadvs=1\n" +
+                                           AdLines(AdStore::kMaxAds + poll, "Nysa", kNewStamp) +
+                                           "msgs=0\n");
+    }
+    UpdateCycle cycle(app, fake.session, fake.clock, fake.observer);
+    for (int poll = 1; poll <= 3; ++poll)
+        EXPECT_EQ(cycle.PollAndDownload(), UpdateCheck::Applied);
+    ASSERT_EQ(fake.prompter.shown.size(), 1u);
+    EXPECT_EQ(fake.prompter.shown[0].text,
+              "Przekroczono limit ogłoszeń.\nLiczba ogłoszeń, których nie zapisano: 1.");
+}
+
 TEST_F(UpdateCycleTest, NothingPendingDownloadsNothing) {
     UpdateCycle cycle(app, fake.session, fake.clock, fake.observer);
     cycle.CheckForUpdate();
@@ -595,6 +713,55 @@ TEST_F(BackgroundUpdateTest, TheMergeTakesTheStoresPlaceOnlyOnceItHasEnded) {
     EXPECT_EQ(events, (std::vector<std::string>{"show download notice", "refresh",
                                                 "hide download notice"}));
     EXPECT_TRUE(fake.prompter.shown.empty());
+}
+
+// News start their download at once, in the background: the window need not change activation
+// (it may be in front, behind or in the tray), and the poll returns while the download runs.
+TEST_F(BackgroundUpdateTest, APollWithNewsStartsTheDownloadWithoutAnActivation) {
+    app.update_pending = 0;
+    fake.transport.replies.push_back("1\n1\n");
+    UpdateCycle cycle(app, session, fake.clock, fake.observer);
+    EXPECT_EQ(cycle.PollAndDownload(), UpdateCheck::Running);
+    EXPECT_EQ(notices, (std::vector<std::pair<int, int>>{{1, 1}}));
+    ASSERT_EQ(runner.started.size(), 1u);
+    EXPECT_EQ(app.update_pending, 0);
+
+    runner.FinishNext();
+    runner.FinishNext();
+    EXPECT_EQ(app.lastupdate, kNewStamp);
+    EXPECT_EQ(app.ads.ads_count(), 3);
+    EXPECT_EQ(events, (std::vector<std::string>{"show download notice", "refresh",
+                                                "hide download notice"}));
+
+    fake.transport.replies.push_back("0\n0\n");
+    EXPECT_EQ(cycle.PollAndDownload(), UpdateCheck::NothingPending);
+    EXPECT_TRUE(runner.started.empty());
+}
+
+// "Anuluj" is the user's choice: later polls announce the news again but leave the download to
+// the window's next activation change.
+TEST_F(BackgroundUpdateTest, AfterACancelPollsWaitForAnActivation) {
+    app.update_pending = 0;
+    fake.transport.replies.push_back("1\n0\n");
+    UpdateCycle cycle(app, session, fake.clock, fake.observer);
+    ASSERT_EQ(cycle.PollAndDownload(), UpdateCheck::Running);
+    fake.observer.shownProgress->cancel = true;
+    runner.FinishNext();
+
+    fake.transport.replies.push_back("1\n0\n");
+    EXPECT_EQ(cycle.PollAndDownload(), UpdateCheck::NothingPending);
+    EXPECT_TRUE(runner.started.empty());
+    EXPECT_EQ(app.update_pending, 1);
+    EXPECT_EQ(notices.size(), 2u);
+
+    EXPECT_EQ(cycle.CheckForUpdate(), UpdateCheck::Running);
+    runner.FinishNext();
+    runner.FinishNext();
+    EXPECT_EQ(app.lastupdate, kNewStamp);
+    // Polls download by themselves again.
+    fake.transport.replies.push_back("1\n0\n");
+    fake.transport.downloads.push_back(std::string("lastupdate=20300101000000\nadvs=0\nmsgs=0\n"));
+    EXPECT_EQ(cycle.PollAndDownload(), UpdateCheck::Running);
 }
 
 // What the user did to the store while the merge ran (here: read an ad) is not undone by it.

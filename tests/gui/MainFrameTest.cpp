@@ -1,5 +1,7 @@
 #include <QContextMenuEvent>
+#include <QEventLoop>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -9,7 +11,10 @@
 
 #include "Fakes.h"
 #include "ModalDriver.h"
+#include "TempDir.h"
+#include "core/store/KeyValue.h"
 #include "gui/app/CSettingsDialog.h"
+#include "gui/mainwnd/CDownloadingDlg.h"
 #include "gui/mainwnd/CMainFrame.h"
 #include "gui/mainwnd/CSystemTray.h"
 #include "gui/mainwnd/CUsefulSplitterWnd.h"
@@ -31,6 +36,17 @@ QStringList MenuTexts(const QMenu* menu) {
         }
     }
     return texts;
+}
+
+// A cargo ad of someone else's from Opole.
+ADV OpoleAd(int id) {
+    ADV ad{};
+    ad.id = id;
+    ad.pl = 'L';
+    CopyField(ad.date_to, "20270105120000");
+    CopyField(ad.login, "obcy");
+    CopyField(ad.city_from, "Opole");
+    return ad;
 }
 
 struct FrameFixture {
@@ -103,16 +119,137 @@ private Q_SLOTS:
         QCOMPARE(frame->pollTimer().interval(), 30000);
     }
 
-    // What arrived while the program was closed is announced as soon as the window exists.
+    // What arrived while the program was closed is announced as soon as the window exists, and
+    // downloaded at once.
     void theFirstPollsNoticeShowsAtStartUp() {
         FrameFixture f;
+        test::TempDir dir;
+        f.data.data_dir = dir.path();
         f.fakes.transport.replies.push_back("3\n2\n");
+        f.fakes.transport.downloads.push_back("lastupdate=20261216120000\nadvs=0\nmsgs=0\n");
         auto frame = f.Create();
         QVERIFY(frame->notice().isVisible());
         QCOMPARE(frame->notice().newMessages(), 2);
         QCOMPARE(frame->notice().newAds(), 3);
-        QCOMPARE(f.data.update_pending, 1);
-        QVERIFY(f.fakes.transport.downloadUrls.empty());  // the download waits for an activation
+        QCOMPARE(f.fakes.transport.downloadUrls.size(), size_t(1));
+        QCOMPARE(f.data.lastupdate, std::string("20261216120000"));
+    }
+
+    // With no input at all (no activation change), the news of a poll reach the list; it keeps
+    // its mode, page, search and selection.
+    void newsReachTheListInPlaceWithoutAnActivation() {
+        FrameFixture f;
+        test::TempDir dir;
+        f.data.data_dir = dir.path();
+        f.data.login = "jan";
+        f.data.lastupdate = "20261215080000";
+        f.data.poll_period = 20;
+        for (int id = 1; id <= 60; ++id)
+            f.data.ads.Merge(OpoleAd(id));
+        f.fakes.transport.replies.push_back("0\n0\n");
+        auto frame = f.Create();
+        CKargolekView& list = *frame->listView();
+        list.ShowMode(ViewMode::AllCargo);
+        QTest::keyClicks(frame->pagingBar().findChild<QLineEdit*>("editSearch"), "opole");
+        list.NextPage();
+        list.selectRow(4);  // ad 30
+        list.selectionModel()->select(list.model()->index(5, 0),
+                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+
+        f.fakes.transport.replies.push_back("1\n0\n");
+        f.fakes.transport.downloads.push_back(
+            "lastupdate=20261216120000\nadvs=1\nid=61\npl=L\n"
+            "date_to=20270105120000\ncity_from=Opole\n"
+            "login=obcy\nkoniec=1\nmsgs=0\n");
+        QTRY_COMPARE(f.data.ads.ads_count(), 61);
+
+        QCOMPARE(list.state().mode, int(ViewMode::AllCargo));
+        QCOMPARE(frame->pagingBar().pageInfo(),
+                 QStringLiteral("Wszystkie ładunki, szukane: \"opole\" (61 ogłoszeń, strona 2/3)"));
+        QList<int> selected;
+        for (const QModelIndex& row : list.selectionModel()->selectedRows())
+            selected << row.data(CKargolekView::kAdIdRole).toInt();
+        std::sort(selected.begin(), selected.end());
+        QCOMPARE(selected, (QList<int>{30, 31}));
+        QCOMPARE(list.item(list.currentRow(), 0)->data(CKargolekView::kAdIdRole).toInt(), 30);
+    }
+
+    // The connection box waits for the user while the timer's polls go on: the first that gets
+    // through clears "Brak połączenia z serwerem", the box still open.
+    void pollsGoOnWhileTheConnectionBoxIsOpen() {
+        FrameFixture f;
+        f.data.poll_period = 10;
+        test::NestingPrompter prompter;
+        ServiceSession session(test::kFakeServiceBase, f.fakes.transport, prompter, f.fakes.status,
+                               f.fakes.runner);
+        const Services services{session, prompter, f.fakes.clock};
+        CMainFrame frame(f.data, services, f.account);
+        f.fakes.transport.replies.push_back("0\n0\n");
+        frame.StartUpdateCycle();
+        int pollsUnderTheBox = 0;
+        bool unreachableUnderTheBox = false;
+        prompter.whileOpen = [&] {
+            const int before = f.Polls();
+            unreachableUnderTheBox = !frame.unreachableLabel().isHidden();
+            f.fakes.transport.replies.assign(100, "0\n0\n");
+            // The box's own event loop, as a modal box runs it, until the service is reached.
+            QEventLoop box;
+            QTimer reached;
+            QObject::connect(&reached, &QTimer::timeout, [&] {
+                if (frame.unreachableLabel().isHidden())
+                    box.quit();
+            });
+            reached.start(5);
+            QTimer::singleShot(5000, &box, &QEventLoop::quit);
+            box.exec();
+            pollsUnderTheBox = f.Polls() - before;
+        };
+        QTRY_VERIFY(!prompter.shown.empty());
+        QCOMPARE(prompter.shown.size(), size_t(1));
+        QVERIFY(unreachableUnderTheBox);
+        QVERIFY(pollsUnderTheBox >= 1);
+        QVERIFY(frame.unreachableLabel().isHidden());
+    }
+
+    // A download the news started while the user works in another window is told in the status
+    // bar only; the window in front shows the notice with its progress and "Anuluj".
+    void theDownloadNoticeShowsOnlyToTheWindowInFront() {
+        for (const bool inFront : {false, true}) {
+            FrameFixture f;
+            test::TempDir dir;
+            f.data.data_dir = dir.path();
+            f.data.poll_period = 10;
+            // Looks at the window while the download runs.
+            struct Watching : test::FakeTransport {
+                TransferResult DownloadToFile(const std::string& url,
+                                              const std::filesystem::path& file,
+                                              TransferProgress& progress) override {
+                    noticeShown =
+                        frame->downloadNotice() != nullptr && frame->downloadNotice()->isVisible();
+                    return FakeTransport::DownloadToFile(url, file, progress);
+                }
+                CMainFrame* frame = nullptr;
+                bool noticeShown = false;
+            } transport;
+            ServiceSession session(test::kFakeServiceBase, transport, f.fakes.prompter,
+                                   f.fakes.status, f.fakes.runner);
+            const Services services{session, f.fakes.prompter, f.fakes.clock};
+            CMainFrame frame(f.data, services, f.account);
+            transport.frame = &frame;
+            frame.show();
+            QWidget elsewhere;  // the window the user works in
+            if (!inFront)
+                elsewhere.show();
+            QWidget& active = inFront ? static_cast<QWidget&>(frame) : elsewhere;
+            active.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&active));
+            transport.replies.push_back("0\n0\n");
+            frame.StartUpdateCycle();
+            transport.replies.push_back("1\n0\n");
+            transport.downloads.push_back("lastupdate=20261216120000\nadvs=0\nmsgs=0\n");
+            QTRY_COMPARE(f.data.lastupdate, std::string("20261216120000"));
+            QCOMPARE(transport.noticeShown, inFront);
+        }
     }
 
     void everyActivationChangeChecksForAnUpdate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,13 @@ struct AdPage {
     std::string label;      // UTF-8
 };
 
-// The ads of `mode` that have not expired by `today` (a "%Y%m%d000000" stamp), cut to one page.
-// A page past the last one falls back to the first page.
+// Calls `listed` with the store index of every ad of `mode` that has not expired by `today` (a
+// "%Y%m%d000000" stamp), in store order: what the list shows on all its pages.
+void ForEachListedAd(const AdListInputs& list, int mode, const std::string& today,
+                     const std::function<void(int)>& listed);
+
+// The ads of `mode` that have not expired by `today`, cut to one page. A page past the last one
+// falls back to the first page.
 AdPage SelectAdPage(const AdListInputs& list, int mode, int page, const std::string& today);
 
 // Every ad of `mode` that has not expired by `today`, on all pages: the view that is copied,

@@ -1,6 +1,7 @@
 #include "core/adlist/FilterMatchNews.h"
 
 #include "core/adlist/Columns.h"
+#include "core/adlist/Ownership.h"
 #include "core/adlist/ViewModes.h"
 
 namespace kgl {
@@ -22,14 +23,17 @@ std::string RouteText(const ADV& ad, std::string_view login) {
 FilterMatchNews FindFilterMatchNews(const AdListInputs& list, const std::string& today) {
     AdListInputs unnarrowed = list;
     unnarrowed.search = nullptr;
-    // The list's own selection, so that the news and the mode they open never disagree.
-    const AdPage listed =
-        SelectAdPage(unnarrowed, static_cast<int>(ViewMode::NewMatchingMyFilters), 0, today);
-
+    // The list's own selection, so that the news are what the mode they open lists.
     FilterMatchNews news;
-    news.count = listed.count;
-    for (std::size_t i = 0; i < listed.rows.size() && i < kFilterMatchRoutes; ++i)
-        news.routes.push_back(RouteText(list.ads[listed.rows[i]], list.login));
+    ForEachListedAd(unnarrowed, static_cast<int>(ViewMode::NewMatchingMyFilters), today,
+                    [&](int index) {
+                        const ADV& ad = list.ads[index];
+                        // An ad without an author is no one's own.
+                        if (ad.login[0] != '\0' && IsOwnAdForActions(ad, list.login))
+                            return;
+                        if (++news.count <= static_cast<int>(kFilterMatchRoutes))
+                            news.routes.push_back(RouteText(ad, list.login));
+                    });
     return news;
 }
 

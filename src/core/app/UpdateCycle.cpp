@@ -111,13 +111,17 @@ bool UpdateCycle::PollInfo() {
     if (downloading_ || polling_)
         return true;
     polling_ = true;
-    // After a failed request the reply is empty: no flag, no notice.
-    const std::optional<std::string> reply =
-        session_.Request("info.php?" + ClientQuery(app_), WorkRunner::Wait::Background);
+    const ServiceSession::Reply reply =
+        session_.Fetch("info.php?" + ClientQuery(app_), WorkRunner::Wait::Background);
     polling_ = false;
-    observer_.ShowServiceReachable(reply.has_value());
+    observer_.ShowServiceReachable(reply.text.has_value());
+    // Told once this poll has ended, so that polls go on while the box waits for the user.
+    if (!reply.text) {
+        session_.TellUnreachable(reply.failure, WorkRunner::Wait::Background);
+        return false;
+    }
 
-    const std::vector<ReplyLine> lines = CutReplyLines(reply.value_or(""), 3);
+    const std::vector<ReplyLine> lines = CutReplyLines(*reply.text, 3);
     const int newAds = ToInt(lines[0].text.c_str());
     const int newMessages = ToInt(lines[1].text.c_str());
     const int announcedAds = lines[2].endedByLineFeed ? ToInt(lines[2].text.c_str()) : newAds;
@@ -126,14 +130,21 @@ bool UpdateCycle::PollInfo() {
         app_.update_pending = 1;
     if (int64_t{newMessages} + announcedAds > 0)
         observer_.ShowNotice(newMessages, announcedAds);
-    return reply.has_value();
+    return true;
+}
+
+UpdateCheck UpdateCycle::PollAndDownload() {
+    if (!PollInfo() || heldByCancel_)
+        return UpdateCheck::NothingPending;
+    return CheckForUpdate();
 }
 
 UpdateCheck UpdateCycle::CheckForUpdate() {
-    // A poll still running finishes first; the next activation downloads what it found.
+    // A poll still running finishes first, and downloads what it found.
     if (downloading_ || polling_ || app_.update_pending == 0)
         return UpdateCheck::NothingPending;
     app_.update_pending = 0;
+    heldByCancel_ = false;
     downloading_ = true;
 
     progress_ = std::make_shared<TransferProgress>();
@@ -159,8 +170,10 @@ void UpdateCycle::Downloaded(const TransferResult& transfer) {
     // After a failed download dwd.kgl is left unread, so an older one is never applied twice.
     if (!transfer.ok()) {
         Applied failed = NotApplied(transfer.failure);
-        if (transfer.cancelled)
+        if (transfer.cancelled) {
             failed.result = UpdateCheck::Cancelled;
+            heldByCancel_ = true;
+        }
         Finish(failed);
         return;
     }
@@ -196,7 +209,7 @@ void UpdateCycle::Merged(Merge& merge) {
 
 UpdateCheck UpdateCycle::ProcessDownload() {
     const Applied applied = ApplyDownload();
-    Tell(applied);
+    Tell(applied, true, true);
     return applied.result;
 }
 
@@ -240,20 +253,33 @@ void UpdateCycle::Finish(const Applied& applied) {
     }
     observer_.HideDownloadNotice();
     progress_.reset();
-    // A box below may deliver another activation; it must not start a second download.
-    Tell(applied);
     downloading_ = false;
+
+    const bool failed =
+        applied.result == UpdateCheck::DownloadFailed || applied.result == UpdateCheck::NotSaved;
+    const bool tellFailure = failed && applied.result != failureTold_;
+    const bool tellStoreFull = applied.droppedAds > 0 && !storeFullTold_;
+    // A cancel says nothing of the service or the disk; only what reached the store says
+    // whether it is still full.
+    if (applied.result != UpdateCheck::Cancelled)
+        failureTold_ = failed ? applied.result : UpdateCheck::Applied;
+    if (applied.result == UpdateCheck::Applied || applied.result == UpdateCheck::NotSaved)
+        storeFullTold_ = applied.droppedAds > 0;
+    // Last: polls go on under a box and may start the next download meanwhile.
+    Tell(applied, tellFailure, tellStoreFull);
 }
 
-void UpdateCycle::Tell(const Applied& applied) {
-    if (applied.result == UpdateCheck::DownloadFailed) {
+void UpdateCycle::Tell(const Applied& applied, bool failure, bool storeFull) {
+    if (failure && applied.result == UpdateCheck::DownloadFailed) {
         // The address without its query: the cause, not the account's stamp, is what helps.
         std::string text = std::string(kDownloadNotApplied) + " (" + session_.baseUrl() +
                            kDownloadScript + "):\n" + applied.failure + ".\n" + kNothingChanged;
         session_.prompter().ShowMessage(text, "Błąd", MessageIcon::Error);
     }
-    TellStoreFull(applied.droppedAds, session_.prompter());
-    TellSaveOutcome(applied.saved, SaveReason::Download, session_.prompter());
+    if (storeFull)
+        TellStoreFull(applied.droppedAds, session_.prompter());
+    if (failure)
+        TellSaveOutcome(applied.saved, SaveReason::Download, session_.prompter());
 }
 
 }  // namespace kgl

@@ -26,10 +26,11 @@ enum class UpdateCheck {
 };
 
 // The poll, download and merge cycle: a poll that reports new items marks a download as
-// pending, and the next activation change of the main window downloads dwd.kgl into the data
-// directory, merges it into the stores and saves them. The transfers, the merge and the writing
-// of the big files run through the session's runner; the application data changes only on the
-// cycle's own thread, and the list never sees a half-merged store.
+// pending; the download of dwd.kgl into the data directory starts at once (PollAndDownload) or
+// at the next activation change of the main window, and its end merges it into the stores and
+// saves them. The transfers, the merge and the writing of the big files run through the
+// session's runner; the application data changes only on the cycle's own thread, and the list
+// never sees a half-merged store.
 class UpdateCycle {
 public:
     UpdateCycle(AppData& app, ServiceSession& session, const Clock& clock,
@@ -40,6 +41,10 @@ public:
     // when the service could not be reached (the user has been told). Skipped, as a success,
     // while a poll or a download runs.
     bool PollInfo();
+    // The poll timer's work: PollInfo, and when it reports news their download at once, in the
+    // background, whatever the window does. After the user cancelled a download, the next one
+    // waits for an activation change.
+    UpdateCheck PollAndDownload();
     // Starts downloading a pending update; called on every activation change. Whatever keeps
     // the download from being applied and saved is told to the user when it ends. Returns the
     // end when it came before returning, else Running.
@@ -75,7 +80,8 @@ private:
     static Applied NotApplied(std::string failure);
     Applied Commit(Merge& merge);
     void Finish(const Applied& applied);
-    void Tell(const Applied& applied);
+    // `failure`: that the download was not applied or not saved; `storeFull`: the ads dropped.
+    void Tell(const Applied& applied, bool failure, bool storeFull);
 
     AppData& app_;
     ServiceSession& session_;
@@ -83,6 +89,11 @@ private:
     UpdateObserver& observer_;
     bool downloading_ = false;
     bool polling_ = false;
+    bool heldByCancel_ = false;  // polls start no download until an activation does
+    // A trouble that lasts (a failing download, a full disk, a full store) is told when it
+    // begins, not again at every poll that retries the download.
+    UpdateCheck failureTold_ = UpdateCheck::Applied;  // Applied: none since the last success
+    bool storeFullTold_ = false;
     UpdateCheck lastEnd_ = UpdateCheck::NothingPending;
     std::shared_ptr<TransferProgress> progress_;
     // Work handed to the runner comes back only while the cycle lives.

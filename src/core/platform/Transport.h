@@ -8,8 +8,8 @@
 
 namespace kgl {
 
-// How a transfer ended. A failure carries what the user is told: the transport's code, kept for
-// support, and a Polish description of the cause ("7: nie można połączyć się z serwerem").
+// How a transfer ended. A failure carries what the user is told: a Polish description of the
+// cause and the transport's code, kept for support ("Nie można połączyć się z serwerem (7)").
 struct TransferResult {
     std::string failure;
     bool cancelled = false;

@@ -1,6 +1,7 @@
 #include "core/service/ServiceSession.h"
 
 #include <memory>
+#include <utility>
 
 #include "core/platform/Prompter.h"
 #include "core/platform/StatusSink.h"
@@ -40,6 +41,14 @@ void ServiceSession::RequestEnded() {
 
 std::optional<std::string> ServiceSession::Request(const std::string& scriptAndQuery,
                                                    WorkRunner::Wait wait) {
+    Reply reply = Fetch(scriptAndQuery, wait);
+    if (!reply.text)
+        TellUnreachable(reply.failure, wait);
+    return std::move(reply.text);
+}
+
+ServiceSession::Reply ServiceSession::Fetch(const std::string& scriptAndQuery,
+                                            WorkRunner::Wait wait) {
     // The worker gets copies: the caller's thread may start other requests meanwhile.
     std::string reply;
     TransferResult result;
@@ -50,14 +59,20 @@ std::optional<std::string> ServiceSession::Request(const std::string& scriptAndQ
         },
         wait);
     RequestEnded();
-    if (result.ok())
-        return reply;
-    if (!connectionBoxOpen_) {
-        connectionBoxOpen_ = true;
-        prompter_.ShowMessage(kNoConnectionMessage + result.failure, "", MessageIcon::Error);
-        connectionBoxOpen_ = false;
-    }
-    return std::nullopt;
+    if (!result.ok())
+        return {std::nullopt, result.failure};
+    outage_ = false;
+    return {std::move(reply), {}};
+}
+
+void ServiceSession::TellUnreachable(const std::string& failure, WorkRunner::Wait wait) {
+    const bool toldAlready = outage_ && wait == WorkRunner::Wait::Background;
+    outage_ = true;
+    if (toldAlready || connectionBoxOpen_)
+        return;
+    connectionBoxOpen_ = true;
+    prompter_.ShowMessage(kNoConnectionMessage + failure, "", MessageIcon::Error);
+    connectionBoxOpen_ = false;
 }
 
 SendResult ServiceSession::Submit(const std::string& scriptAndQuery, const SubmitNotices& notices) {

@@ -46,10 +46,24 @@ public:
     WorkRunner& runner() const { return runner_; }
 
     // Sends base address + script and query. The reply, or nothing when the service could not be
-    // reached; then the user has been told, unless the same box is still open from an earlier
-    // request: one connection-error box at a time, however many requests fail meanwhile.
+    // reached; then the user is told as TellUnreachable says.
     [[nodiscard]] std::optional<std::string> Request(
         const std::string& scriptAndQuery, WorkRunner::Wait wait = WorkRunner::Wait::Busy);
+
+    // What a request brought, its failure not told yet.
+    struct Reply {
+        std::optional<std::string> text;  // nothing when the service could not be reached
+        std::string failure;              // why not, in Polish
+    };
+    // Request without the telling, for a caller that must finish its own work before a box opens
+    // (a box waits for the user, and the program goes on meanwhile).
+    [[nodiscard]] Reply Fetch(const std::string& scriptAndQuery, WorkRunner::Wait wait);
+    // One word per outage: the box comes when a request fails after the service last answered;
+    // later background failures say nothing more until a reply ends the outage. A request the
+    // user asked for is always told. Never a second box while one is open.
+    void TellUnreachable(const std::string& failure, WorkRunner::Wait wait);
+    // The service has failed to answer since its last reply.
+    bool outage() const { return outage_; }
 
     // Sends what the user wrote (an ad, a message, the company profile), unless the whole address
     // does not fit kMaxRequestUrl: a cut request would lose its trailing values, so the user is
@@ -82,6 +96,7 @@ private:
     WorkRunner& runner_;
     int requestsRunning_ = 0;
     bool connectionBoxOpen_ = false;
+    bool outage_ = false;
 };
 
 }  // namespace kgl

@@ -34,10 +34,10 @@ const char* CauseText(FailureCause cause) {
 }  // namespace
 
 std::string DescribeFailure(long code, FailureCause cause, long httpStatus) {
-    std::string text = std::to_string(code) + ": " + CauseText(cause);
+    std::string text = CauseText(cause);
     if (cause == FailureCause::HttpStatus)
         text += " " + std::to_string(httpStatus);
-    return text;
+    return text + " (" + std::to_string(code) + ")";
 }
 
 std::string DescribeLocalWriteFailure(long code, const std::filesystem::path& file,

@@ -23,8 +23,8 @@ enum class FailureCause {
     Other,
 };
 
-// "<code>: <Polish description>"; the code is the transport's own, kept for support. An HTTP
-// status failure names the status ("22: Serwer odpowiedział błędem HTTP 404").
+// "<Polish description> (<code>)": the cause first, the transport's own code after it, kept for
+// support. An HTTP status failure names the status ("Serwer odpowiedział błędem HTTP 404 (22)").
 [[nodiscard]] std::string DescribeFailure(long code, FailureCause cause, long httpStatus = 0);
 
 // A body that could not be put on the disk, told with the file and the disk's own cause:

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -146,7 +147,31 @@ int CKargolekView::ShowAds(int mode, int page) {
 
 void CKargolekView::RefreshList() {
     searchIndexStale_ = true;
+    QList<int> selected;
+    for (int row : SelectedRows())
+        selected << item(row, 0)->data(kAdIdRole).toInt();
+    std::optional<int> current;
+    if (currentRow() >= 0)
+        current = item(currentRow(), 0)->data(kAdIdRole).toInt();
+    const int scrolledDown = verticalScrollBar()->value();
+    const int scrolledRight = horizontalScrollBar()->value();
     ShowAds(state_.mode, -1);
+    Reselect(selected, current);
+    verticalScrollBar()->setValue(scrolledDown);
+    horizontalScrollBar()->setValue(scrolledRight);
+}
+
+void CKargolekView::Reselect(const QList<int>& selected, std::optional<int> current) {
+    QItemSelection rows;
+    for (int row = 0; row < rowCount(); ++row) {
+        const int id = item(row, 0)->data(kAdIdRole).toInt();
+        if (id == current)
+            selectionModel()->setCurrentIndex(model()->index(row, 0),
+                                              QItemSelectionModel::NoUpdate);
+        if (selected.contains(id))
+            rows.select(model()->index(row, 0), model()->index(row, columnCount() - 1));
+    }
+    selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
 }
 
 void CKargolekView::SetSearchText(const QString& typed) {
@@ -225,6 +250,7 @@ void CKargolekView::AppendRow(int storeIndex) {
         setItem(row, column, item);
     }
     item(row, 0)->setData(kStoreIndexRole, storeIndex);
+    item(row, 0)->setData(kAdIdRole, ad.id);
     SetRowImage(row, ad.read);
 }
 

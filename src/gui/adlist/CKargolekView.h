@@ -26,6 +26,8 @@ public:
     static constexpr int kStoreIndexRole = Qt::UserRole;
     // The row's image: 0 the page symbol of an unread ad, 1 the blank image of a read one.
     static constexpr int kRowImageRole = Qt::UserRole + 1;
+    // Item data of a row's first cell: the ad's id, which outlasts the store's changes.
+    static constexpr int kAdIdRole = Qt::UserRole + 2;
 
     // Opens an ad, modally; `editable` for the user's own ad. The ad dialog unless replaced.
     using AdOpener = std::function<void(const ADV& ad, bool editable)>;
@@ -34,6 +36,8 @@ public:
 
     // Rebuilds the page; -1 keeps the stored mode or page. Always 0.
     int ShowAds(int mode, int page);
+    // Rebuilds the page after the store changed, in place: the mode, the page, the search, the
+    // selected ads and the scrolled position stay as they were.
     void RefreshList();
     // A mode command of the main menu: the mode from its first page.
     void ShowMode(ViewMode mode) { ShowAds(static_cast<int>(mode), 0); }
@@ -83,6 +87,8 @@ private:
     QList<int> SelectedRows() const;
     // -1 when the store no longer holds the index (it is rebuilt after every change).
     int StoreIndexOfRow(int row) const;
+    // Selects again the rows of the ads `selected` names, `current` the current one.
+    void Reselect(const QList<int>& selected, std::optional<int> current);
 
     AppData& app_;
     Services services_;

@@ -101,7 +101,11 @@ CMainFrame::CMainFrame(AppData& data, const Services& services, AccountServices&
     statusBar()->setSizeGripEnabled(true);
 
     pollTimer_.setObjectName(QStringLiteral("pollTimer"));
-    connect(&pollTimer_, &QTimer::timeout, this, [this] { cycle_.PollInfo(); });
+    // Queued: Qt fires no timer again until its activation returns, and a box the poll opens
+    // waits for the user; the next polls must not wait with it.
+    connect(
+        &pollTimer_, &QTimer::timeout, this, [this] { cycle_.PollAndDownload(); },
+        Qt::QueuedConnection);
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -110,7 +114,7 @@ void CMainFrame::StartUpdateCycle() {
     // The service always dictates a positive period; a zero one would poll without a pause.
     if (data_.poll_period > 0)
         pollTimer_.start(data_.poll_period);
-    cycle_.PollInfo();
+    cycle_.PollAndDownload();
 }
 
 QAction* CMainFrame::AddCommand(QMenu* menu, const QString& text, int id,
@@ -224,7 +228,14 @@ void CMainFrame::ShowNotice(int newMessages, int newAds) {
 
 void CMainFrame::ShowDownloadNotice(TransferProgress& progress) {
     downloadNotice_ = std::make_unique<CDownloadingDlg>(progress, this);
-    downloadNotice_->ShowCentred(WorkArea(this));
+    ShowDownloadNoticeIfActive();
+}
+
+void CMainFrame::ShowDownloadNoticeIfActive() {
+    // A download that news started while the user works elsewhere stays in the status bar; the
+    // notice, above every window, comes only to the window in front.
+    if (downloadNotice_ && !downloadNotice_->isVisible() && isActiveWindow())
+        downloadNotice_->ShowCentred(WorkArea(this));
 }
 
 void CMainFrame::HideDownloadNotice() {
@@ -244,7 +255,7 @@ void CMainFrame::ShowServiceReachable(bool reachable) {
 void CMainFrame::AnnounceFilterMatches(const FilterMatchNews& news) {
     const QString headline = FilterAlertHeadline(news.count);
     const QStringList routes = RouteLines(news);
-    if (trayAvailable_) {
+    if (trayAvailable_ && TrayHostShowsMessages()) {
         tray_->ShowMessage(headline, routes.join(QLatin1Char('\n')));
         return;
     }
@@ -283,6 +294,7 @@ void CMainFrame::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange) {
         cycle_.CheckForUpdate();
+        ShowDownloadNoticeIfActive();
     } else if (event->type() == QEvent::WindowStateChange && isMinimized() && trayAvailable_) {
         // Minimising hides into the tray; the window comes back in its normal state.
         QTimer::singleShot(0, this, [this] {

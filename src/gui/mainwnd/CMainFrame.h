@@ -82,13 +82,14 @@ public:
 
     // The new-items notice in the corner of the work area.
     void ShowNotice(int newMessages, int newAds) override;
-    // The download notice, with its progress and "Anuluj", while a download runs.
+    // The download notice, with its progress and "Anuluj", while a download runs and the window
+    // is in front.
     void ShowDownloadNotice(TransferProgress& progress) override;
     void HideDownloadNotice() override;
     void RefreshList() override;
     void ShowServiceReachable(bool reachable) override;
-    // In a desktop notification whose click shows the new matching ads; without a tray, in the
-    // status bar.
+    // In a desktop notification whose click shows the new matching ads; without a tray, or a
+    // tray whose messages reach nobody, in the status bar.
     void AnnounceFilterMatches(const FilterMatchNews& news) override;
 
     // Loads the banner page once; nothing without a banner pane.
@@ -159,6 +160,7 @@ private:
     void EditTempFilter(ViewMode mode);
     // The ad dialog in add mode for a vehicle (P) or a cargo (L) ad.
     void OpenNewAd(char pl);
+    void ShowDownloadNoticeIfActive();
 
     AppData& data_;
     Services services_;

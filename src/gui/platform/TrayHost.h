@@ -7,4 +7,9 @@ namespace kgl {
 // single activation; the older XEmbed trays report double-clicks.
 bool TrayHostReportsDoubleClicks();
 
+// Whether a message of the tray icon reaches the user. The XEmbed icon draws its own balloon; the
+// StatusNotifierItem icon hands it to the desktop's notification service, and where the session
+// bus has none, the message goes nowhere.
+bool TrayHostShowsMessages();
+
 }  // namespace kgl

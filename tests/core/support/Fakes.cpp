@@ -15,12 +15,12 @@ TransferResult FakeTransport::DownloadToFile(const std::string& url,
     std::optional<std::string> body = downloads.front();
     downloads.pop_front();
     if (!body)
-        return {"18: Połączenie zostało przerwane przed końcem odpowiedzi serwera"};
+        return {"Połączenie zostało przerwane przed końcem odpowiedzi serwera (18)"};
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << *body;
     progress.received = body->size();
     if (!out)
-        return {"23: Nie można zapisać pobranych danych na dysku"};
+        return {"Nie można zapisać pobranych danych na dysku (23)"};
     return {};
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/app/AccountServices.h"
@@ -49,6 +50,18 @@ public:
 
     std::vector<ShownMessage> shown;
     std::deque<bool> answers;
+};
+
+// A box that stays open while the program goes on: `whileOpen` runs under the next box shown.
+class NestingPrompter : public RecordingPrompter {
+public:
+    void ShowMessage(const std::string& text, const std::string& caption,
+                     MessageIcon icon) override {
+        RecordingPrompter::ShowMessage(text, caption, icon);
+        if (const auto once = std::exchange(whileOpen, nullptr))
+            once();
+    }
+    std::function<void()> whileOpen;
 };
 
 class RecordingStatus : public StatusSink {
@@ -116,11 +129,11 @@ public:
 // service) and records what was asked.
 class FakeTransport : public Transport {
 public:
-    static constexpr const char* kUnreachable = "7: Nie można połączyć się z serwerem";
+    static constexpr const char* kUnreachable = "Nie można połączyć się z serwerem (7)";
     // The box the session shows when this transport fails a request.
     static constexpr const char* kUnreachableBox =
-        "Nie można było nawiązać połączenia internetowego!\r\n\r\n7: Nie można połączyć się z "
-        "serwerem";
+        "Nie można było nawiązać połączenia internetowego!\r\n\r\nNie można połączyć się z "
+        "serwerem (7)";
 
     TransferResult RequestToBuffer(std::string& reply, std::size_t bufferSize,
                                    const std::string& baseAddress,
