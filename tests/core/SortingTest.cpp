@@ -238,6 +238,23 @@ TEST_F(SortAdsClicks, OwnAdsLastThenFirst) {
     EXPECT_EQ(Click(7).front(), 1);
 }
 
+TEST_F(SortAdsClicks, LastSortNamesTheColumnAndTheWayItWent) {
+    const auto last = [&] {
+        const SortIndicator sorted = LastSort(app.sort);
+        return std::pair{sorted.column, sorted.ascending};
+    };
+    Click(0);  // start-up: latest first
+    EXPECT_EQ(last(), std::pair(0, false));
+    Click(1);
+    EXPECT_EQ(last(), std::pair(1, true));
+    Click(1);
+    EXPECT_EQ(last(), std::pair(1, false));
+    Click(4);
+    EXPECT_EQ(last(), std::pair(4, true));
+    Click(1);  // back to a column: the way it was left
+    EXPECT_EQ(last(), std::pair(1, false));
+}
+
 TEST(SortAds, EmptyStoreStillFlipsAndUnknownColumnIsIgnored) {
     AppData app;
     SortAds(app.ads, app.sort, app.login, 0);

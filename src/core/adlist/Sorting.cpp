@@ -192,6 +192,12 @@ bool Sort(AdStore& store, int type, bool ascending, std::string_view login) {
     return true;
 }
 
+SortIndicator LastSort(const SortState& sort) {
+    const int column = sort.last_column;
+    const bool known = column >= 0 && column < static_cast<int>(sort.descending.size());
+    return {column, !known || sort.descending[static_cast<std::size_t>(column)] == 0};
+}
+
 void SortAds(AdStore& ads, SortState& sort, std::string_view login, int column) {
     if (column < 0 || column >= static_cast<int>(sort.descending.size()))
         return;

@@ -24,6 +24,14 @@ void QuickSort(std::span<int> order, std::span<const ADV> ads, int lo, int hi, i
 // is left for the index and the sort keys, the store then stays as it was).
 bool Sort(AdStore& store, int type, bool ascending, std::string_view login);
 
+// The column the store was last sorted by and the direction that sort took, for the list
+// header's arrow.
+struct SortIndicator {
+    int column;
+    bool ascending;
+};
+[[nodiscard]] SortIndicator LastSort(const SortState& sort);
+
 // A click on a list column (and start-up's sort by column 0): a repeated click on the same
 // column flips its direction, then the store is sorted. The caller rebuilds the list.
 void SortAds(AdStore& ads, SortState& sort, std::string_view login, int column);

@@ -79,9 +79,10 @@ void CKargolekView::SetUpColumns() {
     header->setStretchLastSection(false);
     header->setHighlightSections(false);
     header->setSectionsClickable(true);
-    // The store is sorted by the core; an arrow of Qt's own would claim an order it never made.
-    header->setSortIndicatorShown(false);
+    // The store is sorted by the core; the arrow shows the core's last sort (ShowSortIndicator),
+    // never an order of Qt's own.
     setSortingEnabled(false);
+    header->setSortIndicatorShown(true);
     // The laid-out widths grow with the font, all by the same factor; a column of known texts
     // grows further when one of them would still be cut.
     const FontUnits units(*this);
@@ -98,6 +99,7 @@ void CKargolekView::SetUpColumns() {
     for (int column = 0; column < kAdColumnCount; ++column)
         setColumnWidth(column, widths[std::size_t(column)]);
     connect(header, &QHeaderView::sectionClicked, this, &CKargolekView::OnColumnClick);
+    ShowSortIndicator();
 
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(qMax(18, fontMetrics().height() + 4));
@@ -136,8 +138,15 @@ int CKargolekView::ShowAds(int mode, int page) {
     for (int storeIndex : shown.rows)
         AppendRow(storeIndex);
     setUpdatesEnabled(true);
+    ShowSortIndicator();
     Q_EMIT PageInfoChanged(QString::fromStdString(shown.label));
     return 0;
+}
+
+void CKargolekView::ShowSortIndicator() {
+    const SortIndicator sorted = LastSort(app_.sort);
+    horizontalHeader()->setSortIndicator(
+        sorted.column, sorted.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 void CKargolekView::RefreshList() {
@@ -174,6 +183,16 @@ void CKargolekView::PreviousPage() {
 
 void CKargolekView::NextPage() {
     if (kgl::NextPage(state_))
+        ShowAds(-1, -1);
+}
+
+void CKargolekView::FirstPage() {
+    if (kgl::FirstPage(state_))
+        ShowAds(-1, -1);
+}
+
+void CKargolekView::LastPage() {
+    if (kgl::LastPage(state_))
         ShowAds(-1, -1);
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -182,8 +183,13 @@ void CMainFrame::BuildClientArea() {
     addToolBar(Qt::TopToolBarArea, pagingBar_);
     actions_.insert(kPagePrev, pagingBar_->actionPagePrev());
     actions_.insert(kPageNext, pagingBar_->actionPageNext());
+    actions_.insert(kPageFirst, pagingBar_->actionPageFirst());
+    actions_.insert(kPageLast, pagingBar_->actionPageLast());
     connect(pagingBar_->actionPagePrev(), &QAction::triggered, this, &CMainFrame::OnPagePrev);
     connect(pagingBar_->actionPageNext(), &QAction::triggered, this, &CMainFrame::OnPageNext);
+    connect(pagingBar_->actionPageFirst(), &QAction::triggered, this, &CMainFrame::OnPageFirst);
+    connect(pagingBar_->actionPageLast(), &QAction::triggered, this, &CMainFrame::OnPageLast);
+    pagingBar_->SetTabTarget(listView_);
     connect(listView_, &CKargolekView::PageInfoChanged, pagingBar_, &PagingBar::SetPageInfo);
     connect(pagingBar_, &PagingBar::searchTextChanged, listView_, &CKargolekView::SetSearchText);
 }
@@ -391,6 +397,14 @@ void CMainFrame::OnPagePrev() {
 
 void CMainFrame::OnPageNext() {
     listView_->NextPage();
+}
+
+void CMainFrame::OnPageFirst() {
+    listView_->FirstPage();
+}
+
+void CMainFrame::OnPageLast() {
+    listView_->LastPage();
 }
 
 void CMainFrame::OnViewMatchingFilters() {

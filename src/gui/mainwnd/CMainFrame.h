@@ -56,6 +56,8 @@ public:
         kTrayClose = 32805,
         kPagePrev = 32820,
         kPageNext = 32821,
+        kPageFirst = 32838,
+        kPageLast = 32839,
     };
 
     // `account` serves the settings dialog.
@@ -132,6 +134,8 @@ public Q_SLOTS:
     void OnFilterAlertClicked();
     void OnPagePrev();
     void OnPageNext();
+    void OnPageFirst();
+    void OnPageLast();
 
 protected:
     void changeEvent(QEvent* event) override;
