@@ -195,7 +195,6 @@ private Q_SLOTS:
         QVERIFY(f.view->showGrid());
         QCOMPARE(f.view->selectionBehavior(), QAbstractItemView::SelectRows);
         QCOMPARE(f.view->selectionMode(), QAbstractItemView::ExtendedSelection);
-        QVERIFY(f.view->horizontalHeader()->isSortIndicatorShown());
         QCOMPARE(f.view->rowCount(), 0);  // no rows before the first rebuild
     }
 
@@ -307,8 +306,14 @@ private Q_SLOTS:
         QCOMPARE(f.view->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
         f.ClickHeader(4);
         f.ClickHeader(1);  // back to "TON": the way it was left
+        QVERIFY(f.view->horizontalHeader()->isSortIndicatorShown());
         QCOMPARE(f.view->horizontalHeader()->sortIndicatorSection(), 1);
         QCOMPARE(f.view->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+
+        // A downloaded ad goes to the end, out of that order: no arrow claims it any more.
+        f.app.ads.Merge(MakeAd(61, 'L', "obcy", 99));
+        f.view->RefreshList();
+        QVERIFY(!f.view->horizontalHeader()->isSortIndicatorShown());
     }
 
     // --- Row actions ---

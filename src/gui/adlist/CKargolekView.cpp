@@ -82,7 +82,6 @@ void CKargolekView::SetUpColumns() {
     // The store is sorted by the core; the arrow shows the core's last sort (ShowSortIndicator),
     // never an order of Qt's own.
     setSortingEnabled(false);
-    header->setSortIndicatorShown(true);
     // The laid-out widths grow with the font, all by the same factor; a column of known texts
     // grows further when one of them would still be cut.
     const FontUnits units(*this);
@@ -144,9 +143,12 @@ int CKargolekView::ShowAds(int mode, int page) {
 }
 
 void CKargolekView::ShowSortIndicator() {
-    const SortIndicator sorted = LastSort(app_.sort);
-    horizontalHeader()->setSortIndicator(
-        sorted.column, sorted.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    QHeaderView* header = horizontalHeader();
+    const std::optional<SortIndicator> sorted = ShownSort(app_.ads, app_.sort, app_.login);
+    header->setSortIndicatorShown(sorted.has_value());
+    if (sorted)
+        header->setSortIndicator(sorted->column,
+                                 sorted->ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 void CKargolekView::RefreshList() {

@@ -70,7 +70,8 @@ private:
     void AppendRow(int storeIndex);
     void SetRowImage(int row, int image);
     void OnColumnClick(int column);
-    // The header's arrow on the column of the last sort, pointing its way.
+    // The header's arrow on the column of the last sort, pointing its way, while the rows
+    // follow it.
     void ShowSortIndicator();
     void RunAdDialog(const ADV& ad, bool editable);
     // Rows selected, lowest first.
