@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"MatchingMyFilters",
                  {"--mode", "7"},
                  "Pasujące do \"Moich filtrów\" (1 ogłoszenie, strona 1/1)\n" + kRow101},
-        ListCase{"MyAds", {"--mode", "8"}, "Moje ogłoszenia (1 ogłoszenie, strona 1/1)\n" + kRow101},
+        ListCase{
+            "MyAds", {"--mode", "8"}, "Moje ogłoszenia (1 ogłoszenie, strona 1/1)\n" + kRow101},
         ListCase{"NothingMatches", {"--mode", "4"}, "Nowe pojazdy (0 ogłoszeń, strona 1/1)\n"},
         // A page past the last one shows the first.
         ListCase{"PagePastTheEnd",
@@ -70,19 +71,20 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--sort", "1", "--sort", "1"},
                  "Wszystkie ogłoszenia (3 ogłoszenia, strona 1/1)\n" + kRow101 + kRow104 + kRow102},
         // The quick search narrows the mode: no Polish letters needed, any case, every word.
-        ListCase{
-            "FindNarrowsTheMode",
-            {"--find", "LODZ berlin"},
-            "Wszystkie ogłoszenia, szukane: \"LODZ berlin\" (1 ogłoszenie, strona 1/1)\n" + kRow101},
+        ListCase{"FindNarrowsTheMode",
+                 {"--find", "LODZ berlin"},
+                 "Wszystkie ogłoszenia, szukane: \"LODZ berlin\" (1 ogłoszenie, strona 1/1)\n" +
+                     kRow101},
         ListCase{"FindInRemarksWithinAMode",
                  {"--mode", "6", "--find", "pilne"},
                  "Nowe ogłoszenia, szukane: \"pilne\" (1 ogłoszenie, strona 1/1)\n" + kRow101},
         ListCase{"FindNothing",
                  {"--find", "Madryt"},
                  "Wszystkie ogłoszenia, szukane: \"Madryt\" (0 ogłoszeń, strona 1/1)\n"},
-        ListCase{"FindOnlySpacesListsTheMode",
-                 {"--find", "  "},
-                 "Wszystkie ogłoszenia (3 ogłoszenia, strona 1/1)\n" + kRow104 + kRow102 + kRow101}),
+        ListCase{
+            "FindOnlySpacesListsTheMode",
+            {"--find", "  "},
+            "Wszystkie ogłoszenia (3 ogłoszenia, strona 1/1)\n" + kRow104 + kRow102 + kRow101}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CliTest, ShowPrintsEveryFieldInStoredOrder) {
