@@ -134,8 +134,8 @@ private Q_SLOTS:
         QTEST(seen.textReadOnly, "bodyReadOnly");
         QCOMPARE(seen.sendVisible, form != MessageForm::View);
         // Reading has nothing to cancel.
-        QCOMPARE(seen.cancelText, form == MessageForm::View ? QStringLiteral("Zamknij")
-                                                            : QStringLiteral("Anuluj"));
+        QCOMPARE(seen.cancelText,
+                 form == MessageForm::View ? QStringLiteral("Zamknij") : QStringLiteral("Anuluj"));
         QCOMPARE(seen.recipient, recipient);
         QCOMPARE(seen.topic, topic);
         QCOMPARE(seen.text, QString(text).replace("\r\n", "\n"));
