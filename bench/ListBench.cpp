@@ -48,6 +48,16 @@ void BM_FilterMatchNews(benchmark::State& state) {
 }
 BENCHMARK(BM_FilterMatchNews)->Unit(benchmark::kMillisecond);
 
+// The header's arrow, asked on every rebuild: does the store still follow the start-up sort?
+void BM_ShownSort(benchmark::State& state) {
+    const AppData& app = LoadedApp();
+    for (auto _ : state) {
+        const auto shown = ShownSort(app.ads, app.sort, app.login);
+        benchmark::DoNotOptimize(shown);
+    }
+}
+BENCHMARK(BM_ShownSort)->Unit(benchmark::kMillisecond);
+
 // Floor: a bare loop that compares every ad's date_to with today.
 void BM_ShowAdsFloor(benchmark::State& state) {
     const AppData& app = LoadedApp();

@@ -15,6 +15,7 @@ std::vector<Pairing> SuitePairings() {
     }
     pairings.push_back(
         {"filter alert after a download", "BM_FilterMatchNews", "BM_ShowAdsFloor", 0, 0});
+    pairings.push_back({"sort arrow on a rebuild", "BM_ShownSort", "BM_ShowAdsFloor", 10, 10});
     for (const char* typed : {"0", "1", "2"}) {
         pairings.push_back({std::string("quick search, keystroke ") + typed,
                             std::string("BM_QuickSearch/") + typed, "BM_ShowAdsFloor", 5, 10});

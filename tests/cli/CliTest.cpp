@@ -46,43 +46,45 @@ INSTANTIATE_TEST_SUITE_P(
         // Start-up sorts by validity, latest first; the ad expired yesterday is not listed.
         ListCase{"AllAdsAfterStartUp",
                  {},
-                 "Wszystkie ogłoszenia (3 ogłoszeń, strona 1/1)\n" + kRow104 + kRow102 + kRow101},
+                 "Wszystkie ogłoszenia (3 ogłoszenia, strona 1/1)\n" + kRow104 + kRow102 + kRow101},
         ListCase{"NewAds",
                  {"--mode", "6"},
-                 "Nowe ogłoszenia (2 ogłoszeń, strona 1/1)\n" + kRow104 + kRow101},
+                 "Nowe ogłoszenia (2 ogłoszenia, strona 1/1)\n" + kRow104 + kRow101},
         ListCase{"MatchingMyFilters",
                  {"--mode", "7"},
-                 "Pasujące do \"Moich filtrów\" (1 ogłoszeń, strona 1/1)\n" + kRow101},
-        ListCase{"MyAds", {"--mode", "8"}, "Moje ogłoszenia (1 ogłoszeń, strona 1/1)\n" + kRow101},
+                 "Pasujące do \"Moich filtrów\" (1 ogłoszenie, strona 1/1)\n" + kRow101},
+        ListCase{
+            "MyAds", {"--mode", "8"}, "Moje ogłoszenia (1 ogłoszenie, strona 1/1)\n" + kRow101},
         ListCase{"NothingMatches", {"--mode", "4"}, "Nowe pojazdy (0 ogłoszeń, strona 1/1)\n"},
         // A page past the last one shows the first.
         ListCase{"PagePastTheEnd",
                  {"--page", "3"},
-                 "Wszystkie ogłoszenia (3 ogłoszeń, strona 1/1)\n" + kRow104 + kRow102 + kRow101},
+                 "Wszystkie ogłoszenia (3 ogłoszenia, strona 1/1)\n" + kRow104 + kRow102 + kRow101},
         // A click on "TON" sorts ascending; a click on "Ważne do" right after start-up too.
         ListCase{"SortByTons",
                  {"--sort", "1"},
-                 "Wszystkie ogłoszenia (3 ogłoszeń, strona 1/1)\n" + kRow102 + kRow104 + kRow101},
+                 "Wszystkie ogłoszenia (3 ogłoszenia, strona 1/1)\n" + kRow102 + kRow104 + kRow101},
         ListCase{"SortByValidityOnce",
                  {"--sort", "0"},
-                 "Wszystkie ogłoszenia (3 ogłoszeń, strona 1/1)\n" + kRow101 + kRow102 + kRow104},
+                 "Wszystkie ogłoszenia (3 ogłoszenia, strona 1/1)\n" + kRow101 + kRow102 + kRow104},
         ListCase{"SortByTonsTwice",
                  {"--sort", "1", "--sort", "1"},
-                 "Wszystkie ogłoszenia (3 ogłoszeń, strona 1/1)\n" + kRow101 + kRow104 + kRow102},
+                 "Wszystkie ogłoszenia (3 ogłoszenia, strona 1/1)\n" + kRow101 + kRow104 + kRow102},
         // The quick search narrows the mode: no Polish letters needed, any case, every word.
-        ListCase{
-            "FindNarrowsTheMode",
-            {"--find", "LODZ berlin"},
-            "Wszystkie ogłoszenia, szukane: \"LODZ berlin\" (1 ogłoszeń, strona 1/1)\n" + kRow101},
+        ListCase{"FindNarrowsTheMode",
+                 {"--find", "LODZ berlin"},
+                 "Wszystkie ogłoszenia, szukane: \"LODZ berlin\" (1 ogłoszenie, strona 1/1)\n" +
+                     kRow101},
         ListCase{"FindInRemarksWithinAMode",
                  {"--mode", "6", "--find", "pilne"},
-                 "Nowe ogłoszenia, szukane: \"pilne\" (1 ogłoszeń, strona 1/1)\n" + kRow101},
+                 "Nowe ogłoszenia, szukane: \"pilne\" (1 ogłoszenie, strona 1/1)\n" + kRow101},
         ListCase{"FindNothing",
                  {"--find", "Madryt"},
                  "Wszystkie ogłoszenia, szukane: \"Madryt\" (0 ogłoszeń, strona 1/1)\n"},
-        ListCase{"FindOnlySpacesListsTheMode",
-                 {"--find", "  "},
-                 "Wszystkie ogłoszenia (3 ogłoszeń, strona 1/1)\n" + kRow104 + kRow102 + kRow101}),
+        ListCase{
+            "FindOnlySpacesListsTheMode",
+            {"--find", "  "},
+            "Wszystkie ogłoszenia (3 ogłoszenia, strona 1/1)\n" + kRow104 + kRow102 + kRow101}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The view, sorted and narrowed as the options say, as the window's export writes it.

@@ -8,17 +8,20 @@
 namespace kgl {
 namespace {
 
-std::time_t Local(int year, int month, int day, int hour = 0) {
+std::time_t Local(int year, int month, int day, int hour = 0, int minute = 0) {
     std::tm parts{};
     parts.tm_year = year - 1900;
     parts.tm_mon = month - 1;
     parts.tm_mday = day;
     parts.tm_hour = hour;
+    parts.tm_min = minute;
     parts.tm_isdst = -1;
     return std::mktime(&parts);
 }
 
 const std::string kBase = "http://127.0.0.1:8080/kargolek/";
+// The moment of sending: the day the known ad starts.
+const std::time_t kNow = Local(2026, 12, 16, 12, 30);
 
 // A cargo ad with Polish letters (Windows-1250 bytes), a "+" in type and comment, and CR LF.
 AdForm KnownAd() {
@@ -73,7 +76,7 @@ TEST(AdSubmitTest, SendsOnceAndTellsARejectedNewAdOrChange) {
             fakes.transport.replies.push_back(*c.reply);
         AdForm form = KnownAd();
         form.id = c.id;
-        EXPECT_EQ(SubmitAd(form, fakes.SignedIn("jan&co", "p@ss w")), c.result);
+        EXPECT_EQ(SubmitAd(form, kNow, fakes.SignedIn("jan&co", "p@ss w")), c.result);
         EXPECT_EQ(fakes.transport.requests,
                   std::vector<std::string>{kBase + BuildAddQuery(form, "jan&co", "p@ss w")});
         std::vector<std::string> told;
@@ -83,28 +86,18 @@ TEST(AdSubmitTest, SendsOnceAndTellsARejectedNewAdOrChange) {
     }
 }
 
-TEST(AdSubmitTest, BadValidityIsRefusedWithItsMessage) {
-    struct Case {
-        std::time_t end;
-        const char* text;
-    };
-    const std::time_t start = Local(2026, 12, 16, 12);
-    const Case cases[] = {
-        {Local(2026, 12, 15, 12), kEndBeforeStartText},
-        {Local(2028, 12, 18, 12), kTooLongValidityText},
-    };
-    for (const Case& c : cases) {
-        test::FakePlatform fakes;
-        AdForm form = KnownAd();
-        form.date_from = start;
-        form.date_to = c.end;
-        EXPECT_EQ(SubmitAd(form, fakes.SignedIn("jan", "pw")), SendResult::Refused);
-        EXPECT_TRUE(fakes.transport.requests.empty());
-        ASSERT_EQ(fakes.prompter.shown.size(), 1u);
-        EXPECT_EQ(fakes.prompter.shown[0].text, c.text);
-        EXPECT_EQ(fakes.prompter.shown[0].caption, "Błąd w informacjach");
-        EXPECT_EQ(fakes.prompter.shown[0].icon, MessageIcon::Information);
-    }
+TEST(AdSubmitTest, EveryProblemIsToldInOneBoxAndNothingIsSent) {
+    test::FakePlatform fakes;
+    AdForm form = KnownAd();
+    form.date_to = Local(2026, 12, 15, 12);
+    form.city_to = " ";
+    EXPECT_EQ(SubmitAd(form, kNow, fakes.SignedIn("jan", "pw")), SendResult::Refused);
+    EXPECT_TRUE(fakes.transport.requests.empty());
+    ASSERT_EQ(fakes.prompter.shown.size(), 1u);
+    EXPECT_EQ(fakes.prompter.shown[0].text,
+              std::string(kEndBeforeStartText) + "\r\n" + kEndInPastText + "\r\n" + kNoCityToText);
+    EXPECT_EQ(fakes.prompter.shown[0].caption, "Błąd w informacjach");
+    EXPECT_EQ(fakes.prompter.shown[0].icon, MessageIcon::Information);
 }
 
 TEST(AdSubmitTest, RequestsBeyondTheUrlLimitAreRefusedWhole) {
@@ -117,7 +110,7 @@ TEST(AdSubmitTest, RequestsBeyondTheUrlLimitAreRefusedWhole) {
     EXPECT_FALSE(FitsRequestUrl(kBase, BuildAddQuery(form, "jan", "pw")));
 
     test::FakePlatform fakes;
-    EXPECT_EQ(SubmitAd(form, fakes.SignedIn("jan", "pw")), SendResult::Refused);
+    EXPECT_EQ(SubmitAd(form, kNow, fakes.SignedIn("jan", "pw")), SendResult::Refused);
     EXPECT_TRUE(fakes.transport.requests.empty());
     ASSERT_EQ(fakes.prompter.shown.size(), 1u);
     EXPECT_EQ(fakes.prompter.shown[0].text, kAdTooLargeText);

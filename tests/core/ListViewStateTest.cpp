@@ -63,10 +63,23 @@ TEST_F(ListViewStateTest, PagingThroughSixtyAds) {
     EXPECT_EQ(Refresh().label, "Wszystkie ogłoszenia (60 ogłoszeń, strona 2/3)");
 }
 
+TEST_F(ListViewStateTest, FirstAndLastPageJumpAndSayWhenTheyCannot) {
+    Fill(60);
+    ShowAds(view, ListInputsOf(app), 3, 0, kToday);
+    EXPECT_FALSE(FirstPage(view));
+    ASSERT_TRUE(LastPage(view));
+    EXPECT_EQ(Refresh().label, "Wszystkie ogłoszenia (60 ogłoszeń, strona 3/3)");
+    EXPECT_FALSE(LastPage(view));
+    ASSERT_TRUE(FirstPage(view));
+    EXPECT_EQ(Refresh().label, "Wszystkie ogłoszenia (60 ogłoszeń, strona 1/3)");
+}
+
 TEST_F(ListViewStateTest, NoAdsNoPaging) {
     AdPage page = Refresh();
     EXPECT_FALSE(NextPage(view));
     EXPECT_FALSE(PreviousPage(view));
+    EXPECT_FALSE(FirstPage(view));
+    EXPECT_FALSE(LastPage(view));
     EXPECT_EQ(page.label, "Wszystkie ogłoszenia (0 ogłoszeń, strona 1/1)");
 }
 

@@ -27,8 +27,38 @@ TEST(BuildMessageQueryTest, EscapesEveryValueAndKeepsTheBodysCrLf) {
               "&text=Dzie%f1%20dobry%0d%0aZ%3d1&reciver=firma%20ab");
 }
 
+TEST(CheckMessageTest, RecipientAndBodyMustHoldSomething) {
+    struct Case {
+        MessageFields message;
+        std::vector<MessageField> fields;
+    };
+    const Case cases[] = {
+        {{"t", "tekst", "ola"}, {}},
+        {{"", "tekst", "ola"}, {}},  // a topic may stay empty
+        {{"t", "", "ola"}, {MessageField::Text}},
+        {{"t", " \r\n\t", "ola"}, {MessageField::Text}},
+        {{"t", "tekst", ""}, {MessageField::Recipient}},
+        {{"t", "tekst", "  "}, {MessageField::Recipient}},
+        {{"", "", ""}, {MessageField::Recipient, MessageField::Text}},
+    };
+    for (const Case& c : cases) {
+        std::vector<MessageField> fields;
+        for (const MessageProblem& problem : CheckMessage(c.message))
+            fields.push_back(problem.field);
+        EXPECT_EQ(fields, c.fields) << c.message.text << "|" << c.message.recipient;
+    }
+}
+
+TEST(SubmitMessageTest, AnEmptyMessageIsRefusedUnsentWithEveryMissingField) {
+    test::FakePlatform fake;
+    EXPECT_EQ(SubmitMessage({"t", "", " "}, fake.SignedIn("jan", "pw")), SendResult::Refused);
+    EXPECT_TRUE(fake.transport.requests.empty());
+    ASSERT_EQ(fake.prompter.shown.size(), 1u);
+    EXPECT_EQ(fake.prompter.shown[0].text, std::string(kNoRecipientText) + "\r\n" + kNoMessageText);
+}
+
 TEST(SubmitMessageTest, SendsOneRequestAndTellsARejection) {
-    for (const char* reply : {"OK\n", "ERROR\n"}) {
+    for (const char* reply : {"OK\n", "WRONG_PW\n"}) {
         test::FakePlatform fake;
         fake.transport.replies.push_back(reply);
         const bool taken = reply == std::string("OK\n");
@@ -45,6 +75,15 @@ TEST(SubmitMessageTest, SendsOneRequestAndTellsARejection) {
             EXPECT_EQ(fake.prompter.shown[0].text, kMessageNotSentText);
         }
     }
+}
+
+TEST(SubmitMessageTest, AnErrorReplyMeansTheRecipientIsUnknown) {
+    test::FakePlatform fake;
+    fake.transport.replies.push_back("ERROR\n");
+    EXPECT_EQ(SubmitMessage({"t", "tekst", "nikt-taki"}, fake.SignedIn("jan", "pw")),
+              SendResult::Rejected);
+    ASSERT_EQ(fake.prompter.shown.size(), 1u);
+    EXPECT_EQ(fake.prompter.shown[0].text, kUnknownRecipientText);
 }
 
 TEST(SubmitMessageTest, RefusesAMessageLongerThanOneRequestInsteadOfCuttingIt) {

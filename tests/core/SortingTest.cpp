@@ -238,6 +238,39 @@ TEST_F(SortAdsClicks, OwnAdsLastThenFirst) {
     EXPECT_EQ(Click(7).front(), 1);
 }
 
+TEST_F(SortAdsClicks, LastSortNamesTheColumnAndTheWayItWent) {
+    const auto last = [&] {
+        const SortIndicator sorted = LastSort(app.sort);
+        return std::pair{sorted.column, sorted.ascending};
+    };
+    Click(0);  // start-up: latest first
+    EXPECT_EQ(last(), std::pair(0, false));
+    Click(1);
+    EXPECT_EQ(last(), std::pair(1, true));
+    Click(1);
+    EXPECT_EQ(last(), std::pair(1, false));
+    Click(4);
+    EXPECT_EQ(last(), std::pair(4, true));
+    Click(1);  // back to a column: the way it was left
+    EXPECT_EQ(last(), std::pair(1, false));
+}
+
+TEST_F(SortAdsClicks, TheArrowStaysWhileTheStoreFollowsTheSort) {
+    Click(1);  // tons 9, 10, 24
+    ASSERT_TRUE(ShownSort(app.ads, app.sort, app.login).has_value());
+    EXPECT_EQ(ShownSort(app.ads, app.sort, app.login)->column, 1);
+    app.ads.MarkRead(0);
+    app.ads.RemoveAt(1);  // opening and deleting keep the order
+    EXPECT_TRUE(ShownSort(app.ads, app.sort, app.login).has_value());
+    AddAd(app.ads, {.id = 4, .tons = 30});  // a download appends in order by chance
+    EXPECT_TRUE(ShownSort(app.ads, app.sort, app.login).has_value());
+    AddAd(app.ads, {.id = 5, .tons = 1});  // and out of order
+    EXPECT_FALSE(ShownSort(app.ads, app.sort, app.login).has_value());
+    Click(1);
+    EXPECT_TRUE(ShownSort(app.ads, app.sort, app.login).has_value());
+    EXPECT_FALSE(ShownSort(app.ads, app.sort, app.login)->ascending);
+}
+
 TEST(SortAds, EmptyStoreStillFlipsAndUnknownColumnIsIgnored) {
     AppData app;
     SortAds(app.ads, app.sort, app.login, 0);

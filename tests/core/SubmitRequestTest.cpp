@@ -26,6 +26,16 @@ TEST(IsServiceRefusalTest, ErrorWordsAnywhereRefuseEverythingElseIsTaken) {
         EXPECT_EQ(IsServiceRefusal(c.reply), c.refused) << c.reply;
 }
 
+TEST(RefusalNoticeTest, ErrorHasItsOwnBoxWhereTheScriptGivesOne) {
+    SubmitNotices withError = kNotices;
+    withError.error = Notice{"nie ma adresata", "", MessageIcon::Information};
+    EXPECT_STREQ(RefusalNotice("ERROR\n", kNotices).text, "odrzucone");
+    EXPECT_STREQ(RefusalNotice("ERROR\n", withError).text, "nie ma adresata");
+    EXPECT_STREQ(RefusalNotice("OK\nERROR\n", withError).text, "nie ma adresata");
+    EXPECT_STREQ(RefusalNotice("WRONG_PW\n", withError).text, "odrzucone");
+    EXPECT_STREQ(RefusalNotice("BLOCKED\n", withError).text, "odrzucone");
+}
+
 TEST(SubmitRequestTest, OnlyAReplyWithoutAnErrorWordIsSent) {
     struct Case {
         std::optional<std::string> reply;  // none: the service cannot be reached

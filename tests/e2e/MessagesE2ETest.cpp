@@ -186,7 +186,7 @@ TEST_F(MessagesE2ETest, WhatTheServiceRefusesIsToldAndNotTakenForDone) {
     ServiceSession wrongPassword = demo.SessionAs("demo", "zle", demo.prompter);
     EXPECT_EQ(SaveCompanyProfile(CompanyProfile{}, wrongPassword), SendResult::Rejected);
     ASSERT_EQ(demo.prompter.shown.size(), 2u);
-    EXPECT_EQ(demo.prompter.shown[0].text, kMessageNotSentText);
+    EXPECT_EQ(demo.prompter.shown[0].text, kUnknownRecipientText);
     EXPECT_EQ(demo.prompter.shown[1].text, kCompanyNotSavedText);
 }
 

@@ -1,7 +1,10 @@
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -317,12 +320,13 @@ private Q_SLOTS:
         QCOMPARE(c.dateFrom->text(), QStringLiteral("2026-12-16"));
         QCOMPARE(Selected(c.stateFrom), QStringLiteral("śląskie"));
         c.cityFrom->setText(QStringLiteral("Gdańsk"));
+        c.cityTo->setText(QStringLiteral("Berlin"));
         c.comment->setPlainText(QStringLiteral("dwie\nlinie"));
         QTest::keyClick(c.cityFrom, Qt::Key_Return);  // Enter sends
         QCOMPARE(f.Sent(),
                  Base() + "add.php?login=jan&password=tajne%26haslo&pl=P&date_from=" + kNow +
                      "&date_to=" + kNow +
-                     "&country_from=Polska&country_to=Polska&city_from=Gda%f1sk&city_to="
+                     "&country_from=Polska&country_to=Polska&city_from=Gda%f1sk&city_to=Berlin"
                      "&type=Plandeka&length=&capacity=&tons=&body=Firanka&adr=NIE&prize="
                      "&comment=dwie%0d%0alinie&state_from=%9cl%b9skie&state_to=%9cl%b9skie&id=0");
         QVERIFY(!dialog->isVisible());
@@ -374,6 +378,7 @@ private Q_SLOTS:
         auto dialog =
             f.Make(AdDialogMode(mode), 'L', mode == int(AdDialogMode::Edit) ? &ad : nullptr);
         const auto& c = dialog->Controls();
+        c.cityFrom->setText(QStringLiteral("Opole"));
         c.cityTo->setText(QStringLiteral("Wiedeń"));
         c.comment->setPlainText(QStringLiteral("dwie\nlinie"));
         QTest::mouseClick(c.send, Qt::LeftButton);
@@ -401,7 +406,8 @@ private Q_SLOTS:
                                   << "";
         QTest::newRow("733 days") << "20281218120000" << kgl::kTooLongValidityText;
         QTest::newRow("Stale") << "20991231000000" << kgl::kTooLongValidityText;
-        QTest::newRow("a day early") << "20261215120000" << kgl::kEndBeforeStartText;
+        QTest::newRow("a day early: also past")
+            << "20261215120000" << QString(kgl::kEndBeforeStartText) + "\r\n" + kgl::kEndInPastText;
         QTest::newRow("a second early") << "20261216115959"
                                         << "";
     }
@@ -469,6 +475,8 @@ private Q_SLOTS:
     void startPickedTomorrowAgainstTodaysEndIsZeroDays() {
         Fixture f;
         auto dialog = f.Make(AdDialogMode::Add, 'L');
+        dialog->Controls().cityFrom->setText(QStringLiteral("Opole"));
+        dialog->Controls().cityTo->setText(QStringLiteral("Praga"));
         kgl::test::ModalDriver driver([](QWidget* modal) {
             auto* picker = qobject_cast<kgl::CCalendar*>(modal);
             QVERIFY(picker != nullptr);
@@ -483,12 +491,87 @@ private Q_SLOTS:
         QVERIFY(f.fakes.prompter.shown.empty());
     }
 
+    // "Pojazd" with only the tons typed: the route is named, nothing goes out, the tons stay.
+    void anAdWithoutItsRouteIsRefusedNamingEachField() {
+        Fixture f;
+        f.app.dictionaries.entries.erase(f.app.dictionaries.entries.begin(),
+                                         f.app.dictionaries.entries.begin() + 3);
+        for (int& end : f.app.dictionaries.end)
+            end -= 3;  // no countries: nothing can be selected
+        auto dialog = f.Make(AdDialogMode::Add, 'P');
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        const auto& c = dialog->Controls();
+        c.tons->setText(QStringLiteral("7"));
+        QTest::keyClick(c.tons, Qt::Key_Return);
+        QVERIFY(f.fakes.transport.requests.empty());
+        QCOMPARE(f.fakes.prompter.shown.size(), std::size_t(1));
+        QCOMPARE(f.fakes.prompter.shown[0].text,
+                 std::string(kgl::kNoCountryFromText) + "\r\n" + kgl::kNoCountryToText + "\r\n" +
+                     kgl::kNoCityFromText + "\r\n" + kgl::kNoCityToText);
+        QCOMPARE(f.fakes.prompter.shown[0].caption, std::string("Błąd w informacjach"));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(c.tons->text(), QStringLiteral("7"));
+        QCOMPARE(dialog->focusWidget(), c.countryFrom);
+    }
+
+    // Someone else's ad: no key changes what it shows, and no picker opens.
+    void viewModeRefusesTheKeyboardEverywhere() {
+        Fixture f;
+        const kgl::ADV ad = KnownAd();
+        auto dialog = f.Make(AdDialogMode::View, 'L', &ad);
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        const auto& c = dialog->Controls();
+        const std::initializer_list<CMyComboBox*> lists = {
+            c.countryFrom, c.countryTo, c.stateFrom, c.stateTo, c.type, c.body, c.adr};
+        const std::initializer_list<QLineEdit*> edits = {
+            c.dateFrom, c.dateTo, c.prize, c.cityFrom, c.cityTo, c.tons, c.length, c.capacity};
+        const auto shown = [&] {
+            QStringList texts;
+            for (const CMyComboBox* list : lists)
+                texts << list->currentText();
+            for (const QLineEdit* edit : edits)
+                texts << edit->text();
+            return texts << c.comment->toPlainText();
+        };
+        const QStringList before = shown();
+        QGuiApplication::clipboard()->setText(QStringLiteral("wklejone"));
+        kgl::test::ModalDriver noPicker([](QWidget* modal) { kgl::test::RejectModal(modal); }, 300);
+
+        // Alt+K then Down once turned "Polska" into the next country.
+        QTest::keyClick(dialog.get(), Qt::Key_K, Qt::AltModifier);
+        QCOMPARE(dialog->focusWidget(), c.countryFrom);
+        QTest::keyClick(c.countryFrom, Qt::Key_Down);
+        QCOMPARE(shown(), before);
+
+        std::vector<QWidget*> fields(lists.begin(), lists.end());
+        fields.insert(fields.end(), edits.begin(), edits.end());
+        fields.insert(fields.end(), {c.comment, c.pickDateFrom, c.pickDateTo});
+        for (QWidget* field : fields) {
+            field->setFocus();
+            for (int key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home,
+                            Qt::Key_Space, Qt::Key_F4, Qt::Key_Backspace, Qt::Key_Delete})
+                QTest::keyClick(field, Qt::Key(key));
+            QTest::keyClick(field, Qt::Key_Down, Qt::AltModifier);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
+            QTest::keyClicks(field, QStringLiteral("Rosja"));
+            QCOMPARE(shown(), before);
+        }
+        for (const CMyComboBox* list : lists)
+            QVERIFY(!list->view()->isVisible());
+        QTest::qWait(400);
+        QVERIFY(!noPicker.Done());
+        QVERIFY(f.fakes.transport.requests.empty());
+    }
+
     void overLongAdIsRefusedAndKeptAsTyped() {
         Fixture f;
         auto dialog = f.Make(AdDialogMode::Add, 'L');
         // Each "ą" goes out as three bytes: 2,700 of them pass the 8,000-byte address limit.
         const QString comment = QString(2700, QChar(0x0105));
         dialog->Controls().comment->setPlainText(comment);
+        dialog->Controls().cityFrom->setText(QStringLiteral("Opole"));
+        dialog->Controls().cityTo->setText(QStringLiteral("Praga"));
         QTest::mouseClick(dialog->Controls().send, Qt::LeftButton);
         QVERIFY(f.fakes.transport.requests.empty());
         QCOMPARE(f.fakes.prompter.shown.size(), std::size_t(1));

@@ -49,30 +49,37 @@ private Q_SLOTS:
         QCOMPARE(shownAt, owner.mapToGlobal(QPoint(0, 0)));
     }
 
-    void escapeAndEnterKeepThePresetWithItsTime_data() {
-        QTest::addColumn<int>("key");
-        QTest::newRow("Escape") << int(Qt::Key_Escape);
-        QTest::newRow("Enter") << int(Qt::Key_Return);
-    }
-    void escapeAndEnterKeepThePresetWithItsTime() {
-        QFETCH(int, key);
+    void escapeKeepsThePresetWithItsTime() {
         QWidget owner;
-        const QDateTime picked = RunPicker(owner, kPreset, [key](CCalendar& picker) {
+        const QDateTime picked = RunPicker(owner, kPreset, [](CCalendar& picker) {
             // Moving with the arrows changes the calendar's selection, not the result.
             QWidget* focus = picker.focusWidget() ? picker.focusWidget() : &picker;
             QTest::keyClick(focus, Qt::Key_Right);
-            QTest::keyClick(focus, static_cast<Qt::Key>(key));
+            QTest::keyClick(focus, Qt::Key_Escape);
         });
         QCOMPARE(picked, kPreset);
     }
 
-    void arrowsMoveTheSelectionAndSpacePicksIt() {
+    void arrowsMoveTheSelectionAndSpaceOrEnterPicksIt_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void arrowsMoveTheSelectionAndSpaceOrEnterPicksIt() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
         QWidget owner;
-        const QDateTime picked = RunPicker(owner, kPreset, [](CCalendar& picker) {
+        bool closed = false;
+        const QDateTime picked = RunPicker(owner, kPreset, [&](CCalendar& picker) {
             QWidget* focus = picker.focusWidget() ? picker.focusWidget() : &picker;
-            for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Space})
-                QTest::keyClick(focus, key);
+            for (Qt::Key arrow : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down})
+                QTest::keyClick(focus, arrow);
+            QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            closed = !picker.isVisible() && picker.result() == QDialog::Accepted;
         });
+        QVERIFY(closed);
         QCOMPARE(picked, QDateTime(QDate(2026, 12, 25), QTime(0, 0, 0)));
     }
 

@@ -196,7 +196,6 @@ private Q_SLOTS:
         QVERIFY(f.view->showGrid());
         QCOMPARE(f.view->selectionBehavior(), QAbstractItemView::SelectRows);
         QCOMPARE(f.view->selectionMode(), QAbstractItemView::ExtendedSelection);
-        QVERIFY(!f.view->horizontalHeader()->isSortIndicatorShown());
         QCOMPARE(f.view->rowCount(), 0);  // no rows before the first rebuild
     }
 
@@ -288,6 +287,8 @@ private Q_SLOTS:
         QCOMPARE(f.ShownTons().first(), 34);
 
         f.ClickHeader(1);  // "TON": ascending
+        QCOMPARE(f.view->horizontalHeader()->sortIndicatorSection(), 1);
+        QCOMPARE(f.view->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
         QCOMPARE(f.view->state().page, 1);
         QList<int> expected;
         for (int tons = 25; tons < 50; ++tons)
@@ -301,6 +302,18 @@ private Q_SLOTS:
             expected << tons;
         QCOMPARE(f.ShownTons(), expected);
         QCOMPARE(f.view->state().page, 1);
+        // The arrow follows the core's sort, not a flip of Qt's own.
+        QCOMPARE(f.view->horizontalHeader()->sortIndicatorSection(), 1);
+        QCOMPARE(f.view->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+        f.ClickHeader(4);
+        f.ClickHeader(1);  // back to "TON": the way it was left
+        QVERIFY(f.view->horizontalHeader()->isSortIndicatorShown());
+        QCOMPARE(f.view->horizontalHeader()->sortIndicatorSection(), 1);
+        QCOMPARE(f.view->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+
+        // A downloaded ad goes to the end, out of that order: no arrow claims it any more.
+        f.app.ads.Merge(MakeAd(61, 'L', "obcy", 99));
+        f.view->RefreshList();
         QVERIFY(!f.view->horizontalHeader()->isSortIndicatorShown());
     }
 

@@ -30,7 +30,7 @@ private Q_SLOTS:
         QCOMPARE(*combo.SelectedEntry(), std::string("\xa3\xf3\x64\x9f"));
     }
 
-    void lockedComboIgnoresTheMouseButTakesTheArrowKeys() {
+    void lockedComboIgnoresTheMouseAndTheKeys() {
         QWidget window;
         auto* combo = new CMyComboBox(&window);
         combo->SetEntries(kEntries);
@@ -46,11 +46,19 @@ private Q_SLOTS:
         QCOMPARE(combo->currentIndex(), 1);
 
         combo->setFocus();
+        for (int key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home,
+                        Qt::Key_Right, Qt::Key_Space, Qt::Key_F4, Qt::Key_O})
+            QTest::keyClick(combo, Qt::Key(key));
+        QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+        QTest::keyClicks(combo, QStringLiteral("Bo"));
+        QVERIFY(!combo->view()->isVisible());
+        QCOMPARE(combo->currentIndex(), 1);
+
+        // Unlocked, the same keys move it again.
+        combo->SetLocked(false);
         QTest::keyClick(combo, Qt::Key_Down);
         QCOMPARE(combo->currentIndex(), 2);
-        QTest::keyClick(combo, Qt::Key_Up);
-        QTest::keyClick(combo, Qt::Key_Up);
-        QCOMPARE(combo->currentIndex(), 0);
+        combo->SetLocked(true);
 
         // Locked, the list keeps its look: enabled, black on white.
         QVERIFY(combo->isEnabled());

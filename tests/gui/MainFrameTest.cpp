@@ -395,14 +395,18 @@ private Q_SLOTS:
         QVERIFY(stillHidden);
     }
 
-    void pagingBarHasTwoButtonsAndAnEmptyLabel() {
+    void pagingBarHasItsButtonsAndAnEmptyLabel() {
         FrameFixture f;
         auto frame = f.Create();
         PagingBar& bar = frame->pagingBar();
         QVERIFY(bar.pageInfo().isEmpty());
         QCOMPARE(frame->action(CMainFrame::kPagePrev), bar.actionPagePrev());
         QCOMPARE(frame->action(CMainFrame::kPageNext), bar.actionPageNext());
-        QVERIFY(bar.actionPagePrev()->isEnabled() && bar.actionPageNext()->isEnabled());
+        QCOMPARE(frame->action(CMainFrame::kPageFirst), bar.actionPageFirst());
+        QCOMPARE(frame->action(CMainFrame::kPageLast), bar.actionPageLast());
+        for (QAction* button : {bar.actionPageFirst(), bar.actionPagePrev(), bar.actionPageNext(),
+                                bar.actionPageLast()})
+            QVERIFY(button->isEnabled());
         bar.SetPageInfo("Wszystkie ogłoszenia (60 ogłoszeń, strona 1/3)");
         QCOMPARE(bar.findChild<QLabel*>("labelPage")->text(),
                  QStringLiteral("Wszystkie ogłoszenia (60 ogłoszeń, strona 1/3)"));
@@ -411,28 +415,85 @@ private Q_SLOTS:
     void pageKeysPressThePagingBarsButtons_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        QTest::addColumn<bool>("next");
-        QTest::newRow("Ctrl+PgUp") << int(Qt::Key_PageUp) << int(Qt::ControlModifier) << false;
-        QTest::newRow("Ctrl+PgDn") << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << true;
-        QTest::newRow("Alt+Left") << int(Qt::Key_Left) << int(Qt::AltModifier) << false;
-        QTest::newRow("Alt+Right") << int(Qt::Key_Right) << int(Qt::AltModifier) << true;
+        QTest::addColumn<int>("command");
+        QTest::newRow("Ctrl+PgUp")
+            << int(Qt::Key_PageUp) << int(Qt::ControlModifier) << int(CMainFrame::kPagePrev);
+        QTest::newRow("Ctrl+PgDn")
+            << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << int(CMainFrame::kPageNext);
+        QTest::newRow("Alt+Left") << int(Qt::Key_Left) << int(Qt::AltModifier)
+                                  << int(CMainFrame::kPagePrev);
+        QTest::newRow("Alt+Right")
+            << int(Qt::Key_Right) << int(Qt::AltModifier) << int(CMainFrame::kPageNext);
+        QTest::newRow("Ctrl+Home")
+            << int(Qt::Key_Home) << int(Qt::ControlModifier) << int(CMainFrame::kPageFirst);
+        QTest::newRow("Ctrl+End") << int(Qt::Key_End) << int(Qt::ControlModifier)
+                                  << int(CMainFrame::kPageLast);
     }
     void pageKeysPressThePagingBarsButtons() {
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        QFETCH(bool, next);
+        QFETCH(int, command);
         FrameFixture f;
         auto frame = f.Create();
         frame->show();
         QVERIFY(QTest::qWaitForWindowActive(frame.get()));
         frame->listView()->setFocus();
-        PagingBar& bar = frame->pagingBar();
-        QSignalSpy prev(bar.actionPagePrev(), &QAction::triggered);
-        QSignalSpy nextPage(bar.actionPageNext(), &QAction::triggered);
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        const int commands[] = {CMainFrame::kPagePrev, CMainFrame::kPageNext,
+                                CMainFrame::kPageFirst, CMainFrame::kPageLast};
+        for (int id : commands)
+            spies.push_back(std::make_unique<QSignalSpy>(frame->action(id), &QAction::triggered));
         QTest::keyClick(frame->listView(), static_cast<Qt::Key>(key),
                         static_cast<Qt::KeyboardModifiers>(modifiers));
-        QCOMPARE(prev.count(), next ? 0 : 1);
-        QCOMPARE(nextPage.count(), next ? 1 : 0);
+        for (std::size_t i = 0; i < spies.size(); ++i)
+            QCOMPARE(spies[i]->count(), commands[i] == command ? 1 : 0);
+    }
+
+    // 1,901 pages are no longer a walk: Ctrl+End and Ctrl+Home, or the bar's outer buttons.
+    void ctrlEndAndCtrlHomeReachTheLastAndFirstPage() {
+        FrameFixture f;
+        for (int id = 1; id <= 60; ++id) {
+            ADV ad{};
+            ad.id = id;
+            CopyField(ad.date_to, "20991231000000");
+            f.data.ads.Merge(ad);
+        }
+        auto frame = f.Create();
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        CKargolekView* list = frame->listView();
+        list->ShowMode(ViewMode::AllAds);
+        PagingBar& bar = frame->pagingBar();
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(list->state().page, 2);
+        QVERIFY(bar.pageInfo().endsWith(QStringLiteral("strona 3/3)")));
+        QCOMPARE(list->rowCount(), 10);
+        QTest::keyClick(list, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(list->state().page, 0);
+        QVERIFY(bar.pageInfo().endsWith(QStringLiteral("strona 1/3)")));
+
+        QTest::mouseClick(bar.widgetForAction(bar.actionPageLast()), Qt::LeftButton);
+        QCOMPARE(list->state().page, 2);
+        QTest::mouseClick(bar.widgetForAction(bar.actionPageFirst()), Qt::LeftButton);
+        QCOMPARE(list->state().page, 0);
+    }
+
+    void tabFromTheSearchFieldGoesToTheList() {
+        for (int banner : {0, 1}) {
+            FrameFixture f(banner);
+            auto frame = f.Create();
+            // Wide enough for the whole paging bar: a narrower one folds the search field away.
+            frame->resize(1000, 600);
+            frame->show();
+            QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+            frame->listView()->setFocus();
+            QTest::keyClick(frame->listView(), Qt::Key_F, Qt::ControlModifier);
+            QLineEdit* search = frame->pagingBar().searchField();
+            QVERIFY(search->hasFocus());
+            QTest::keyClick(search, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), frame->listView());
+        }
     }
 
     void menuBarAndPagingBarHaveNoContextMenu() {

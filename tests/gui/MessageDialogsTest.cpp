@@ -48,6 +48,7 @@ struct Seen {
     QString title, label, recipient, topic, text;
     bool recipientReadOnly = false, topicReadOnly = false, textReadOnly = false;
     bool sendVisible = false;
+    QString cancelText;
 
     static Seen Of(QWidget* modal) {
         auto* dialog = qobject_cast<CNewMessageDialog*>(modal);
@@ -67,6 +68,7 @@ struct Seen {
         seen.topicReadOnly = topic->isReadOnly();
         seen.textReadOnly = text->isReadOnly();
         seen.sendVisible = dialog->findChild<QPushButton*>("buttonSend")->isVisible();
+        seen.cancelText = dialog->findChild<QPushButton*>("buttonCancel")->text();
         return seen;
     }
 };
@@ -131,6 +133,9 @@ private Q_SLOTS:
         QTEST(seen.topicReadOnly, "bodyReadOnly");
         QTEST(seen.textReadOnly, "bodyReadOnly");
         QCOMPARE(seen.sendVisible, form != MessageForm::View);
+        // Reading has nothing to cancel.
+        QCOMPARE(seen.cancelText,
+                 form == MessageForm::View ? QStringLiteral("Zamknij") : QStringLiteral("Anuluj"));
         QCOMPARE(seen.recipient, recipient);
         QCOMPARE(seen.topic, topic);
         QCOMPARE(seen.text, QString(text).replace("\r\n", "\n"));
@@ -178,8 +183,9 @@ private Q_SLOTS:
                      QStringLiteral("Dzień dobry,\nproszę"));
             // Unreachable: the connection box has said so already.
             QCOMPARE(f.fakes.prompter.shown.size(), size_t(1));
+            // The script's ERROR means that no account has the recipient's login.
             QCOMPARE(f.fakes.prompter.shown[0].text,
-                     std::string(reachable ? kMessageNotSentText
+                     std::string(reachable ? kUnknownRecipientText
                                            : test::FakeTransport::kUnreachableBox));
 
             f.fakes.transport.replies.push_back("OK\n");
@@ -189,6 +195,29 @@ private Q_SLOTS:
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
             QVERIFY(!dialog.isVisible());
         }
+    }
+
+    void aMessageWithoutRecipientOrBodyIsRefusedUnsentAndKept() {
+        Fixture f;
+        CNewMessageDialog dialog(f.data, f.services, {});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto* topic = dialog.findChild<QLineEdit*>("editTopic");
+        topic->setText("Oferta");
+        QTest::keyClick(topic, Qt::Key_Return);
+        QVERIFY(f.fakes.transport.requests.empty());
+        QCOMPARE(f.fakes.prompter.shown.size(), size_t(1));
+        QCOMPARE(f.fakes.prompter.shown[0].text,
+                 std::string(kNoRecipientText) + "\r\n" + kNoMessageText);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(topic->text(), QStringLiteral("Oferta"));
+        QCOMPARE(dialog.focusWidget(), dialog.findChild<QLineEdit*>("editRecipient"));
+
+        dialog.findChild<QLineEdit*>("editRecipient")->setText("ola");
+        dialog.findChild<QPushButton*>("buttonSend")->click();
+        QVERIFY(f.fakes.transport.requests.empty());
+        QCOMPARE(f.fakes.prompter.shown.back().text, std::string(kNoMessageText));
+        QCOMPARE(dialog.focusWidget(), dialog.findChild<QPlainTextEdit*>("editText"));
     }
 
     void anulujSendsNothing() {
@@ -222,12 +251,12 @@ private Q_SLOTS:
         f.data.msgs.Append(
             Msg("Oferta \xb3"
                 "adunku",
-                "a", "kowal", "2026-12-01 10:00"));
-        f.data.msgs.Append(Msg("Pytanie", "b", "nowak", "2026-12-02 11:00"));
+                "a", "kowal", "20261201100000"));
+        f.data.msgs.Append(Msg("Pytanie", "b", "nowak", "20261202110537"));
         f.data.msgs.Append(
             Msg("Oferta \xb3"
                 "adunku",
-                "a", "kowal", "2026-12-01 10:00"));
+                "a", "kowal", "20261201100000"));
         CInboxDialog inbox(f.data, f.services);
         QCOMPARE(inbox.windowTitle(), QStringLiteral("Wiadomości"));
         auto* list = inbox.findChild<QTableWidget*>("listMessages");
@@ -245,7 +274,7 @@ private Q_SLOTS:
             QCOMPARE(list->item(row, 0)->data(CInboxDialog::kIndexRole).toInt(), row);
         QCOMPARE(list->item(0, 0)->text(), QStringLiteral("Oferta ładunku"));
         QCOMPARE(list->item(1, 1)->text(), QStringLiteral("nowak"));
-        QCOMPARE(list->item(1, 2)->text(), QStringLiteral("2026-12-02 11:00"));
+        QCOMPARE(list->item(1, 2)->text(), QStringLiteral("2026-12-02 11:05"));
         QVERIFY(list->horizontalHeader()->sectionsMovable());
         QCOMPARE(list->selectionMode(), QAbstractItemView::ExtendedSelection);
 
@@ -259,7 +288,7 @@ private Q_SLOTS:
             if (header == "Nadawca")
                 QCOMPARE(cell, QStringLiteral("nowak"));
             else if (header == "Data")
-                QCOMPARE(cell, QStringLiteral("2026-12-02 11:00"));
+                QCOMPARE(cell, QStringLiteral("2026-12-02 11:05"));
             else
                 QCOMPARE(cell, QStringLiteral("Pytanie"));
         }
@@ -285,7 +314,7 @@ private Q_SLOTS:
         QCOMPARE(reply.form, MessageForm::Addressed);
         QCOMPARE(reply.recipient, QStringLiteral("nowak"));
         QVERIFY(reply.recipientReadOnly);
-        QCOMPARE(reply.topic, QString());
+        QCOMPARE(reply.topic, QStringLiteral("Re: Druga"));
         QCOMPARE(reply.label, QStringLiteral("Adresat"));
 
         Seen opened;

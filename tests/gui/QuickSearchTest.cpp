@@ -78,7 +78,7 @@ private Q_SLOTS:
         QCOMPARE(w.ShownIds(), (QList<int>{5, 30, 55}));
         QCOMPARE(
             w.bar->pageInfo(),
-            QStringLiteral("Wszystkie ogłoszenia, szukane: \"LODZ\" (3 ogłoszeń, strona 1/1)"));
+            QStringLiteral("Wszystkie ogłoszenia, szukane: \"LODZ\" (3 ogłoszenia, strona 1/1)"));
 
         QTest::keyClick(w.search, Qt::Key_Escape);
         QVERIFY(w.search->text().isEmpty());

@@ -1,23 +1,17 @@
 #include "core/adeditor/AdSubmit.h"
 
-#include "core/adeditor/AdDates.h"
 #include "core/adeditor/AdQuery.h"
 #include "core/platform/Prompter.h"
 #include "core/service/ServiceSession.h"
 
 namespace kgl {
 
-SendResult SubmitAd(const AdForm& form, ServiceSession& session) {
-    Prompter& prompter = session.prompter();
-    switch (CheckValidity(form.date_from, form.date_to)) {
-        case ValidityCheck::EndBeforeStart:
-            prompter.ShowMessage(kEndBeforeStartText, kAdErrorCaption, MessageIcon::Information);
-            return SendResult::Refused;
-        case ValidityCheck::TooLong:
-            prompter.ShowMessage(kTooLongValidityText, kAdErrorCaption, MessageIcon::Information);
-            return SendResult::Refused;
-        case ValidityCheck::Ok:
-            break;
+SendResult SubmitAd(const AdForm& form, std::time_t now, ServiceSession& session) {
+    const std::vector<AdProblem> problems = CheckAdForm(form, now);
+    if (!problems.empty()) {
+        session.prompter().ShowMessage(AdProblemsText(problems), kAdErrorCaption,
+                                       MessageIcon::Information);
+        return SendResult::Refused;
     }
 
     // Cutting the request would drop its end, the id with it, and turn a change into a new ad.

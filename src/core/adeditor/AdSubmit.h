@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include <ctime>
+
+#include "core/adeditor/AdCheck.h"
 #include "core/adeditor/AdForm.h"
 #include "core/service/SubmitRequest.h"
 
@@ -9,12 +12,7 @@ namespace kgl {
 
 class ServiceSession;
 
-// The texts the user sees when an ad is refused before sending.
-inline constexpr const char* kAdErrorCaption = "Błąd w informacjach";
-inline constexpr const char* kEndBeforeStartText =
-    "Data końca ważności ogłoszenia nie może być wcześniejsza niż data jego początku.";
-inline constexpr const char* kTooLongValidityText =
-    "Czas trwania ogłoszenia nie może przekroczyć dwóch lat.";
+// The text the user sees when an ad is too long to send.
 inline constexpr const char* kAdTooLargeText =
     "Ogłoszenie jest zbyt długie, aby je wysłać.\r\nSkróć uwagi lub inne pola i spróbuj ponownie.";
 // When the service answers that it did not take a new ad, or a change of an ad.
@@ -23,8 +21,8 @@ inline constexpr const char* kAdNotAddedText =
 inline constexpr const char* kAdNotChangedText =
     "Nie udało się zmienić ogłoszenia.\r\nSerwer odpowiedział błędem; spróbuj ponownie później.";
 
-// Checks the validity dates and the request's size, then sends the ad to "add.php" as the
-// session's account.
-[[nodiscard]] SendResult SubmitAd(const AdForm& form, ServiceSession& session);
+// Checks the form (`CheckAdForm` at `now`; every problem in one box) and the request's size, then
+// sends the ad to "add.php" as the session's account. Refused: nothing was sent.
+[[nodiscard]] SendResult SubmitAd(const AdForm& form, std::time_t now, ServiceSession& session);
 
 }  // namespace kgl

@@ -28,4 +28,19 @@ bool NextPage(ListViewState& view) {
     return true;
 }
 
+bool FirstPage(ListViewState& view) {
+    if (view.page == 0)
+        return false;
+    view.page = 0;
+    return true;
+}
+
+bool LastPage(ListViewState& view) {
+    const int last = view.page_count > 0 ? view.page_count - 1 : 0;
+    if (view.page == last)
+        return false;
+    view.page = last;
+    return true;
+}
+
 }  // namespace kgl

@@ -19,7 +19,9 @@ AdPage ShowAds(ListViewState& view, const AdListInputs& list, int mode, int page
                const std::string& today);
 
 // The paging commands: true when the page changed and the list must be rebuilt.
-bool PreviousPage(ListViewState& view);
-bool NextPage(ListViewState& view);
+[[nodiscard]] bool PreviousPage(ListViewState& view);
+[[nodiscard]] bool NextPage(ListViewState& view);
+[[nodiscard]] bool FirstPage(ListViewState& view);
+[[nodiscard]] bool LastPage(ListViewState& view);
 
 }  // namespace kgl

@@ -192,6 +192,26 @@ bool Sort(AdStore& store, int type, bool ascending, std::string_view login) {
     return true;
 }
 
+SortIndicator LastSort(const SortState& sort) {
+    const int column = sort.last_column;
+    const bool known = column >= 0 && column < static_cast<int>(sort.descending.size());
+    return {column, !known || sort.descending[static_cast<std::size_t>(column)] == 0};
+}
+
+std::optional<SortIndicator> ShownSort(const AdStore& store, const SortState& sort,
+                                       std::string_view login) {
+    const SortIndicator last = LastSort(sort);
+    const int sign = last.ascending ? 1 : -1;
+    std::optional<SortKey> previous;
+    for (const ADV& ad : store.records()) {
+        SortKey key = MakeSortKey(last.column, ad, login);
+        if (previous && sign * Sign(CompareKeys(last.column, *previous, key)) > 0)
+            return std::nullopt;
+        previous = key;
+    }
+    return last;
+}
+
 void SortAds(AdStore& ads, SortState& sort, std::string_view login, int column) {
     if (column < 0 || column >= static_cast<int>(sort.descending.size()))
         return;

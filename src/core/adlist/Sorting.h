@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -23,6 +24,18 @@ void QuickSort(std::span<int> order, std::span<const ADV> ads, int lo, int hi, i
 // Sorts the whole store, moving each record once; false for an empty store (or when no memory
 // is left for the index and the sort keys, the store then stays as it was).
 bool Sort(AdStore& store, int type, bool ascending, std::string_view login);
+
+// The column the store was last sorted by and the direction that sort took.
+struct SortIndicator {
+    int column;
+    bool ascending;
+};
+[[nodiscard]] SortIndicator LastSort(const SortState& sort);
+
+// The list header's arrow: the last sort while the store still follows it; none once a download
+// has merged ads out of that order (they are not sorted in until the next sort).
+[[nodiscard]] std::optional<SortIndicator> ShownSort(const AdStore& store, const SortState& sort,
+                                                     std::string_view login);
 
 // A click on a list column (and start-up's sort by column 0): a repeated click on the same
 // column flips its direction, then the store is sorted. The caller rebuilds the list.

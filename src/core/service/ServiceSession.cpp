@@ -84,8 +84,8 @@ SendResult ServiceSession::Submit(const std::string& scriptAndQuery, const Submi
     if (!reply)
         return SendResult::Unreachable;
     if (IsServiceRefusal(*reply)) {
-        prompter_.ShowMessage(notices.rejected.text, notices.rejected.caption,
-                              notices.rejected.icon);
+        const Notice& told = RefusalNotice(*reply, notices);
+        prompter_.ShowMessage(told.text, told.caption, told.icon);
         return SendResult::Rejected;
     }
     return SendResult::Sent;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "core/platform/Prompter.h"
@@ -26,11 +27,18 @@ struct Notice {
 struct SubmitNotices {
     Notice tooLong;
     Notice rejected;
+    // Told instead of `rejected` when the script answered "ERROR" and gives that word one cause
+    // (msg.php: no account has the recipient's login). The account's own refusals ("WRONG_PW",
+    // "BLOCKED") are always `rejected`.
+    std::optional<Notice> error = std::nullopt;
 };
 
 // Whether the service's reply to a submission says it was not taken. The scripts answer "OK"
 // when they took it and "ERROR" when they did not, or "WRONG_PW" / "BLOCKED" when the account
 // may not write; any other reply counts as taken.
 [[nodiscard]] bool IsServiceRefusal(std::string_view reply);
+
+// The box for a reply that `IsServiceRefusal`.
+[[nodiscard]] const Notice& RefusalNotice(std::string_view reply, const SubmitNotices& notices);
 
 }  // namespace kgl

@@ -231,8 +231,46 @@ void CAddDialog::OnSend() {
     if (mode_ == AdDialogMode::View)
         return;
     // Only an ad the service took closes the dialog; otherwise it stays as typed for another try.
-    if (SubmitAd(ReadForm(), services_.session) == SendResult::Sent)
-        accept();
+    const AdForm form = ReadForm();
+    const std::time_t now = NowOf(services_.clock);
+    switch (SubmitAd(form, now, services_.session)) {
+        case SendResult::Sent:
+            accept();
+            break;
+        case SendResult::Refused:
+            FocusFirstProblem(CheckAdForm(form, now));
+            break;
+        case SendResult::Unreachable:
+        case SendResult::Rejected:
+            break;
+    }
+}
+
+void CAddDialog::FocusFirstProblem(const std::vector<AdProblem>& problems) {
+    if (problems.empty())
+        return;
+    QWidget* field = nullptr;
+    switch (problems.front().field) {
+        case AdField::DateFrom:
+            field = c_.pickDateFrom;
+            break;
+        case AdField::DateTo:
+            field = c_.pickDateTo;
+            break;
+        case AdField::CountryFrom:
+            field = c_.countryFrom;
+            break;
+        case AdField::CountryTo:
+            field = c_.countryTo;
+            break;
+        case AdField::CityFrom:
+            field = c_.cityFrom;
+            break;
+        case AdField::CityTo:
+            field = c_.cityTo;
+            break;
+    }
+    field->setFocus(Qt::OtherFocusReason);
 }
 
 void CAddDialog::OnPickDate(bool start) {

@@ -4,7 +4,9 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "core/adeditor/AdCheck.h"
 #include "core/adeditor/AdForm.h"
 #include "core/adeditor/AdLists.h"
 #include "core/app/AppData.h"
@@ -70,6 +72,8 @@ private:
     void ShowStoredDates();
 
     void OnSend();
+    // Takes the user to the field of the first problem the box named.
+    void FocusFirstProblem(const std::vector<AdProblem>& problems);
     void OnPickDate(bool start);
     void OnShowWeb();
     void OnShowCard();

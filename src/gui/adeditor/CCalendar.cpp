@@ -31,10 +31,8 @@ CCalendar::CCalendar(QWidget* owner)
     layout->addWidget(frame);
     resize(FontUnits(*this).Pixels(260, 190));
 
-    // Only a click on a day picks it; Enter closes as OK without reading the calendar.
     connect(calendar_, &QCalendarWidget::clicked, this, &CCalendar::OnDayPicked);
-    connect(calendar_, &QCalendarWidget::activated, this, &QDialog::accept);
-    // The keyboard's pick: Space on the day the arrow keys moved to.
+    // The keyboard's pick: Space or Enter on the day the arrow keys moved to.
     calendar_->focusProxy()->installEventFilter(this);
 }
 
@@ -75,7 +73,10 @@ void CCalendar::GreyDaysOutsideRange() {
 bool CCalendar::eventFilter(QObject* watched, QEvent* event) {
     if (watched == calendar_->focusProxy() && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+        const bool picks = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
+                           key->key() == Qt::Key_Enter;
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (picks && modifiers == Qt::NoModifier) {
             OnDayPicked(calendar_->selectedDate());
             return true;
         }

@@ -8,8 +8,8 @@ class QCalendarWidget;
 namespace kgl {
 
 // The date picker: a borderless month calendar over the top-left corner of its owner. A click on
-// a day, or Space on the day the arrow keys moved to, picks that day at 00:00:00 and closes;
-// Escape or Enter close and keep the preset as it was, time of day included.
+// a day, or Space or Enter on the day the arrow keys moved to, picks that day at 00:00:00 and
+// closes; Escape closes and keeps the preset as it was, time of day included.
 //
 //   CCalendar picker(this);
 //   picker.SetRange(earliest, latest);  // optional, both days included

@@ -1,5 +1,6 @@
 #include "gui/adeditor/CMyComboBox.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <algorithm>
@@ -9,6 +10,33 @@
 #include "gui/platform/PolishSort.h"
 
 namespace kgl {
+
+namespace {
+
+// The keys with which a closed list changes its selection: the arrows and paging keys step,
+// Space and F4 open it, a letter jumps to an entry.
+bool MovesTheSelection(const QKeyEvent& event) {
+    switch (event.key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Space:
+        case Qt::Key_F4:
+        case Qt::Key_Select:
+            return true;
+        default:
+            break;
+    }
+    const QString text = event.text();
+    return !text.isEmpty() && text.at(0).isPrint();
+}
+
+}  // namespace
 
 CMyComboBox::CMyComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(false);
@@ -74,6 +102,15 @@ void CMyComboBox::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     }
     QComboBox::mouseDoubleClickEvent(event);
+}
+
+void CMyComboBox::keyPressEvent(QKeyEvent* event) {
+    // Tab, Enter and Escape still reach the dialog.
+    if (locked_ && MovesTheSelection(*event)) {
+        event->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
 }
 
 void CMyComboBox::wheelEvent(QWheelEvent* event) {

@@ -7,7 +7,8 @@
 namespace kgl {
 
 // A drop-down list of Windows-1250 entries kept in Polish alphabetical order, which can be locked
-// against the mouse while it keeps its normal, readable look; the keyboard still moves it.
+// while it keeps its normal, readable look: locked, neither the mouse nor the keyboard changes its
+// selection, yet it still takes the focus, so that Tab and screen readers pass through it.
 class CMyComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -30,6 +31,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool locked_ = false;

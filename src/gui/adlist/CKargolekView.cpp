@@ -84,8 +84,8 @@ void CKargolekView::SetUpColumns() {
     header->setStretchLastSection(false);
     header->setHighlightSections(false);
     header->setSectionsClickable(true);
-    // The store is sorted by the core; an arrow of Qt's own would claim an order it never made.
-    header->setSortIndicatorShown(false);
+    // The store is sorted by the core; the arrow shows the core's last sort (ShowSortIndicator),
+    // never an order of Qt's own.
     setSortingEnabled(false);
     // The laid-out widths grow with the font, all by the same factor; a column of known texts
     // grows further when one of them would still be cut.
@@ -103,6 +103,7 @@ void CKargolekView::SetUpColumns() {
     for (int column = 0; column < kAdColumnCount; ++column)
         setColumnWidth(column, widths[std::size_t(column)]);
     connect(header, &QHeaderView::sectionClicked, this, &CKargolekView::OnColumnClick);
+    ShowSortIndicator();
 
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(qMax(18, fontMetrics().height() + 4));
@@ -141,8 +142,18 @@ int CKargolekView::ShowAds(int mode, int page) {
     for (int storeIndex : shown.rows)
         AppendRow(storeIndex);
     setUpdatesEnabled(true);
+    ShowSortIndicator();
     Q_EMIT PageInfoChanged(QString::fromStdString(shown.label));
     return 0;
+}
+
+void CKargolekView::ShowSortIndicator() {
+    QHeaderView* header = horizontalHeader();
+    const std::optional<SortIndicator> sorted = ShownSort(app_.ads, app_.sort, app_.login);
+    header->setSortIndicatorShown(sorted.has_value());
+    if (sorted)
+        header->setSortIndicator(sorted->column,
+                                 sorted->ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 void CKargolekView::RefreshList() {
@@ -237,6 +248,16 @@ void CKargolekView::PreviousPage() {
 
 void CKargolekView::NextPage() {
     if (kgl::NextPage(state_))
+        ShowAds(-1, -1);
+}
+
+void CKargolekView::FirstPage() {
+    if (kgl::FirstPage(state_))
+        ShowAds(-1, -1);
+}
+
+void CKargolekView::LastPage() {
+    if (kgl::LastPage(state_))
         ShowAds(-1, -1);
 }
 

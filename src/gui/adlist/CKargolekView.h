@@ -44,6 +44,8 @@ public:
     // The paging bar's commands; a click that cannot move does nothing.
     void PreviousPage();
     void NextPage();
+    void FirstPage();
+    void LastPage();
     // The quick search: narrows the current mode to the ads holding every word of `typed`, from
     // its first page; a text without words shows the whole mode at the page it showed before.
     void SetSearchText(const QString& typed);
@@ -82,6 +84,9 @@ private:
     void AppendRow(int storeIndex);
     void SetRowImage(int row, int image);
     void OnColumnClick(int column);
+    // The header's arrow on the column of the last sort, pointing its way, while the rows
+    // follow it.
+    void ShowSortIndicator();
     void RunAdDialog(const ADV& ad, bool editable);
     // Rows selected, lowest first.
     QList<int> SelectedRows() const;

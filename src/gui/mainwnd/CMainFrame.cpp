@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -199,8 +200,13 @@ void CMainFrame::BuildClientArea() {
     addToolBar(Qt::TopToolBarArea, pagingBar_);
     actions_.insert(kPagePrev, pagingBar_->actionPagePrev());
     actions_.insert(kPageNext, pagingBar_->actionPageNext());
+    actions_.insert(kPageFirst, pagingBar_->actionPageFirst());
+    actions_.insert(kPageLast, pagingBar_->actionPageLast());
     connect(pagingBar_->actionPagePrev(), &QAction::triggered, this, &CMainFrame::OnPagePrev);
     connect(pagingBar_->actionPageNext(), &QAction::triggered, this, &CMainFrame::OnPageNext);
+    connect(pagingBar_->actionPageFirst(), &QAction::triggered, this, &CMainFrame::OnPageFirst);
+    connect(pagingBar_->actionPageLast(), &QAction::triggered, this, &CMainFrame::OnPageLast);
+    pagingBar_->SetTabTarget(listView_);
     connect(listView_, &CKargolekView::PageInfoChanged, pagingBar_, &PagingBar::SetPageInfo);
     connect(pagingBar_, &PagingBar::searchTextChanged, listView_, &CKargolekView::SetSearchText);
 }
@@ -460,6 +466,14 @@ void CMainFrame::OnPrint() {
         return;
     }
     PrintWithPreview(job, services_.prompter, this);
+}
+
+void CMainFrame::OnPageFirst() {
+    listView_->FirstPage();
+}
+
+void CMainFrame::OnPageLast() {
+    listView_->LastPage();
 }
 
 void CMainFrame::OnViewMatchingFilters() {

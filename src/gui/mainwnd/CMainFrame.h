@@ -59,6 +59,8 @@ public:
         kPageNext = 32821,
         kExportView = 32860,
         kPrint = 32861,
+        kPageFirst = 32838,
+        kPageLast = 32839,
     };
 
     // `account` serves the settings dialog.
@@ -145,6 +147,8 @@ public Q_SLOTS:
     void OnExportView();
     // "Drukuj…": the selected ads, or the whole view when none is selected, with a preview.
     void OnPrint();
+    void OnPageFirst();
+    void OnPageLast();
 
 protected:
     void changeEvent(QEvent* event) override;

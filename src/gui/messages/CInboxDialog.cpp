@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/messages/InboxTexts.h"
 #include "core/store/LineBreaks.h"
 #include "desktop/TextCodec.h"
 #include "gui/messages/CNewMessageDialog.h"
@@ -19,7 +20,7 @@ namespace {
 
 enum Column { kTitle = 0, kFrom = 1, kDate = 2 };
 
-QTableWidgetItem* Cell(const char* bytes) {
+QTableWidgetItem* Cell(std::string_view bytes) {
     auto* item = new QTableWidgetItem(FromCp1250(bytes));
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     return item;
@@ -88,7 +89,7 @@ void CInboxDialog::FillList() {
         title->setData(kIndexRole, i);
         list_->setItem(i, kTitle, title);
         list_->setItem(i, kFrom, Cell(msg.from));
-        list_->setItem(i, kDate, Cell(msg.write_date));
+        list_->setItem(i, kDate, Cell(ShownWriteDate(msg.write_date)));
     }
 }
 
@@ -109,7 +110,9 @@ void CInboxDialog::OnReply() {
     const int index = FirstSelectedIndex();
     if (index < 0)
         return;
-    CNewMessageDialog reply(app_, services_, MessageFields{"", "", app_.msgs[index].from}, this);
+    const KGL_MSG& msg = app_.msgs[index];
+    CNewMessageDialog reply(app_, services_, MessageFields{ReplyTopic(msg.title), "", msg.from},
+                            this);
     reply.exec();
 }
 

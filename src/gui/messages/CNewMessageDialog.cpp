@@ -78,6 +78,8 @@ CNewMessageDialog::CNewMessageDialog(AppData& app, const Services& services,
         editText_->setReadOnly(true);
         editTopic_->setReadOnly(true);
         buttonSend_->hide();
+        // Nothing to cancel when reading.
+        buttonCancel_->setText(QStringLiteral("Zamknij"));
         labelParty_->setText(QStringLiteral("Nadawca"));
         setWindowTitle(FromCp1250(fields.topic));
     }
@@ -90,8 +92,10 @@ CNewMessageDialog::CNewMessageDialog(AppData& app, const Services& services,
     // Typing starts where there is something to write.
     if (form_ == MessageForm::New)
         editRecipient_->setFocus();
-    else if (form_ == MessageForm::Addressed)
+    else if (form_ == MessageForm::Addressed && fields.topic.empty())
         editTopic_->setFocus();
+    else if (form_ == MessageForm::Addressed)
+        editText_->setFocus();
     else
         buttonCancel_->setFocus();
 }
@@ -103,10 +107,25 @@ MessageFields CNewMessageDialog::Fields() const {
 }
 
 void CNewMessageDialog::accept() {
-    if (form_ != MessageForm::View &&
-        SubmitMessage(Fields(), services_.session) != SendResult::Sent)
-        return;  // not sent: the text stays for the user to shorten or send again
+    if (form_ != MessageForm::View) {
+        const MessageFields fields = Fields();
+        if (SubmitMessage(fields, services_.session) != SendResult::Sent) {
+            // Not sent: the text stays for the user to complete, shorten or send again.
+            FocusFirstProblem(fields);
+            return;
+        }
+    }
     QDialog::accept();
+}
+
+void CNewMessageDialog::FocusFirstProblem(const MessageFields& fields) {
+    const std::vector<MessageProblem> problems = CheckMessage(fields);
+    if (problems.empty())
+        return;
+    QWidget* field = problems.front().field == MessageField::Recipient
+                         ? static_cast<QWidget*>(editRecipient_)
+                         : static_cast<QWidget*>(editText_);
+    field->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace kgl

@@ -20,7 +20,8 @@ namespace kgl {
 //   CNewMessageDialog(app, services, {})                           new message
 //   CNewMessageDialog(app, services, {.recipient = login})          addressed
 //   CNewMessageDialog(app, services, {title, body, sender})         a received message
-// "Wyślij" sends one "msg.php" request and closes once the service took the message.
+// "Wyślij" checks that there is a recipient and a body, sends one "msg.php" request and closes
+// once the service took the message.
 class CNewMessageDialog : public QDialog {
     Q_OBJECT
 public:
@@ -35,6 +36,8 @@ public Q_SLOTS:
     void accept() override;
 
 private:
+    void FocusFirstProblem(const MessageFields& fields);
+
     AppData& app_;
     Services services_;
     MessageForm form_;

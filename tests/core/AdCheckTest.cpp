@@ -1,0 +1,116 @@
+#include "core/adeditor/AdCheck.h"
+
+#include <gtest/gtest.h>
+
+namespace kgl {
+namespace {
+
+std::time_t Local(int year, int month, int day, int hour = 0, int minute = 0) {
+    std::tm parts{};
+    parts.tm_year = year - 1900;
+    parts.tm_mon = month - 1;
+    parts.tm_mday = day;
+    parts.tm_hour = hour;
+    parts.tm_min = minute;
+    parts.tm_isdst = -1;
+    return std::mktime(&parts);
+}
+
+// Sent at 2026-12-16 12:30; the dialog was opened at 12:00.
+const std::time_t kNow = Local(2026, 12, 16, 12, 30);
+const std::time_t kOpened = Local(2026, 12, 16, 12);
+
+AdForm Complete() {
+    AdForm form;
+    form.date_from = kOpened;
+    form.date_to = Local(2026, 12, 20);
+    form.country_from = "Polska";
+    form.country_to = "Niemcy";
+    form.city_from = "\xa3\xf3\x64\x9f";  // Łódź
+    form.city_to = "Berlin";
+    return form;
+}
+
+std::vector<AdField> FieldsOf(const std::vector<AdProblem>& problems) {
+    std::vector<AdField> fields;
+    for (const AdProblem& problem : problems)
+        fields.push_back(problem.field);
+    return fields;
+}
+
+TEST(AdCheck, NamesEachMissingOrImpossibleField) {
+    struct Case {
+        const char* name;
+        void (*change)(AdForm&);
+        std::vector<AdField> fields;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"complete", [](AdForm&) {}, {}, {}},
+        {"untouched dates: valid until today", [](AdForm& f) { f.date_to = kOpened; }, {}, {}},
+        {"end picked as today, 00:00", [](AdForm& f) { f.date_to = Local(2026, 12, 16); }, {}, {}},
+        {"end yesterday",
+         [](AdForm& f) {
+             f.date_from = Local(2026, 12, 1);
+             f.date_to = Local(2026, 12, 15, 23, 59);
+         },
+         {AdField::DateTo},
+         {kEndInPastText}},
+        {"end before start and past",
+         [](AdForm& f) { f.date_to = Local(2026, 12, 15); },
+         {AdField::DateTo, AdField::DateTo},
+         {kEndBeforeStartText, kEndInPastText}},
+        {"733 days",
+         [](AdForm& f) { f.date_to = Local(2028, 12, 18, 12); },
+         {AdField::DateTo},
+         {kTooLongValidityText}},
+        {"732 days", [](AdForm& f) { f.date_to = Local(2028, 12, 17, 12); }, {}, {}},
+        {"older start in edit mode", [](AdForm& f) { f.date_from = Local(2026, 1, 1); }, {}, {}},
+        {"only tons typed",
+         [](AdForm& f) {
+             f.city_from.clear();
+             f.city_to.clear();
+             f.tons = "7";
+         },
+         {AdField::CityFrom, AdField::CityTo},
+         {kNoCityFromText, kNoCityToText}},
+        {"blank cities",
+         [](AdForm& f) {
+             f.city_from = " \t";
+             f.city_to = "\xa0\r\n";
+         },
+         {AdField::CityFrom, AdField::CityTo},
+         {kNoCityFromText, kNoCityToText}},
+        {"no countries (no dictionary)",
+         [](AdForm& f) {
+             f.country_from.clear();
+             f.country_to.clear();
+         },
+         {AdField::CountryFrom, AdField::CountryTo},
+         {kNoCountryFromText, kNoCountryToText}},
+        {"nothing at all",
+         [](AdForm& f) { f = AdForm{}; },
+         {AdField::DateTo, AdField::CountryFrom, AdField::CountryTo, AdField::CityFrom,
+          AdField::CityTo},
+         {kEndInPastText, kNoCountryFromText, kNoCountryToText, kNoCityFromText, kNoCityToText}},
+    };
+    for (const Case& c : cases) {
+        AdForm form = Complete();
+        c.change(form);
+        const std::vector<AdProblem> problems = CheckAdForm(form, kNow);
+        EXPECT_EQ(FieldsOf(problems), c.fields) << c.name;
+        std::vector<std::string> texts;
+        for (const AdProblem& problem : problems)
+            texts.push_back(problem.text);
+        EXPECT_EQ(texts, c.texts) << c.name;
+    }
+}
+
+TEST(AdCheck, TextPutsOneProblemALine) {
+    EXPECT_EQ(AdProblemsText({}), "");
+    EXPECT_EQ(AdProblemsText({{AdField::CityTo, kNoCityToText}}), kNoCityToText);
+    EXPECT_EQ(AdProblemsText({{AdField::CityFrom, "a"}, {AdField::CityTo, "b"}}), "a\r\nb");
+}
+
+}  // namespace
+}  // namespace kgl
