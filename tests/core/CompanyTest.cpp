@@ -103,8 +103,8 @@ TEST(LoadCompanyProfileTest, AFailedDownloadNeverReadsAStaleCopy) {
     EXPECT_FALSE(LoadCompanyProfile("jan", dir.path(), fake.session));
     ASSERT_EQ(fake.prompter.shown.size(), 1u);
     EXPECT_EQ(fake.prompter.shown[0].text,
-              "Nie udało się pobrać danych firmy z serwera:\r\n18: Połączenie zostało przerwane "
-              "przed końcem odpowiedzi serwera.");
+              "Nie udało się pobrać danych firmy z serwera:\r\nPołączenie zostało przerwane "
+              "przed końcem odpowiedzi serwera (18).");
     EXPECT_FALSE(std::filesystem::exists(dir / "company.kgl"));
 }
 

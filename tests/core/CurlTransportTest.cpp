@@ -267,17 +267,17 @@ TEST_F(CurlTransportTest, DownloadTheDiskDoesNotTakeIsToldByItsCause) {
                                                             dir / "none" / "dwd.kgl", progress);
     EXPECT_EQ(
         missing.failure,
-        "23: Nie można zapisać pobranych danych na dysku (" + (dir / "none" / "dwd.kgl").string() +
-            ": katalog, w którym ma się znaleźć plik, nie istnieje albo nie jest katalogiem)");
+        "Nie można zapisać pobranych danych na dysku – " + (dir / "none" / "dwd.kgl").string() +
+            ": katalog, w którym ma się znaleźć plik, nie istnieje albo nie jest katalogiem (23)");
 
     TransferResult full;
     {
         test::FileSizeLimit diskFull(4096);
         full = transport.DownloadToFile(server.base() + "/getdata.php", dir / "dwd.kgl", progress);
     }
-    EXPECT_EQ(full.failure, "23: Nie można zapisać pobranych danych na dysku (" +
-                                (dir / "dwd.kgl").string() +
-                                ": plik przekroczyłby największy rozmiar dozwolony na tym dysku)");
+    EXPECT_EQ(full.failure,
+              "Nie można zapisać pobranych danych na dysku – " + (dir / "dwd.kgl").string() +
+                  ": plik przekroczyłby największy rozmiar dozwolony na tym dysku (23)");
     EXPECT_EQ(EntriesInDir(), 0u);
 }
 

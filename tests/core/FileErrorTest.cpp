@@ -120,8 +120,8 @@ TEST(SaveOutcomeTextTest, WhereThePasswordIsKeptIsToldWithTheRightIcon) {
 
 TEST(DescribeLocalWriteFailureTest, NamesTheFileAndTheDisksCause) {
     EXPECT_EQ(DescribeLocalWriteFailure(23, "/dane/dwd.kgl", FileError::DiskFull),
-              "23: Nie można zapisać pobranych danych na dysku (/dane/dwd.kgl: brak wolnego "
-              "miejsca na dysku)");
+              "Nie można zapisać pobranych danych na dysku – /dane/dwd.kgl: brak wolnego "
+              "miejsca na dysku (23)");
 }
 
 }  // namespace

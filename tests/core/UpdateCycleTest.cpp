@@ -415,8 +415,8 @@ TEST_F(UpdateCycleTest, FailedDownloadAppliesNothing) {
     EXPECT_EQ(fake.prompter.shown[0].text,
               std::string("Nie udało się pobrać nowych danych z serwera (") +
                   test::kFakeServiceBase +
-                  "getdata.php):\n18: Połączenie zostało przerwane przed końcem odpowiedzi "
-                  "serwera.\nNic nie zostało zmienione; dane zostaną pobrane ponownie przy "
+                  "getdata.php):\nPołączenie zostało przerwane przed końcem odpowiedzi "
+                  "serwera (18).\nNic nie zostało zmienione; dane zostaną pobrane ponownie przy "
                   "następnym połączeniu z serwerem.");
 }
 

@@ -177,7 +177,7 @@ private Q_SLOTS:
         QTest::newRow("unreachable")
             << false << QByteArray()
             << QString::fromStdString(CompanyDownloadFailedText(
-                   "18: Połączenie zostało przerwane przed końcem odpowiedzi serwera"))
+                   "Połączenie zostało przerwane przed końcem odpowiedzi serwera (18)"))
             << "";
     }
     void noProfileOrNoDownloadClosesUnshown() {

@@ -42,8 +42,8 @@ std::string DescribeFailure(long code, FailureCause cause, long httpStatus) {
 
 std::string DescribeLocalWriteFailure(long code, const std::filesystem::path& file,
                                       FileError error) {
-    return DescribeFailure(code, FailureCause::LocalWrite) + " (" + DescribeFileError(file, error) +
-           ")";
+    return std::string(CauseText(FailureCause::LocalWrite)) + " – " +
+           DescribeFileError(file, error) + " (" + std::to_string(code) + ")";
 }
 
 }  // namespace kgl

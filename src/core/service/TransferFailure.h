@@ -28,8 +28,8 @@ enum class FailureCause {
 [[nodiscard]] std::string DescribeFailure(long code, FailureCause cause, long httpStatus = 0);
 
 // A body that could not be put on the disk, told with the file and the disk's own cause:
-// "23: Nie można zapisać pobranych danych na dysku (/dane/dwd.kgl: brak wolnego miejsca na
-// dysku)".
+// "Nie można zapisać pobranych danych na dysku – /dane/dwd.kgl: brak wolnego miejsca na dysku
+// (23)".
 [[nodiscard]] std::string DescribeLocalWriteFailure(long code, const std::filesystem::path& file,
                                                     FileError error);
 
