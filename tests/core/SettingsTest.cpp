@@ -274,8 +274,10 @@ TEST(SaveDataTest, MovesTheLegacyPasswordIntoTheSecretStore) {
     Fixture f;
     fs::copy_file(fs::path(KARGOLEK_TEST_DATA) / "conf_legacy.kgl", f.dir / "conf.kgl");
     ASSERT_EQ(f.Load(), 1);
-    EXPECT_TRUE(f.Save().ok());
+    // The store takes it at once: nothing to tell.
+    EXPECT_TRUE(f.prompter.shown.empty());
     EXPECT_EQ(f.secrets.entries.at("trans_pol"), "tajne\xb9");
+    EXPECT_TRUE(f.Save().ok());
     EXPECT_EQ(test::ReadBytes(f.dir / "conf.kgl").find("pass"), std::string::npos);
 
     AppData reloaded;
@@ -299,6 +301,7 @@ TEST(SaveDataTest, RefusedSecretIsReportedAndALegacyPasswordStaysWhereItWas) {
 
     Fixture legacy;
     fs::copy_file(fs::path(KARGOLEK_TEST_DATA) / "conf_legacy.kgl", legacy.dir / "conf.kgl");
+    legacy.secrets.refuse = true;
     ASSERT_EQ(legacy.Load(), 1);
     // Told once, at the start: the file holds the password from then on.
     ASSERT_EQ(legacy.prompter.shown.size(), 1u);
@@ -336,11 +339,11 @@ TEST(SaveDataTest, WhereThePasswordIsKeptIsReportedOncePerRun) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Fixture f;
+        f.secrets.refuse = true;
         if (c.legacy) {
             fs::copy_file(fs::path(KARGOLEK_TEST_DATA) / "conf_legacy.kgl", f.dir / "conf.kgl");
             ASSERT_EQ(f.Load(), 1);
         }
-        f.secrets.refuse = true;
         std::vector<PasswordKeeping> reported;
         for (int save = 0; save < 3; ++save) {
             // Each time the user ticked "Pamiętaj hasło" and logged in again.

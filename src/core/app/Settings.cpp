@@ -125,9 +125,10 @@ int LoadData(AppData& app, SecretStore& secrets, Prompter& prompter) {
         return 0;
     const bool passRead = ApplySettings(*bytes, app);
     app.password_in_settings_file = passRead;
-    if (PasswordInWrittenFile(app)) {
-        // Told at the start rather than after a download or at the exit: the file holds the
-        // password now, and the saves of this run need not say it again.
+    // A password an older version wrote here moves to the secret store at the next save; when
+    // the store cannot take it now, the user hears at the start, rather than after a download or
+    // at the exit, that the file keeps it, and the saves of this run need not say it again.
+    if (PasswordInWrittenFile(app) && !secrets.Store(app.login, app.password)) {
         app.password_keeping_told = PasswordKeeping::InSettingsFile;
         prompter.ShowMessage(PasswordKeepingText(PasswordKeeping::InSettingsFile), "",
                              MessageIcon::Information);
