@@ -88,20 +88,21 @@ struct Server::Impl {
                 }
             });
         http.set_exception_handler(
-            [this](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+            [this](const httplib::Request& req, httplib::Response& res, std::exception_ptr) {
                 res.status = 500;
                 res.set_content(reply::kError, kPlainCp1250);
-                ThrottleBody(res, throttleBytesPerSecond);
+                ThrottleBody(req, res, throttleBytesPerSecond);
             });
     }
 
-    // Throttled in the handler, before httplib cuts out a requested range or compresses: it
-    // then does both for the throttled body as for any other.
+    // Throttled in the handler, before httplib cuts out a requested range: it then does so for
+    // the throttled body as for any other. httplib compresses only whole bodies, so a throttled
+    // one is compressed by the throttle itself.
     template <typename Handler>
     void Get(const char* pattern, Handler handler) {
         http.Get(pattern, [this, handler](const httplib::Request& req, httplib::Response& res) {
             handler(req, res);
-            ThrottleBody(res, throttleBytesPerSecond);
+            ThrottleBody(req, res, throttleBytesPerSecond);
         });
     }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <thread>
 
+#include "GzipBody.h"
+
 namespace kgl::sandbox {
 namespace {
 
@@ -34,9 +36,13 @@ struct Pace {
 
 }  // namespace
 
-void ThrottleBody(httplib::Response& res, int64_t bytesPerSecond) {
+void ThrottleBody(const httplib::Request& req, httplib::Response& res, int64_t bytesPerSecond) {
     if (bytesPerSecond <= 0 || res.body.empty()) {
         return;
+    }
+    if (AcceptsGzip(req.get_header_value("Accept-Encoding"))) {
+        res.body = Gzip(res.body);
+        res.set_header("Content-Encoding", "gzip");
     }
     auto body = std::make_shared<const std::string>(std::move(res.body));
     res.body.clear();

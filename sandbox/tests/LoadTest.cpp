@@ -149,6 +149,33 @@ TEST_F(ThrottledTest, BodyArrivesWholeAndNoFasterThanTheRate) {
     EXPECT_GE(took.count(), static_cast<double>(reply->body.size()) / kRate);
 }
 
+// A client that accepts gzip gets the same body gzipped, paced by its compressed size; one that
+// refuses it gets the body as it is.
+TEST_F(ThrottledTest, BodyTravelsGzippedWhenTheClientAcceptsIt) {
+    const int64_t cid = Login("demo", "demo");
+    const std::string path = "/kargolek//getdata.php?cid=" + std::to_string(cid) + "&lt=";
+    client_->set_decompress(false);
+    const auto plain = client_->Get(path, {{"Accept-Encoding", "gzip;q=0, br"}});
+    const auto start = std::chrono::steady_clock::now();
+    const auto packed = client_->Get(path, {{"Accept-Encoding", "deflate, GZIP;q=0.5"}});
+    const Seconds took = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(plain);
+    ASSERT_TRUE(packed);
+    EXPECT_FALSE(plain->has_header("Content-Encoding"));
+    EXPECT_EQ(packed->get_header_value("Content-Encoding"), "gzip");
+    EXPECT_EQ(packed->get_header_value("Content-Length"), std::to_string(packed->body.size()));
+    EXPECT_LT(packed->body.size() * 2, plain->body.size());
+    EXPECT_GE(took.count(), static_cast<double>(packed->body.size()) / kRate);
+
+    // Decoded, it is the same update.
+    client_->set_decompress(true);
+    const auto decoded = client_->Get(path, {{"Accept-Encoding", "gzip"}});
+    ASSERT_TRUE(decoded);
+    const Download download = ParseDownload(decoded->body);
+    EXPECT_TRUE(download.wellFormed);
+    EXPECT_EQ(download.ads.size(), ParseDownload(plain->body).ads.size());
+}
+
 class SlowLinkTest : public SandboxTest {
 protected:
     // The full download (about 100 kB) would take more than a minute.

@@ -75,7 +75,8 @@ protected:
     // A reply that sends `head` and then stalls until the test ends.
     void ServeStalling(const std::string& head) {
         server.server.Get(".*", [this, head](const httplib::Request&, httplib::Response& res) {
-            res.set_chunked_content_provider("text/plain",
+            // A type the server does not compress: a compressor would hold the piece back.
+            res.set_chunked_content_provider("application/octet-stream",
                                              [this, head](std::size_t, httplib::DataSink& sink) {
                                                  sink.write(head.data(), head.size());
                                                  gate.Wait();
@@ -225,8 +226,12 @@ TEST_F(CurlTransportTest, DownloadReportsItsProgressAndEndsOnCancel) {
     const fs::path file = dir / "dwd.kgl";
     TransferProgress progress;
     ASSERT_TRUE(transport.DownloadToFile(server.base() + "whole", file, progress).ok());
-    EXPECT_EQ(progress.received, body.size());
-    EXPECT_EQ(progress.total, body.size());
+    // The body travels compressed: the progress counts the bytes that travel, the file holds
+    // the body.
+    EXPECT_EQ(progress.received, progress.total);
+    EXPECT_GT(progress.total, 0u);
+    EXPECT_LT(progress.total, body.size());
+    EXPECT_EQ(ReadFile(file), body);
 
     std::ofstream(file) << "old";
     TransferProgress stalled;

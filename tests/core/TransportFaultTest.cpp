@@ -16,6 +16,9 @@
 #include "core/service/TransferFailure.h"
 #include "core/store/KeyValue.h"
 #include "support/Fakes.h"
+#ifndef _WIN32
+#include "support/Gzip.h"
+#endif
 #include "support/ScopedEnv.h"
 #include "support/ScriptedServer.h"
 #include "support/TempDir.h"
@@ -103,6 +106,15 @@ std::string Redirect(const std::string& location) {
            "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 }
 
+#ifndef _WIN32
+// A whole reply whose body travels in `encoding`.
+std::string EncodedReply(const std::string& encoding, const std::string& body) {
+    return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Encoding: " + encoding +
+           "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" +
+           body;
+}
+#endif
+
 // The Polish words the user reads for `cause`, whatever the transport's code after them.
 std::string WordsFor(FailureCause cause, long httpStatus = 0) {
     const std::string text = DescribeFailure(0, cause, httpStatus);
@@ -130,7 +142,7 @@ std::vector<Fault> Faults() {
     fiveHops.push_back({HttpReply("whole"), false});
     std::vector<Answer> sixHops(6, Answer{Redirect("/kargolek/next"), false});
     sixHops.push_back({HttpReply("whole"), false});
-    return {
+    std::vector<Fault> faults = {
         {"whole", {{HttpReply("whole"), false}}, "", ""},
         {"stall",
          {{head, false, /*hold=*/true}},
@@ -158,6 +170,33 @@ std::vector<Fault> Faults() {
          WordsFor(FailureCause::BadAddress),
          WordsFor(FailureCause::BadAddress)},
     };
+// WinHTTP does not ask for compressed replies yet.
+#ifndef _WIN32
+    // Lines that gzip cannot shrink to nothing, so a half of them decodes to something.
+    std::string lines;
+    for (int i = 0; lines.size() < 8192; ++i)
+        lines += "id=" + std::to_string(i * 7919 % 100003) + "\n";
+    const std::string gzipCut = EncodedReply("gzip", test::Gzip(lines));
+    // A few kilobytes that inflate far past the download bound.
+    const std::string bomb = test::Gzip(std::string(64 * kMaxDownload, 'a'));
+    const std::vector<Fault> compressed = {
+        {"compressed whole", {{EncodedReply("gzip", test::Gzip("whole")), false}}, "", ""},
+        {"compressed cut",
+         {{gzipCut.substr(0, gzipCut.size() / 2), false}},
+         "",
+         WordsFor(FailureCause::ReplyCut)},
+        {"compression bomb",
+         {{EncodedReply("gzip", bomb), false}},
+         "",
+         WordsFor(FailureCause::TooLarge)},
+        {"unknown encoding",
+         {{EncodedReply("x-kargolek", "whole"), false}},
+         WordsFor(FailureCause::UnreadableEncoding),
+         WordsFor(FailureCause::UnreadableEncoding)},
+    };
+    faults.insert(faults.end(), compressed.begin(), compressed.end());
+#endif
+    return faults;
 }
 
 // Every fault ends the call within its bounds and is told in the same Polish words by either

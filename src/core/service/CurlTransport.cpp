@@ -78,6 +78,8 @@ FailureCause CauseOf(CURLcode code) {
             return FailureCause::TooLarge;
         case CURLE_WRITE_ERROR:
             return FailureCause::LocalWrite;
+        case CURLE_BAD_CONTENT_ENCODING:
+            return FailureCause::UnreadableEncoding;
         default:
             return FailureCause::Other;
     }
@@ -99,6 +101,9 @@ public:
         curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectTimeout.count()));
+        // Replies travel compressed in every coding libcurl can read; the body handed on is the
+        // decoded one, so what is stored does not change.
+        curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");
         // An error status ends the transfer before its page is read, so the page never passes
         // for a reply.
         curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
@@ -163,7 +168,8 @@ struct FileSink {
     bool tooLarge = false;
 };
 
-// Past the size bound nothing more is written: taking no bytes ends the transfer.
+// The bound counts decoded bytes, so a small compressed body that inflates without end stops at
+// it. Past the bound nothing more is written: taking no bytes ends the transfer.
 std::size_t OnFileBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* sink = static_cast<FileSink*>(user);
     const std::size_t offered = size * count;
@@ -174,15 +180,18 @@ std::size_t OnFileBody(char* data, std::size_t size, std::size_t count, void* us
     if (sink->progress.cancel.load() || !sink->file.Write(data, offered))
         return 0;
     sink->room -= offered;
-    sink->progress.received.fetch_add(offered);
     return offered;
 }
 
-// Called at least once a second, also while nothing arrives, so a cancel is seen promptly.
-int OnTransferInfo(void* user, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) {
+// Called at least once a second, also while nothing arrives, so a cancel is seen promptly. The
+// counts are of the bytes that travel, before decoding, as the announced length is: a compressed
+// download never reads as more than its whole.
+int OnTransferInfo(void* user, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
     auto* progress = static_cast<TransferProgress*>(user);
     if (total > 0)
         progress->total.store(static_cast<std::uint64_t>(total));
+    if (received > 0)
+        progress->received.store(static_cast<std::uint64_t>(received));
     return progress->cancel.load() ? 1 : 0;
 }
 

@@ -23,6 +23,8 @@ const char* CauseText(FailureCause cause) {
             return "Nieprawidłowy adres serwera";
         case FailureCause::TooLarge:
             return "Odpowiedź serwera jest za duża";
+        case FailureCause::UnreadableEncoding:
+            return "Odpowiedź serwera jest zakodowana w nieznany sposób lub uszkodzona";
         case FailureCause::LocalWrite:
             return "Nie można zapisać pobranych danych na dysku";
         case FailureCause::Other:

@@ -19,6 +19,7 @@ enum class FailureCause {
     TooManyRedirects,
     BadAddress,
     TooLarge,
+    UnreadableEncoding,
     LocalWrite,
     Other,
 };
