@@ -29,7 +29,10 @@ wait_for() {
   return 1
 }
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+# -noreset: by default the server starts afresh when its last client leaves, and a client that
+# connects meanwhile (the tray host, right after the check below) is refused.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$WORK/display" \
+  2>"$WORK/xvfb.log" &
 PIDS+=($!)
 wait_for 100 cat "$WORK/display" >/dev/null || { echo "Xvfb did not start"; exit 77; }
 export DISPLAY=":$(cat "$WORK/display")"
