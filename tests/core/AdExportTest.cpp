@@ -6,10 +6,10 @@
 
 #include "core/adlist/AdCsv.h"
 #include "core/adlist/AdText.h"
-#include "core/adlist/StampText.h"
 #include "core/store/AdStore.h"
 #include "core/store/Cp1250.h"
 #include "core/store/KeyValue.h"
+#include "core/store/StampText.h"
 
 namespace kgl {
 namespace {

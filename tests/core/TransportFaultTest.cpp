@@ -17,7 +17,7 @@
 #include "core/store/KeyValue.h"
 #include "support/Fakes.h"
 #ifndef _WIN32
-#include "support/Gzip.h"
+#include "GzipBody.h"
 #endif
 #include "support/ScopedEnv.h"
 #include "support/ScriptedServer.h"
@@ -176,11 +176,11 @@ std::vector<Fault> Faults() {
     std::string lines;
     for (int i = 0; lines.size() < 8192; ++i)
         lines += "id=" + std::to_string(i * 7919 % 100003) + "\n";
-    const std::string gzipCut = EncodedReply("gzip", test::Gzip(lines));
+    const std::string gzipCut = EncodedReply("gzip", sandbox::Gzip(lines));
     // A few kilobytes that inflate far past the download bound.
-    const std::string bomb = test::Gzip(std::string(64 * kMaxDownload, 'a'));
+    const std::string bomb = sandbox::Gzip(std::string(64 * kMaxDownload, 'a'));
     const std::vector<Fault> compressed = {
-        {"compressed whole", {{EncodedReply("gzip", test::Gzip("whole")), false}}, "", ""},
+        {"compressed whole", {{EncodedReply("gzip", sandbox::Gzip("whole")), false}}, "", ""},
         {"compressed cut",
          {{gzipCut.substr(0, gzipCut.size() / 2), false}},
          "",

@@ -2,9 +2,10 @@
 
 #include <array>
 
-#include "core/adlist/StampText.h"
 #include "core/store/AdFields.h"
 #include "core/store/Cp1250.h"
+#include "core/store/LineBreaks.h"
+#include "core/store/StampText.h"
 
 namespace kgl {
 
@@ -70,20 +71,6 @@ bool LooksLikeFormula(std::string_view text) {
            first == '\r';
 }
 
-std::string ServiceText(std::string_view stored) {
-    std::string text;
-    text.reserve(stored.size());
-    for (std::size_t i = 0; i < stored.size(); ++i) {
-        if (stored[i] == '|' && stored.substr(i, 4) == "|BR|") {
-            text += '\n';
-            i += 3;
-        } else {
-            text += stored[i];
-        }
-    }
-    return Cp1250ToUtf8(text);
-}
-
 std::string CellOf(const ADV& ad, const CsvColumn& column) {
     switch (column.cell) {
         case CsvCell::Number:
@@ -99,7 +86,7 @@ std::string CellOf(const ADV& ad, const CsvColumn& column) {
         case CsvCell::Read:
             return ad.read == 1 ? "TAK" : ad.read == 0 ? "NIE" : std::to_string(ad.read);
         case CsvCell::Text:
-            return ServiceText(TextOf(ad, *column.field));
+            return Cp1250ToUtf8(ServiceBreaksToLineFeeds(TextOf(ad, *column.field)));
     }
     return {};
 }

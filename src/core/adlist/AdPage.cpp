@@ -44,11 +44,6 @@ std::vector<int> SelectListedAds(const AdListInputs& list, int mode, const std::
     return rows;
 }
 
-void ForEachListedAd(const AdListInputs& list, int mode, const std::string& today,
-                     const std::function<void(int)>& listed) {
-    ScanListedAds(list, mode, today, listed);
-}
-
 AdPage SelectAdPage(const AdListInputs& list, int mode, int page, const std::string& today) {
     if (page < 0)
         page = 0;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,11 +29,6 @@ struct AdPage {
     int page_count = 0;     // 0 when nothing is listed
     std::string label;      // UTF-8
 };
-
-// Calls `listed` with the store index of every ad of `mode` that has not expired by `today` (a
-// "%Y%m%d000000" stamp), in store order: what the list shows on all its pages.
-void ForEachListedAd(const AdListInputs& list, int mode, const std::string& today,
-                     const std::function<void(int)>& listed);
 
 // The ads of `mode` that have not expired by `today`, cut to one page. A page past the last one
 // falls back to the first page.

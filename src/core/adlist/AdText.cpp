@@ -1,9 +1,12 @@
 #include "core/adlist/AdText.h"
 
+#include <algorithm>
+
 #include "core/adlist/Columns.h"
-#include "core/adlist/StampText.h"
 #include "core/store/Cp1250.h"
 #include "core/store/KeyValue.h"
+#include "core/store/LineBreaks.h"
+#include "core/store/StampText.h"
 
 namespace kgl {
 
@@ -11,21 +14,9 @@ namespace {
 
 // Remarks come with "|BR|" for a line break; a stray CR or CR LF is a break as well.
 std::string RemarksText(std::string_view stored) {
-    std::string text;
-    text.reserve(stored.size());
-    for (std::size_t i = 0; i < stored.size(); ++i) {
-        if (stored.substr(i, 4) == "|BR|") {
-            text += '\n';
-            i += 3;
-        } else if (stored[i] == '\r') {
-            text += '\n';
-            if (i + 1 < stored.size() && stored[i + 1] == '\n')
-                ++i;
-        } else {
-            text += stored[i];
-        }
-    }
-    return Cp1250ToUtf8(text);
+    std::string text = CrLfToLineFeeds(stored);
+    std::replace(text.begin(), text.end(), '\r', '\n');
+    return Cp1250ToUtf8(ServiceBreaksToLineFeeds(text));
 }
 
 void AppendPart(std::string& text, std::string_view separator, const std::string& part) {

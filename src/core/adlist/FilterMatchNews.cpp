@@ -25,15 +25,15 @@ FilterMatchNews FindFilterMatchNews(const AdListInputs& list, const std::string&
     unnarrowed.search = nullptr;
     // The list's own selection, so that the news are what the mode they open lists.
     FilterMatchNews news;
-    ForEachListedAd(unnarrowed, static_cast<int>(ViewMode::NewMatchingMyFilters), today,
-                    [&](int index) {
-                        const ADV& ad = list.ads[index];
-                        // An ad without an author is no one's own.
-                        if (ad.login[0] != '\0' && IsOwnAdForActions(ad, list.login))
-                            return;
-                        if (++news.count <= static_cast<int>(kFilterMatchRoutes))
-                            news.routes.push_back(RouteText(ad, list.login));
-                    });
+    for (const int index :
+         SelectListedAds(unnarrowed, static_cast<int>(ViewMode::NewMatchingMyFilters), today)) {
+        const ADV& ad = list.ads[index];
+        // An ad without an author is no one's own.
+        if (ad.login[0] != '\0' && IsOwnAdForActions(ad, list.login))
+            continue;
+        if (++news.count <= static_cast<int>(kFilterMatchRoutes))
+            news.routes.push_back(RouteText(ad, list.login));
+    }
     return news;
 }
 

@@ -24,6 +24,10 @@ std::string ServiceBreaksToCrLf(std::string_view text) {
     return ReplaceAll(text, "|BR|", "\r\n");
 }
 
+std::string ServiceBreaksToLineFeeds(std::string_view text) {
+    return ReplaceAll(text, "|BR|", "\n");
+}
+
 std::string LineFeedsToCrLf(std::string_view text) {
     std::string result;
     result.reserve(text.size() + text.size() / 8);

@@ -13,9 +13,9 @@
 
 #include "core/adlist/AdCsv.h"
 #include "core/adlist/AdText.h"
-#include "core/adlist/StampText.h"
 #include "core/filters/FilterCommands.h"
 #include "core/filters/FilterList.h"
+#include "core/store/StampText.h"
 #include "core/store/Stamps.h"
 #include "desktop/TextCodec.h"
 #include "gui/adeditor/CAddDialog.h"

@@ -1,4 +1,4 @@
-#include "core/adlist/StampText.h"
+#include "core/store/StampText.h"
 
 #include <algorithm>
 
@@ -13,27 +13,27 @@ bool BeginsWithDigits(std::string_view text, std::size_t count) {
                                                [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string DateOf(std::string_view stamp) {
+}  // namespace
+
+std::optional<std::string> ReadableStamp(std::string_view stamp, bool withTime) {
+    if (!BeginsWithDigits(stamp, 8))
+        return std::nullopt;
     std::string text;
     text.reserve(16);
     text.append(stamp.substr(0, 4)).append(1, '-');
     text.append(stamp.substr(4, 2)).append(1, '-');
     text.append(stamp.substr(6, 2));
+    if (withTime && BeginsWithDigits(stamp, 12))
+        text.append(1, ' ').append(stamp.substr(8, 2)).append(1, ':').append(stamp.substr(10, 2));
     return text;
 }
 
-}  // namespace
-
 std::string StampDateText(std::string_view stamp) {
-    return BeginsWithDigits(stamp, 8) ? DateOf(stamp) : Cp1250ToUtf8(stamp);
+    return ReadableStamp(stamp, false).value_or(Cp1250ToUtf8(stamp));
 }
 
 std::string StampDateTimeText(std::string_view stamp) {
-    if (!BeginsWithDigits(stamp, 12))
-        return StampDateText(stamp);
-    std::string text = DateOf(stamp);
-    text.append(1, ' ').append(stamp.substr(8, 2)).append(1, ':').append(stamp.substr(10, 2));
-    return text;
+    return ReadableStamp(stamp, true).value_or(Cp1250ToUtf8(stamp));
 }
 
 }  // namespace kgl
