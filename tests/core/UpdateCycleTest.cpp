@@ -220,6 +220,22 @@ TEST_F(UpdateCycleTest, ALastingDownloadTroubleIsToldOnce) {
     }
 }
 
+// The stamp's save after an applied download may be the run's first word on where the password
+// is kept: it is told, although the download itself went well.
+TEST_F(UpdateCycleTest, WhereThePasswordIsKeptIsToldAfterAnAppliedDownload) {
+    app.login = "jan";
+    app.password = "haslo";
+    app.remember = 1;
+    app.password_in_settings_file = true;
+    fake.transport.replies.push_back("1\n0\n");
+    fake.transport.downloads.push_back(std::string("lastupdate=") + kNewStamp +
+                                       "\nadvs=0\nmsgs=0\n");
+    UpdateCycle cycle(app, fake.session, fake.clock, fake.observer);
+    EXPECT_EQ(cycle.PollAndDownload(), UpdateCheck::Applied);
+    ASSERT_EQ(fake.prompter.shown.size(), 1u);
+    EXPECT_EQ(fake.prompter.shown[0].text, PasswordKeepingText(PasswordKeeping::InSettingsFile));
+}
+
 // A full store drops the new ads of every download while it stays full: told once.
 TEST_F(UpdateCycleTest, AFullStoreIsToldOnceWhileItStaysFull) {
     for (int id = 1; id <= AdStore::kMaxAds; ++id)

@@ -278,8 +278,12 @@ void UpdateCycle::Tell(const Applied& applied, bool failure, bool storeFull) {
     }
     if (storeFull)
         TellStoreFull(applied.droppedAds, session_.prompter());
-    if (failure)
-        TellSaveOutcome(applied.saved, SaveReason::Download, session_.prompter());
+    // Where the password is kept is reported by a save once per run, so it is told whatever the
+    // download's result; files that could not be saved only when that trouble began.
+    SaveOutcome told = applied.saved;
+    if (!failure)
+        told.unsaved.clear();
+    TellSaveOutcome(told, SaveReason::Download, session_.prompter());
 }
 
 }  // namespace kgl
