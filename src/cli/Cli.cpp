@@ -5,6 +5,7 @@
 
 #include "cli/Commands.h"
 #include "core/app/DataDirectoryCheck.h"
+#include "core/store/PathText.h"
 
 namespace kgl::cli {
 
@@ -136,7 +137,7 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
 
     std::filesystem::path dataDir;
     if (const auto dir = parsed.Option("--dir"))
-        dataDir = *dir;
+        dataDir = PathFromText(*dir);
     else
         dataDir = services.defaultDataDirectory();
     if (const DataDirectoryProblem problem = CheckDataDirectory(dataDir);

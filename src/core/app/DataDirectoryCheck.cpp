@@ -1,4 +1,5 @@
 #include "core/app/DataDirectoryCheck.h"
+#include "core/store/PathText.h"
 
 #include <system_error>
 
@@ -27,11 +28,11 @@ std::string DataDirectoryProblemText(DataDirectoryProblem problem,
         case DataDirectoryProblem::NotFound:
             return "Nie znaleziono katalogu danych.";
         case DataDirectoryProblem::Missing:
-            return "Katalog danych nie istnieje: " + dir.string();
+            return "Katalog danych nie istnieje: " + PathText(dir);
         case DataDirectoryProblem::NotADirectory:
-            return "Katalog danych jest plikiem, a nie katalogiem: " + dir.string();
+            return "Katalog danych jest plikiem, a nie katalogiem: " + PathText(dir);
         case DataDirectoryProblem::NoAccess:
-            return "Brak dostępu do katalogu danych: " + dir.string();
+            return "Brak dostępu do katalogu danych: " + PathText(dir);
     }
     return {};
 }

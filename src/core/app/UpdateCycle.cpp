@@ -14,6 +14,7 @@
 #include "core/service/ServiceSession.h"
 #include "core/store/KeyValue.h"
 #include "core/store/LineReader.h"
+#include "core/store/PathText.h"
 #include "core/store/Stamps.h"
 #include "core/store/StoreFile.h"
 
@@ -61,14 +62,15 @@ DownloadRead MergeDownloadFile(const std::filesystem::path& file, AdStore& ads) 
     {
         LineReader in(file, LineReader::Mode::Text);
         if (!in.IsOpen())
-            return NotWhole("nie można odczytać pobranego pliku " + file.string());
+            return NotWhole("nie można odczytać pobranego pliku " + PathText(file));
         stamp = ReadStamp(in);
         // A stamp that cannot be one marks a broken reply as much as a cut file does.
         if ((stamp && !IsPlausibleStamp(*stamp)) || !IsWholeStoreFile(in)) {
             // A file cut short or broken is never applied, now or later.
             std::error_code ignored;
             std::filesystem::remove(file, ignored);
-            return NotWhole("pobrany plik " + file.string() + " jest niekompletny albo uszkodzony");
+            return NotWhole("pobrany plik " + PathText(file) +
+                            " jest niekompletny albo uszkodzony");
         }
     }
     LineReader in(file, LineReader::Mode::Text);

@@ -1,4 +1,5 @@
 #include "core/store/FileError.h"
+#include "core/store/PathText.h"
 
 #include <cerrno>
 
@@ -59,7 +60,7 @@ const char* FileErrorText(FileError error) {
 }
 
 std::string DescribeFileError(const std::filesystem::path& file, FileError error) {
-    return file.string() + ": " + FileErrorText(error);
+    return PathText(file) + ": " + FileErrorText(error);
 }
 
 }  // namespace kgl

@@ -12,6 +12,7 @@
 #include "core/store/LineReader.h"
 #include "core/store/MessageFields.h"
 #include "core/store/MessageStore.h"
+#include "core/store/PathText.h"
 #include "core/store/RecordReader.h"
 
 namespace kgl {
@@ -40,8 +41,8 @@ std::optional<std::pair<long long, long long>> NumbersOf(const std::string& stem
 // Files named by numbers come first in numeric order (the arrival order of the messages this
 // program wrote), then every other name in byte order.
 bool ListedBefore(const std::filesystem::path& a, const std::filesystem::path& b) {
-    const auto na = NumbersOf(a.stem().string());
-    const auto nb = NumbersOf(b.stem().string());
+    const auto na = NumbersOf(PathText(a.stem()));
+    const auto nb = NumbersOf(PathText(b.stem()));
     if (na && nb && *na != *nb)
         return *na < *nb;
     if (na.has_value() != nb.has_value())

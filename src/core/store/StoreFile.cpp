@@ -15,6 +15,7 @@
 #include "core/store/LineReader.h"
 #include "core/store/MessageRecord.h"
 #include "core/store/MessageStore.h"
+#include "core/store/PathText.h"
 #include "core/store/Stamps.h"
 
 namespace kgl {
@@ -114,7 +115,7 @@ MergedSections MergeStoreSections(LineReader& in, AdStore& ads) {
 
 void TellStoreNotWhole(const std::filesystem::path& file, Prompter& prompter) {
     prompter.ShowMessage("Plik z zapisanymi ogłoszeniami jest niekompletny albo uszkodzony:\n" +
-                             file.string() +
+                             PathText(file) +
                              "\n\nWczytano z niego tylko całe ogłoszenia. Wszystkie ogłoszenia "
                              "zostaną pobrane ponownie przy następnym połączeniu z serwerem.",
                          "Uwaga", MessageIcon::Exclamation);
