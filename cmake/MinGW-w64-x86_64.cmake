@@ -23,3 +23,12 @@ find_program(KARGOLEK_WINE NAMES wine64 wine PATHS /usr/lib/wine)
 if(KARGOLEK_WINE)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${KARGOLEK_WINE})
 endif()
+
+# With the Qt that scripts/setup-windows builds (-DKARGOLEK_WINDOWS_QT=<its folder>), the whole
+# program is built; Qt's tools (moc, rcc, uic) are the host's own.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES KARGOLEK_WINDOWS_QT)
+if(KARGOLEK_WINDOWS_QT)
+    list(APPEND CMAKE_FIND_ROOT_PATH ${KARGOLEK_WINDOWS_QT})
+    set(QT_HOST_PATH /usr)
+    set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+endif()

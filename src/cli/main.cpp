@@ -3,30 +3,30 @@
 #include <iostream>
 
 #include "cli/Cli.h"
+#include "cli/SystemConsole.h"
 #include "core/app/SystemClock.h"
 #include "core/service/ServiceAddress.h"
 #include "core/service/SystemTransport.h"
 #include "desktop/DataDirectory.h"
-#include "desktop/KeychainSecretStore.h"
+#include "desktop/QtPath.h"
+#include "desktop/SystemSecretStore.h"
 
 int main(int argc, char** argv) {
     // The secret store and the data directory lookup are the desktop program's own, on QtCore.
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Kargolek"));
+    kgl::cli::UseUtf8Console();
 
     const char* serviceUrl = std::getenv("KARGOLEK_SERVICE_URL");
     kgl::SystemClock clock;
-    kgl::KeychainSecretStore secrets;
+    const std::unique_ptr<kgl::SecretStore> secrets = kgl::MakeSystemSecretStore();
     kgl::cli::CliServices services{
         clock,
-        secrets,
+        *secrets,
         [] { return kgl::MakeSystemTransport(); },
-        [] {
-            return std::filesystem::path(
-                kgl::FindDataDirectory(kgl::CurrentDataDirectoryPlaces()).toStdString());
-        },
+        [] { return kgl::ToPath(kgl::FindDataDirectory(kgl::CurrentDataDirectoryPlaces())); },
         kgl::ResolveServiceBaseUrl(serviceUrl != nullptr ? serviceUrl : ""),
     };
-    std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args = kgl::cli::Utf8Arguments(argc, argv);
     return kgl::cli::RunCli(args, std::cin, std::cout, std::cerr, services);
 }

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -29,15 +28,6 @@ QString InstalledDictionaries(const DataDirectoryPlaces& places) {
 }
 
 }  // namespace
-
-QString MachineDataDirectory() {
-    QSettings machine(QSettings::SystemScope, QStringLiteral("Kargolek"));
-    machine.setFallbacksEnabled(false);
-    const QVariant dir = machine.value(QStringLiteral("dir"));
-    if (dir.typeId() != QMetaType::QString)
-        return {};
-    return dir.toString();
-}
 
 QString FindDataDirectory(const DataDirectoryPlaces& places) {
     const QString machine = MachineDataDirectory();

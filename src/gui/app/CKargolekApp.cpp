@@ -11,6 +11,7 @@
 #include "core/service/ServiceSession.h"
 #include "core/store/DictionaryFile.h"
 #include "desktop/DataDirectory.h"
+#include "desktop/QtPath.h"
 #include "gui/adlist/CKargolekView.h"
 #include "gui/app/CIntroDlg.h"
 #include "gui/app/CSettingsDialog.h"
@@ -47,7 +48,7 @@ int CKargolekApp::Run() {
     frame_.reset();
     // An instance that ended before loading its data changes no file.
     if (startup.dataLoaded())
-        TellSaveOutcome(RunExitSequence(data_, secrets_, clock_), SaveReason::Settings, prompter_);
+        TellSaveOutcome(RunExitSequence(data_, *secrets_, clock_), SaveReason::Settings, prompter_);
     return exitCode;
 }
 
@@ -62,7 +63,7 @@ bool CKargolekApp::EnterDataDirectory() {
         return false;
     // Every file is named from data_dir; the current folder only follows it.
     QDir::setCurrent(dir);
-    data_.data_dir = dir.toStdString();
+    data_.data_dir = ToPath(dir);
     instanceLock_.emplace(data_.data_dir);
     return true;
 }
@@ -72,11 +73,11 @@ void CKargolekApp::LoadDictionaries() {
 }
 
 void CKargolekApp::CreateMessagesDirectory() {
-    QDir(QString::fromStdString(data_.data_dir.string())).mkdir(QStringLiteral("msgs"));
+    QDir(ToQString(data_.data_dir)).mkdir(QStringLiteral("msgs"));
 }
 
 int CKargolekApp::LoadData() {
-    return kgl::LoadData(data_, secrets_, prompter_);
+    return kgl::LoadData(data_, *secrets_, prompter_);
 }
 
 void CKargolekApp::LoadFilters() {
@@ -125,11 +126,11 @@ int CKargolekApp::CheckAccount(const std::string& login, const std::string& pass
 }
 
 SaveOutcome CKargolekApp::SaveData() {
-    return kgl::SaveData(data_, secrets_, clock_);
+    return kgl::SaveData(data_, *secrets_, clock_);
 }
 
 void CKargolekApp::ApplyAutostart() {
-    kgl::ApplyAutostart(data_, autostart_);
+    kgl::ApplyAutostart(data_, *autostart_);
 }
 
 }  // namespace kgl

@@ -11,12 +11,12 @@
 #include "core/service/ServiceSession.h"
 #include "core/service/SystemTransport.h"
 #include "core/store/InstanceLock.h"
-#include "desktop/KeychainSecretStore.h"
+#include "desktop/SystemSecretStore.h"
 #include "gui/platform/MessageBoxPrompter.h"
 #include "gui/platform/SingleInstance.h"
 #include "gui/platform/StatusTextSignal.h"
+#include "gui/platform/SystemAutostart.h"
 #include "gui/platform/ThreadRunner.h"
-#include "gui/platform/XdgAutostart.h"
 
 namespace kgl {
 
@@ -60,8 +60,8 @@ private:
     std::unique_ptr<Transport> transport_ = MakeSystemTransport();
     ThreadRunner runner_;
     ServiceSession session_;
-    KeychainSecretStore secrets_;
-    XdgAutostart autostart_;
+    std::unique_ptr<SecretStore> secrets_ = MakeSystemSecretStore();
+    std::unique_ptr<Autostart> autostart_ = MakeSystemAutostart();
     SystemClock clock_;
     SingleInstance instance_;
     std::unique_ptr<CMainFrame> frame_;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "core/app/DataDirectoryCheck.h"
+#include "desktop/QtPath.h"
 
 namespace kgl {
 
@@ -23,9 +24,8 @@ Choice AskWhatToDo(DataDirectoryProblem problem, const QString& dir, QWidget* pa
                               : QStringLiteral(
                                     "Wybierz inny katalog danych; posłuży on tylko temu "
                                     "uruchomieniu programu.");
-    const QString text =
-        QString::fromStdString(DataDirectoryProblemText(problem, dir.toStdString())) +
-        QStringLiteral("\n\n") + offer;
+    const QString text = QString::fromStdString(DataDirectoryProblemText(problem, ToPath(dir))) +
+                         QStringLiteral("\n\n") + offer;
     QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), text,
                     QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("dataDirectoryBox"));
@@ -62,7 +62,7 @@ QString SettleDataDirectory(const QString& found, const DataDirectoryPlaces& pla
                             QWidget* parent) {
     QString dir = found;
     for (;;) {
-        const DataDirectoryProblem problem = CheckDataDirectory(dir.toStdString());
+        const DataDirectoryProblem problem = CheckDataDirectory(ToPath(dir));
         if (problem == DataDirectoryProblem::None)
             return QDir(dir).absolutePath();
         switch (AskWhatToDo(problem, dir, parent)) {

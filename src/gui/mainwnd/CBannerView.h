@@ -1,16 +1,23 @@
 #pragma once
 
-#include <QWebEngineView>
+#include <QUrl>
+#include <QWidget>
 
 namespace kgl {
 
-// The banner strip: a web page of the service, loaded once; it offers no context menu.
-class CBannerView : public QWebEngineView {
+// The banner strip: a web page of the service, loaded once; it offers no context menu. Where Qt
+// WebEngine is not built (Windows), the strip is a link that opens the page in the browser.
+class CBannerView : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kHeight = 65;
 
     explicit CBannerView(QWidget* parent = nullptr);
+
+    void load(const QUrl& address);
+
+private:
+    QWidget* page_ = nullptr;
 };
 
 }  // namespace kgl

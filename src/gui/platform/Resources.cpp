@@ -1,8 +1,5 @@
 #include "gui/platform/Resources.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
-
 // The resources live in a static library, whose automatic registration the linker may drop.
 static void RegisterKargolekResources() {
     Q_INIT_RESOURCE(kargolek);
@@ -10,17 +7,9 @@ static void RegisterKargolekResources() {
 
 namespace kgl::res {
 
-QPixmap SvgPixmap(const QString& resource, QSize logicalSize, qreal devicePixelRatio) {
+void RegisterResources() {
     static const bool registered = (RegisterKargolekResources(), true);
     Q_UNUSED(registered);
-    QPixmap pixmap(logicalSize * devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(resource);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.end();
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    return pixmap;
 }
 
 QIcon SvgIcon(const QString& resource) {

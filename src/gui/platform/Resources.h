@@ -21,7 +21,10 @@ inline const QString kBitmap154Blank = QStringLiteral(":/res/bitmap154_blank.svg
 QIcon SvgIcon(const QString& resource);
 // The application icon (icon 128) of windows, tray and About box.
 QIcon AppIcon();
-// An SVG resource drawn at `logicalSize`, sharp on the given device pixel ratio.
+// An SVG resource drawn at `logicalSize`, sharp on the given device pixel ratio. Where Qt has no
+// SVG module (Windows), the picture comes from a PNG rendered from the SVG at build time.
 QPixmap SvgPixmap(const QString& resource, QSize logicalSize, qreal devicePixelRatio);
+// Makes the resources available; SvgPixmap does it before its first use.
+void RegisterResources();
 
 }  // namespace kgl::res

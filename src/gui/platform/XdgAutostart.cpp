@@ -1,32 +1,16 @@
 #include "gui/platform/XdgAutostart.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QSaveFile>
-#include <QSettings>
 #include <QStandardPaths>
+
+#include "gui/platform/AutostartProgram.h"
 
 namespace kgl {
 
 namespace {
 
-#ifdef Q_OS_WIN
-const QString kRunKey =
-    QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run");
-const QString kProgramFile = QStringLiteral("Kargolek.exe");
-#else
 const QString kProgramFile = QStringLiteral("kargolek");
-#endif
-
-// The program file in the data directory, or the running program when none is there.
-QString ProgramToStart(const std::filesystem::path& dataDirectory) {
-    const QString inDataDirectory =
-        QDir(QString::fromStdString(dataDirectory.string())).filePath(kProgramFile);
-    if (QFileInfo(inDataDirectory).isExecutable())
-        return inDataDirectory;
-    return QCoreApplication::applicationFilePath();
-}
 
 // Exec= quoting of the desktop entry format: the path in double quotes, each of the characters
 // ", `, $ and backslash escaped by a backslash, % doubled so it is no field code; then the value's
@@ -60,22 +44,6 @@ QString XdgAutostart::EntryPath() const {
     return QDir(directory_).filePath(QStringLiteral("kargolek.desktop"));
 }
 
-#ifdef Q_OS_WIN
-
-void XdgAutostart::Register(const std::filesystem::path& dataDirectory) {
-    QSettings run(kRunKey, QSettings::NativeFormat);
-    run.setValue(QStringLiteral("Kargolek"),
-                 QDir::toNativeSeparators(QString::fromStdWString(dataDirectory.wstring()) +
-                                          QLatin1Char('\\') + kProgramFile));
-}
-
-void XdgAutostart::Unregister() {
-    QSettings run(kRunKey, QSettings::NativeFormat);
-    run.remove(QStringLiteral("Kargolek"));
-}
-
-#else
-
 void XdgAutostart::Register(const std::filesystem::path& dataDirectory) {
     if (!QDir().mkpath(directory_))
         return;
@@ -90,7 +58,7 @@ void XdgAutostart::Register(const std::filesystem::path& dataDirectory) {
                              "Icon=kargolek\n"
                              "Terminal=false\n"
                              "X-GNOME-Autostart-enabled=true\n")
-                             .arg(QuoteForExec(ProgramToStart(dataDirectory)));
+                             .arg(QuoteForExec(AutostartProgram(dataDirectory, kProgramFile)));
     entry.write(text.toUtf8());
     entry.commit();
 }
@@ -98,7 +66,5 @@ void XdgAutostart::Register(const std::filesystem::path& dataDirectory) {
 void XdgAutostart::Unregister() {
     QFile::remove(EntryPath());
 }
-
-#endif
 
 }  // namespace kgl

@@ -6,8 +6,8 @@
 
 namespace kgl {
 
-// Start with the user's session: on Linux an XDG autostart entry (kargolek.desktop in
-// ~/.config/autostart), on Windows the value "Kargolek" of the user's Run key.
+// Start with the user's session through an XDG autostart entry (kargolek.desktop in
+// ~/.config/autostart).
 class XdgAutostart : public Autostart {
 public:
     // `autostartDirectory` defaults to the user's XDG autostart folder; tests pass their own.

@@ -1,0 +1,10 @@
+#include "desktop/CredentialSecretStore.h"
+#include "desktop/SystemSecretStore.h"
+
+namespace kgl {
+
+std::unique_ptr<SecretStore> MakeSystemSecretStore() {
+    return std::make_unique<CredentialSecretStore>();
+}
+
+}  // namespace kgl

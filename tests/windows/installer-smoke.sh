@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# The Windows installer under wine, as a user on Windows meets it: installed silently into a
+# throwaway wine prefix; the installed kargolek-cli.exe syncs with exchange-sandbox and lists the
+# ads; the installed kargolek.exe, in a real window under Xvfb, logs in, shows the list (checked on
+# a screenshot of the window) and ends through "Zamknij" with its data written; the uninstaller
+# removes the program and leaves the data. Exit 77 (skip) when Xvfb cannot start.
+set -u
+INSTALLER="$(realpath "$1")"
+SANDBOX="$2"
+COMBO="$3"
+WINE=/usr/lib/wine/wine64
+WINESERVER=/usr/lib/wine/wineserver
+
+WORK="$(mktemp -d)"
+export WINEPREFIX="$WORK/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+PIDS=()
+cleanup() {
+  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null; done
+  "$WINESERVER" -k 2>/dev/null
+  for pid in "${PIDS[@]}"; do wait "$pid" 2>/dev/null; done
+  [ -n "${KARGOLEK_KEEP_SMOKE:-}" ] || rm -rf "$WORK"
+}
+trap cleanup EXIT
+fail() { echo "WINDOWS SMOKE FAIL: $*" >&2; tail -n 20 "$WORK"/*.log >&2 2>/dev/null; exit 1; }
+
+# Polls a command for up to $1 tenths of a second until it succeeds; prints its output.
+wait_for() {
+  local tenths="$1"; shift
+  for _ in $(seq 1 "$tenths"); do
+    if out="$("$@" 2>/dev/null)" && [ -n "$out" ]; then echo "$out"; return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$WORK/display" \
+  2>"$WORK/xvfb.log" &
+PIDS+=($!)
+wait_for 100 cat "$WORK/display" >/dev/null || { echo "Xvfb did not start"; exit 77; }
+export DISPLAY=":$(cat "$WORK/display")"
+wait_for 100 xdpyinfo >/dev/null || fail "Xvfb does not accept clients"
+openbox >"$WORK/openbox.log" 2>&1 &
+PIDS+=($!)
+
+"$WINE" wineboot -i >"$WORK/wineboot.log" 2>&1 || fail "wineboot failed"
+"$WINESERVER" -w
+
+# /S: silent. The uninstaller's and the program's folder under Program Files.
+"$WINE" "$INSTALLER" /S >"$WORK/install.log" 2>&1 || fail "the installer failed"
+"$WINESERVER" -w
+PROGRAM_DIR="$WINEPREFIX/drive_c/Program Files/Kargolek"
+for f in kargolek.exe kargolek-cli.exe combo.kgl Qt6Core.dll platforms/qwindows.dll \
+  translations/qtbase_pl.qm Uninstall.exe; do
+  [ -f "$PROGRAM_DIR/$f" ] || fail "the installer did not install $f"
+done
+ls "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/"*/Kargolek.lnk \
+  >/dev/null 2>&1 || fail "no Start menu entry"
+
+"$SANDBOX" --port 0 --seed 40 --poll-ms 2000 --banner 1 --combo "$COMBO" >"$WORK/sandbox.log" 2>&1 &
+PIDS+=($!)
+PORT="$(wait_for 100 sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$WORK/sandbox.log")" ||
+  fail "exchange-sandbox did not start"
+export KARGOLEK_SERVICE_URL="http://127.0.0.1:$PORT/kargolek/"
+
+# The terminal tool: the data folder of an installed program is the user's, with the shipped
+# dictionaries copied in; the password goes to the Credential Manager.
+echo demo | "$WINE" "C:\\Program Files\\Kargolek\\kargolek-cli.exe" sync --login demo \
+  --password-stdin --remember >"$WORK/sync.log" 2>&1 || fail "kargolek-cli.exe sync failed"
+DATA="$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Kargolek 2>/dev/null | head -1)"
+[ -n "$DATA" ] && [ -s "$DATA/advs.kgl" ] || fail "sync wrote no advs.kgl in the user's folder"
+grep -q '^pass=' "$DATA/conf.kgl" && fail "the password was written into conf.kgl"
+"$WINE" "C:\\Program Files\\Kargolek\\kargolek-cli.exe" list >"$WORK/list.log" 2>&1 ||
+  fail "kargolek-cli.exe list failed"
+grep -q '^Wszystkie ogłoszenia (' "$WORK/list.log" || fail "kargolek-cli.exe listed no ads"
+
+# The window: the remembered password logs in at once; the intro is answered, the list shows.
+"$WINE" "C:\\Program Files\\Kargolek\\kargolek.exe" >"$WORK/kargolek.log" 2>&1 &
+APP=$!
+PIDS+=($APP)
+INTRO="$(wait_for 600 xdotool search --onlyvisible --name '^Kargolek$')" || fail "intro did not appear"
+xdotool windowactivate --sync "$(echo "$INTRO" | head -1)" 2>/dev/null
+xdotool key Return
+MAIN="$(wait_for 600 xdotool search --onlyvisible --name '^ Kargolek $')" ||
+  fail "the window \" Kargolek \" did not appear"
+MAIN="$(echo "$MAIN" | head -1)"
+sleep 3
+SHOT="${KARGOLEK_WINDOWS_SCREENSHOT:-$WORK/window.png}"
+import -window root "$SHOT" 2>/dev/null || fail "no screenshot"
+# The list's rows: many lines of dark text on the light list. A window that paints nothing, or
+# only its frame, has a few.
+dark_rows="$(convert "$SHOT" -crop "$(xdotool getwindowgeometry "$MAIN" |
+  sed -n 's/.*Geometry: \([0-9]*x[0-9]*\).*/\1/p')+$(xdotool getwindowgeometry "$MAIN" |
+  sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\1+\2/p')" -colorspace gray -threshold 40% \
+  -negate -scale 1x\! -threshold 1% txt:- | grep -c 'gray(255)')"
+[ "${dark_rows:-0}" -ge 150 ] || fail "the window shows no list (rows with text: $dark_rows)"
+
+# "Zamknij" of the main menu (Alt+P, last item) ends the program and saves.
+for _ in 1 2 3; do
+  xdotool windowactivate --sync "$MAIN" 2>/dev/null
+  sleep 0.5
+  xdotool key alt+p
+  sleep 0.5
+  xdotool key Up Return
+  for _ in $(seq 1 100); do kill -0 "$APP" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$APP" 2>/dev/null || break
+  xdotool key Escape Escape
+done
+kill -0 "$APP" 2>/dev/null && fail "\"Zamknij\" did not end the program"
+grep -q '^lastupdate=[0-9]' "$DATA/conf.kgl" || fail "the window applied no download"
+
+"$WINE" "C:\\Program Files\\Kargolek\\Uninstall.exe" /S >"$WORK/uninstall.log" 2>&1
+# The silent uninstaller returns before it has finished: wait for the program to go.
+wait_for 300 sh -c "[ -e \"$PROGRAM_DIR/kargolek.exe\" ] || echo gone" >/dev/null ||
+  fail "the uninstaller left the program"
+[ -s "$DATA/advs.kgl" ] && [ -s "$DATA/conf.kgl" ] || fail "the uninstaller took the user's data"
+echo "WINDOWS SMOKE OK ($(du -k "$INSTALLER" | cut -f1) KiB installer)"
