@@ -5,6 +5,8 @@
 #include <QLocalSocket>
 #include <QtGlobal>
 
+#include "gui/platform/ForegroundHandover.h"
+
 namespace kgl {
 
 namespace {
@@ -56,6 +58,7 @@ bool SingleInstance::AskRunningInstanceToShow() const {
     socket.connectToServer(name_);
     if (!socket.waitForConnected(kConnectTimeoutMs))
         return false;
+    HandForegroundToRunningInstance();
     socket.write(kShowRequest);
     // The running instance was found either way; whether it comes forward is its own affair.
     socket.waitForBytesWritten(kConnectTimeoutMs);

@@ -1,0 +1,7 @@
+#include "gui/platform/ForegroundHandover.h"
+
+namespace kgl {
+
+void HandForegroundToRunningInstance() {}
+
+}  // namespace kgl
