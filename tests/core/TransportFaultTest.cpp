@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -269,6 +270,39 @@ TEST(TransportFaultTableTest, FaultsAreToldAlikeAndLeaveTheReplyAndTheFile) {
         }
         ScriptedServer server(fault.answers);
         ExpectDownload(*transport, server.base(), fault.download);
+    }
+}
+
+// The codings named in a request's Accept-Encoding line, lowercase; empty when it has none.
+std::string AcceptedEncodings(std::string request) {
+    std::transform(request.begin(), request.end(), request.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::size_t line = request.find("\r\naccept-encoding:");
+    if (line == std::string::npos)
+        return {};
+    const std::size_t start = line + 18;
+    return request.substr(start, request.find("\r\n", start) - start);
+}
+
+// Both transports ask for replies compressed in gzip and deflate, the short ones and the
+// download alike.
+TEST(TransportFaultTableTest, RequestsAskForCompressedReplies) {
+    const test::LoopbackService loopback;
+    const std::unique_ptr<Transport> transport = MakeSystemTransport(1000ms, 1000ms);
+    ScriptedServer server({{HttpReply("whole"), false}});
+    std::string reply;
+    ASSERT_TRUE(transport->RequestToBuffer(reply, 1024, server.base(), "info.php").ok());
+    test::TempDir dir;
+    TransferProgress progress;
+    ASSERT_TRUE(
+        transport->DownloadToFile(server.base() + "getdata.php", dir / "dwd.kgl", progress).ok());
+    const std::vector<std::string> requests = server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    for (const std::string& request : requests) {
+        SCOPED_TRACE(request);
+        const std::string codings = AcceptedEncodings(request);
+        EXPECT_NE(codings.find("gzip"), std::string::npos);
+        EXPECT_NE(codings.find("deflate"), std::string::npos);
     }
 }
 
