@@ -288,7 +288,7 @@ TEST_F(CurlTransportTest, DownloadTheDiskDoesNotTakeIsToldByItsCause) {
 
 // Each script answers as its name says; a failure of either call fails like an unreachable
 // service and never hands on the error page.
-TEST_F(CurlTransportTest, RedirectsAreFollowedWithinTheSchemeAndErrorStatusesFail) {
+TEST_F(CurlTransportTest, RedirectsAreFollowedAndErrorStatusesFail) {
     auto redirect = [](std::string to, int code) {
         return [to, code](const httplib::Request&, httplib::Response& res) {
             res.set_redirect(to, code);
@@ -333,7 +333,8 @@ TEST_F(CurlTransportTest, RedirectsAreFollowedWithinTheSchemeAndErrorStatusesFai
         {"hop/5", ""},
         {"hop/6", "Serwer przekierował zapytanie zbyt wiele razy (47)"},
         {"loop", "Serwer przekierował zapytanie zbyt wiele razy (47)"},
-        {"https", "Nieprawidłowy adres serwera (1)"},
+        // Followed up to https, whose handshake this plain server cannot answer.
+        {"https", "Nie udało się nawiązać bezpiecznego połączenia z serwerem (35)"},
         {"missing", "Serwer odpowiedział błędem HTTP 404 (22)"},
         {"error", "Serwer odpowiedział błędem HTTP 500 (22)"},
     };

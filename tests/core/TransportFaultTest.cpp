@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <zlib.h>
+
+#include "GzipBody.h"
 #include "core/app/AppData.h"
 #include "core/app/Settings.h"
 #include "core/app/UpdateCycle.h"
@@ -16,12 +21,13 @@
 #include "core/service/TransferFailure.h"
 #include "core/store/KeyValue.h"
 #include "support/Fakes.h"
-#ifndef _WIN32
-#include "GzipBody.h"
-#endif
 #include "support/ScopedEnv.h"
 #include "support/ScriptedServer.h"
 #include "support/TempDir.h"
+#ifndef _WIN32
+#include "core/service/CurlTransport.h"
+#include "support/LocalHttpServer.h"
+#endif
 
 // The faults a service shows, met by the transport of the system the tests are built for: the
 // same table runs against libcurl on Linux and WinHTTP on Windows.
@@ -106,14 +112,24 @@ std::string Redirect(const std::string& location) {
            "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 }
 
-#ifndef _WIN32
 // A whole reply whose body travels in `encoding`.
 std::string EncodedReply(const std::string& encoding, const std::string& body) {
     return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Encoding: " + encoding +
            "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" +
            body;
 }
-#endif
+
+// `body` in a zlib stream, as "Content-Encoding: deflate" means it.
+std::string Deflate(const std::string& body) {
+    uLongf size = compressBound(static_cast<uLong>(body.size()));
+    std::string packed(size, '\0');
+    EXPECT_EQ(compress2(reinterpret_cast<Bytef*>(packed.data()), &size,
+                        reinterpret_cast<const Bytef*>(body.data()),
+                        static_cast<uLong>(body.size()), Z_DEFAULT_COMPRESSION),
+              Z_OK);
+    packed.resize(size);
+    return packed;
+}
 
 // The Polish words the user reads for `cause`, whatever the transport's code after them.
 std::string WordsFor(FailureCause cause, long httpStatus = 0) {
@@ -165,22 +181,23 @@ std::vector<Fault> Faults() {
         {"five redirects", fiveHops, "", ""},
         {"six redirects", sixHops, WordsFor(FailureCause::TooManyRedirects),
          WordsFor(FailureCause::TooManyRedirects)},
-        {"redirect to https",
+        // Followed: the next hop's port takes no connection.
+        {"redirect up to https",
          {{Redirect("https://127.0.0.1:1/kargolek/ok"), false}},
-         WordsFor(FailureCause::BadAddress),
-         WordsFor(FailureCause::BadAddress)},
+         WordsFor(FailureCause::CannotConnect),
+         WordsFor(FailureCause::CannotConnect)},
     };
-// WinHTTP does not ask for compressed replies yet.
-#ifndef _WIN32
     // Lines that gzip cannot shrink to nothing, so a half of them decodes to something.
     std::string lines;
     for (int i = 0; lines.size() < 8192; ++i)
         lines += "id=" + std::to_string(i * 7919 % 100003) + "\n";
-    const std::string gzipCut = EncodedReply("gzip", sandbox::Gzip(lines));
+    const std::string gzipLines = sandbox::Gzip(lines);
+    const std::string gzipCut = EncodedReply("gzip", gzipLines);
     // A few kilobytes that inflate far past the download bound.
     const std::string bomb = sandbox::Gzip(std::string(64 * kMaxDownload, 'a'));
     const std::vector<Fault> compressed = {
         {"compressed whole", {{EncodedReply("gzip", sandbox::Gzip("whole")), false}}, "", ""},
+        {"deflated whole", {{EncodedReply("deflate", Deflate("whole")), false}}, "", ""},
         {"compressed cut",
          {{gzipCut.substr(0, gzipCut.size() / 2), false}},
          "",
@@ -195,8 +212,48 @@ std::vector<Fault> Faults() {
          WordsFor(FailureCause::UnreadableEncoding)},
     };
     faults.insert(faults.end(), compressed.begin(), compressed.end());
+// libcurl (7.88) does not look for the end of a compressed stream: a body whose length is whole
+// but whose stream breaks off is taken there, and only the store's own end marks stand guard.
+#ifdef _WIN32
+    faults.push_back({"compressed stream ends early",
+                      {{EncodedReply("gzip", gzipLines.substr(0, gzipLines.size() / 2)), false}},
+                      "",
+                      WordsFor(FailureCause::UnreadableEncoding)});
 #endif
     return faults;
+}
+
+// A request ends as `expected` says: an empty expectation is a success with a new reply, else the
+// failure begins with the expected words and the reply is as it was.
+void ExpectRequest(Transport& transport, const std::string& base, const std::string& expected) {
+    std::string reply = "previous";
+    const TransferResult result = transport.RequestToBuffer(reply, 1024, base, "info.php");
+    if (expected.empty()) {
+        EXPECT_TRUE(result.ok()) << result.failure;
+        EXPECT_NE(reply, "previous");
+    } else {
+        EXPECT_TRUE(result.failure.starts_with(expected)) << result.failure;
+        EXPECT_EQ(reply, "previous");
+    }
+}
+
+// A download ends as `expected` says: an empty expectation is a success with "whole" in the
+// file, else the failure begins with the expected words and the file is as it was. No other
+// file is left beside it.
+void ExpectDownload(Transport& transport, const std::string& base, const std::string& expected) {
+    test::TempDir dir;
+    test::WriteBytes(dir / "dwd.kgl", "old");
+    TransferProgress progress;
+    const TransferResult result =
+        transport.DownloadToFile(base + "getdata.php", dir / "dwd.kgl", progress);
+    if (expected.empty()) {
+        EXPECT_TRUE(result.ok()) << result.failure;
+        EXPECT_EQ(test::ReadBytes(dir / "dwd.kgl"), "whole");
+    } else {
+        EXPECT_TRUE(result.failure.starts_with(expected)) << result.failure;
+        EXPECT_EQ(test::ReadBytes(dir / "dwd.kgl"), "old");
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
 // Every fault ends the call within its bounds and is told in the same Polish words by either
@@ -209,31 +266,84 @@ TEST(TransportFaultTableTest, FaultsAreToldAlikeAndLeaveTheReplyAndTheFile) {
         SCOPED_TRACE(fault.name);
         {
             ScriptedServer server(fault.answers);
-            std::string reply = "previous";
-            const TransferResult result =
-                transport->RequestToBuffer(reply, 1024, server.base(), "info.php");
-            if (fault.request.empty()) {
-                EXPECT_TRUE(result.ok()) << result.failure;
-                EXPECT_NE(reply, "previous");
-            } else {
-                EXPECT_TRUE(result.failure.starts_with(fault.request)) << result.failure;
-                EXPECT_EQ(reply, "previous");
-            }
+            ExpectRequest(*transport, server.base(), fault.request);
         }
         ScriptedServer server(fault.answers);
+        ExpectDownload(*transport, server.base(), fault.download);
+    }
+}
+
+// The codings named in a request's Accept-Encoding line, lowercase; empty when it has none.
+std::string AcceptedEncodings(std::string request) {
+    std::transform(request.begin(), request.end(), request.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::size_t line = request.find("\r\naccept-encoding:");
+    if (line == std::string::npos)
+        return {};
+    const std::size_t start = line + 18;
+    return request.substr(start, request.find("\r\n", start) - start);
+}
+
+// Both transports ask for replies compressed in gzip and deflate, the short ones and the
+// download alike.
+TEST(TransportFaultTableTest, RequestsAskForCompressedReplies) {
+    const test::LoopbackService loopback;
+    const std::unique_ptr<Transport> transport = MakeSystemTransport(1000ms, 1000ms);
+    ScriptedServer server({{HttpReply("whole"), false}});
+    std::string reply;
+    ASSERT_TRUE(transport->RequestToBuffer(reply, 1024, server.base(), "info.php").ok());
+    test::TempDir dir;
+    TransferProgress progress;
+    ASSERT_TRUE(
+        transport->DownloadToFile(server.base() + "getdata.php", dir / "dwd.kgl", progress).ok());
+    const std::vector<std::string> requests = server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    for (const std::string& request : requests) {
+        SCOPED_TRACE(request);
+        const std::string codings = AcceptedEncodings(request);
+        EXPECT_NE(codings.find("gzip"), std::string::npos);
+        EXPECT_NE(codings.find("deflate"), std::string::npos);
+    }
+}
+
+// A compressed download's progress counts the bytes that travel, against the length announced
+// for them, or against no total when none is.
+TEST(TransportFaultTableTest, CompressedDownloadCountsTheBytesThatTravel) {
+    const test::LoopbackService loopback;
+    const std::unique_ptr<Transport> transport = MakeSystemTransport(1000ms, 1000ms);
+    std::string body;
+    for (int i = 0; body.size() < 256 * 1024; ++i)
+        body += "id=" + std::to_string(i) + "\ncity_from=Opole\nkoniec=1\n";
+    const std::string gzip = sandbox::Gzip(body);
+    std::string chunked =
+        "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n";
+    for (std::size_t at = 0; at < gzip.size(); at += 1000) {
+        const std::string chunk = gzip.substr(at, 1000);
+        char size[16];
+        std::snprintf(size, sizeof size, "%zx\r\n", chunk.size());
+        chunked += size + chunk + "\r\n";
+    }
+    chunked += "0\r\n\r\n";
+    struct Case {
+        const char* name;
+        std::string answer;
+        std::uint64_t total;
+    };
+    const Case cases[] = {
+        {"announced length", EncodedReply("gzip", gzip), gzip.size()},
+        {"chunked", chunked, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedServer server({{c.answer, false}});
         test::TempDir dir;
-        test::WriteBytes(dir / "dwd.kgl", "old");
         TransferProgress progress;
         const TransferResult result =
             transport->DownloadToFile(server.base() + "getdata.php", dir / "dwd.kgl", progress);
-        if (fault.download.empty()) {
-            EXPECT_TRUE(result.ok()) << result.failure;
-            EXPECT_EQ(test::ReadBytes(dir / "dwd.kgl"), "whole");
-        } else {
-            EXPECT_TRUE(result.failure.starts_with(fault.download)) << result.failure;
-            EXPECT_EQ(test::ReadBytes(dir / "dwd.kgl"), "old");
-        }
-        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+        EXPECT_TRUE(result.ok()) << result.failure;
+        EXPECT_TRUE(test::ReadBytes(dir / "dwd.kgl") == body);
+        EXPECT_EQ(progress.received, gzip.size());
+        EXPECT_EQ(progress.total, c.total);
     }
 }
 
@@ -283,6 +393,65 @@ TEST(TransportFaultTableTest, CancelEndsAStalledDownload) {
     EXPECT_EQ(test::ReadBytes(dir / "dwd.kgl"), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
+
+#ifndef _WIN32
+// Redirects between http and a TLS server whose certificate comes from an authority made for the
+// tests (support/make-test-tls.sh), which the transport is told to trust. These rows run on Linux
+// alone: the tests' TLS server is OpenSSL's, which Debian does not build for Windows, and WinHTTP
+// under wine trusts no authority but those of the prefix's system store. The rule that refuses
+// the way down is the one both transports share (RedirectRuleTest runs on both), and the
+// fault table shows on both that a redirect up to https is followed.
+TEST(TransportTlsTest, RedirectsMoveUpToHttpsAndNeverDown) {
+    const test::LoopbackService loopback;
+    const std::string tls = KARGOLEK_TEST_TLS_DIR;
+    test::LocalHttpServer secure(tls + "/server.pem", tls + "/server-key.pem");
+    test::LocalHttpServer plain;
+    const auto whole = [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("whole", "text/plain");
+    };
+    // Sends each script on to the same script under `base`.
+    const auto onTo = [](const std::string& base) {
+        return [base](const httplib::Request& req, httplib::Response& res) {
+            res.set_redirect(base + req.matches[1].str(), 302);
+        };
+    };
+    const std::string secureElsewhere =
+        "https://localhost:" + std::to_string(secure.port()) + "/kargolek/";
+    secure.server.Get(R"(/kargolek/(info\.php|getdata\.php))", whole);
+    secure.server.Get(R"(/kargolek/down/(.*))", onTo(plain.base()));
+    plain.server.Get(R"(/kargolek/(info\.php|getdata\.php))", whole);
+    plain.server.Get(R"(/kargolek/up/(.*))", onTo(secure.base()));
+    plain.server.Get(R"(/kargolek/elsewhere/(.*))", onTo(secureElsewhere));
+    plain.server.Get(R"(/kargolek/updown/(.*))", onTo(secure.base() + "down/"));
+    secure.Start();
+    plain.Start();
+
+    CurlTransport trusting(1000ms, 2000ms, 1s);
+    trusting.TrustOnlyAuthoritiesIn(tls + "/ca.pem");
+    CurlTransport untrusting(1000ms, 2000ms, 1s);
+    const std::string downgrade = WordsFor(FailureCause::InsecureRedirect);
+    struct Case {
+        const char* name;
+        Transport& transport;
+        std::string base;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"https", trusting, secure.base(), ""},
+        {"https, authority not trusted", untrusting, secure.base(),
+         WordsFor(FailureCause::SecureConnection)},
+        {"http up to https", trusting, plain.base() + "up/", ""},
+        {"http up to https on another host", trusting, plain.base() + "elsewhere/", ""},
+        {"https down to http", trusting, secure.base() + "down/", downgrade},
+        {"http up to https and down again", trusting, plain.base() + "updown/", downgrade},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectRequest(c.transport, c.base, c.expected);
+        ExpectDownload(c.transport, c.base, c.expected);
+    }
+}
+#endif
 
 // getdata.php cut in the middle of its body: nothing of it is applied, and the next poll's
 // download arrives whole and is applied exactly once.

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/service/QueryEscape.h"
+#include "core/service/RedirectRule.h"
 #include "core/service/SystemTransport.h"
 #include "core/service/TransferBounds.h"
 #include "core/service/TransferFailure.h"
@@ -32,18 +33,69 @@ struct SlistCleanup {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
 
-// The scheme `url` starts with, read as libcurl reads it; empty when it does not parse.
-std::string SchemeOf(const std::string& url) {
+// Where `location` leads from `url`, resolved as libcurl resolves it when it follows; empty when
+// it does not parse.
+std::string ResolveLocation(const char* url, const std::string& location) {
     const std::unique_ptr<CURLU, UrlCleanup> parts(curl_url());
-    char* scheme = nullptr;
-    if (!parts ||
-        curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME) != CURLUE_OK ||
-        curl_url_get(parts.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) {
+    char* target = nullptr;
+    if (!parts || curl_url_set(parts.get(), CURLUPART_URL, url, 0) != CURLUE_OK ||
+        curl_url_set(parts.get(), CURLUPART_URL, location.c_str(),
+                     CURLU_URLENCODE | CURLU_ALLOW_SPACE | CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK ||
+        curl_url_get(parts.get(), CURLUPART_URL, &target, 0) != CURLUE_OK) {
         return {};
     }
-    std::string result = scheme;
-    curl_free(scheme);
+    std::string result = target;
+    curl_free(target);
     return result;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// Reads each response's head as it arrives and stops the transfer at a redirect from https to
+// plain http, before libcurl follows it: libcurl's own rule of schemes is set once per transfer,
+// and one that lets http move up to https would let the next hop move down again.
+struct RedirectGuard {
+    CURL* handle = nullptr;
+    bool redirect = false;
+    std::string location;
+    bool refused = false;
+};
+
+std::size_t OnHeaderLine(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* guard = static_cast<RedirectGuard*>(user);
+    const std::size_t length = size * count;
+    std::string_view line(data, length);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.remove_suffix(1);
+    if (line.starts_with("HTTP/")) {
+        // "HTTP/1.1 302 Found": libcurl follows every 3xx that names a Location.
+        const std::size_t space = line.find(' ');
+        guard->redirect =
+            space != std::string_view::npos && line.size() > space + 1 && line[space + 1] == '3';
+        guard->location.clear();
+        return length;
+    }
+    const std::size_t colon = line.find(':');
+    if (colon != std::string_view::npos) {
+        if (EqualIgnoringAsciiCase(line.substr(0, colon), "Location"))
+            guard->location = TrimBlanks(line.substr(colon + 1));
+        return length;
+    }
+    if (!line.empty() || !guard->redirect || guard->location.empty())
+        return length;
+    char* current = nullptr;
+    curl_easy_getinfo(guard->handle, CURLINFO_EFFECTIVE_URL, &current);
+    if (current != nullptr &&
+        RedirectDowngrades(current, ResolveLocation(current, guard->location))) {
+        guard->refused = true;
+        return 0;  // ends the transfer
+    }
+    return length;
 }
 
 FailureCause CauseOf(CURLcode code) {
@@ -89,7 +141,8 @@ FailureCause CauseOf(CURLcode code) {
 // libcurl's default.
 class Get {
 public:
-    Get(const std::string& url, std::chrono::milliseconds connectTimeout) {
+    Get(const std::string& url, std::chrono::milliseconds connectTimeout,
+        const std::filesystem::path& certificateAuthorities) {
         InitCurlOnce();
         curl_.reset(curl_easy_init());
         if (!curl_)
@@ -107,14 +160,15 @@ public:
         // An error status ends the transfer before its page is read, so the page never passes
         // for a reply.
         curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
-        // Redirects stay within the scheme the address names: https is never followed down to
-        // plain http, nor the other way.
-        const std::string scheme = SchemeOf(url);
-        if (!scheme.empty()) {
-            curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-            curl_easy_setopt(h, CURLOPT_MAXREDIRS, static_cast<long>(kMaxRedirects));
-            curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, scheme.c_str());
-        }
+        // Redirects move between http and https, and the guard refuses the way down.
+        curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(h, CURLOPT_MAXREDIRS, static_cast<long>(kMaxRedirects));
+        curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        guard_.handle = h;
+        curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, OnHeaderLine);
+        curl_easy_setopt(h, CURLOPT_HEADERDATA, &guard_);
+        if (!certificateAuthorities.empty())
+            curl_easy_setopt(h, CURLOPT_CAINFO, certificateAuthorities.c_str());
     }
     Get(const Get&) = delete;
     Get& operator=(const Get&) = delete;
@@ -126,6 +180,9 @@ public:
     // What the user is told of a failed transfer, in Polish; libcurl's own English detail stays
     // out of it.
     std::string FailureText(CURLcode code) const {
+        // libcurl's own refusal of a scheme is the nearest code.
+        if (guard_.refused)
+            return DescribeFailure(CURLE_UNSUPPORTED_PROTOCOL, FailureCause::InsecureRedirect);
         long status = 0;
         if (code == CURLE_HTTP_RETURNED_ERROR)
             curl_easy_getinfo(curl_.get(), CURLINFO_RESPONSE_CODE, &status);
@@ -134,6 +191,7 @@ public:
 
 private:
     std::unique_ptr<CURL, EasyCleanup> curl_;
+    RedirectGuard guard_;
 };
 
 // What a reply buffer of a given size can hold.
@@ -195,13 +253,6 @@ int OnTransferInfo(void* user, curl_off_t total, curl_off_t received, curl_off_t
     return progress->cancel.load() ? 1 : 0;
 }
 
-std::string_view TrimBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // Whether the final response's last transfer coding is chunked: then its body ends with a last
 // chunk, which libcurl insists on.
 bool IsChunked(CURL* h) {
@@ -237,7 +288,7 @@ TransferResult CurlTransport::RequestToBuffer(std::string& reply, std::size_t bu
                                               const std::string& scriptAndQuery) {
     ReplySink sink;
     sink.capacity = bufferSize > 0 ? bufferSize - 1 : 0;
-    Get get(baseAddress + EscapeUrlText(scriptAndQuery), connectTimeout_);
+    Get get(baseAddress + EscapeUrlText(scriptAndQuery), connectTimeout_, certificateAuthorities_);
     curl_easy_setopt(get.handle(), CURLOPT_TIMEOUT_MS, static_cast<long>(requestTimeout_.count()));
     curl_easy_setopt(get.handle(), CURLOPT_WRITEFUNCTION, OnReplyBody);
     curl_easy_setopt(get.handle(), CURLOPT_WRITEDATA, &sink);
@@ -255,7 +306,7 @@ TransferResult CurlTransport::RequestToBuffer(std::string& reply, std::size_t bu
 TransferResult CurlTransport::DownloadToFile(const std::string& url,
                                              const std::filesystem::path& file,
                                              TransferProgress& progress) {
-    Get get(EscapeUrlText(url), connectTimeout_);
+    Get get(EscapeUrlText(url), connectTimeout_, certificateAuthorities_);
     std::unique_ptr<curl_slist, SlistCleanup> headers(
         curl_slist_append(nullptr, "Cache-Control: no-cache"));
     if (!get.handle() || !headers || !curl_slist_append(headers.get(), "Pragma: no-cache"))

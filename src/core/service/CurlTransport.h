@@ -5,15 +5,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "core/service/TransferBounds.h"
 
 namespace kgl {
 
 // The service reached over libcurl: plain GET, the environment's proxy settings, redirects
-// followed only within the address's scheme, an error status taken as a failure. Every request
-// ends within a bound, so no server can freeze the program or fill the disk: a short request
-// within its total time, a download once it stays too slow for too long or grows too big.
+// followed from http up to https but never down from https, an error status taken as a failure.
+// Every request ends within a bound, so no server can freeze the program or fill the disk: a short
+// request within its total time, a download once it stays too slow for too long or grows too big.
 class CurlTransport : public BoundedTransport {
 public:
     using BoundedTransport::BoundedTransport;
@@ -30,6 +31,15 @@ public:
     // as it was, and so does a cancel, which ends the transfer within about a second.
     TransferResult DownloadToFile(const std::string& url, const std::filesystem::path& file,
                                   TransferProgress& progress) override;
+
+    // For tests against a local TLS server: a server's certificate is trusted only when it
+    // comes from an authority in this PEM file, in place of those the system trusts.
+    void TrustOnlyAuthoritiesIn(std::filesystem::path file) {
+        certificateAuthorities_ = std::move(file);
+    }
+
+private:
+    std::filesystem::path certificateAuthorities_;
 };
 
 }  // namespace kgl

@@ -19,6 +19,8 @@ const char* CauseText(FailureCause cause) {
             return "Nie udało się nawiązać bezpiecznego połączenia z serwerem";
         case FailureCause::TooManyRedirects:
             return "Serwer przekierował zapytanie zbyt wiele razy";
+        case FailureCause::InsecureRedirect:
+            return "Serwer przekierował połączenie szyfrowane na nieszyfrowane; odmówiono";
         case FailureCause::BadAddress:
             return "Nieprawidłowy adres serwera";
         case FailureCause::TooLarge:

@@ -17,6 +17,7 @@ enum class FailureCause {
     HttpStatus,
     SecureConnection,
     TooManyRedirects,
+    InsecureRedirect,
     BadAddress,
     TooLarge,
     UnreadableEncoding,

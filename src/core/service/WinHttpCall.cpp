@@ -110,7 +110,7 @@ WinHttpCall::WinHttpCall(const std::wstring& url, const std::wstring& headers,
         openError_ = GetLastError();
         return;
     }
-    // Redirects are the transport's to follow, within the address's scheme.
+    // Redirects are the transport's to follow, by its own rules.
     DWORD never = WINHTTP_OPTION_REDIRECT_POLICY_NEVER;
     WinHttpSetOption(request_, WINHTTP_OPTION_REDIRECT_POLICY, &never, sizeof never);
     WinHttpSetTimeouts(request_, 0, Milliseconds(connectTimeout), Milliseconds(ioTimeout),

@@ -4,7 +4,9 @@
 #include <memory>
 #include <string_view>
 
+#include "core/service/ContentDecoder.h"
 #include "core/service/QueryEscape.h"
+#include "core/service/RedirectRule.h"
 #include "core/service/SystemTransport.h"
 #include "core/service/TransferFailure.h"
 #include "core/service/WinHttpCall.h"
@@ -25,6 +27,7 @@ constexpr DWORD kReplyCutCode = ERROR_WINHTTP_CONNECTION_ERROR;
 constexpr DWORD kRedirectCode = ERROR_WINHTTP_REDIRECT_FAILED;
 constexpr DWORD kTooLargeCode = ERROR_FILE_TOO_LARGE;
 constexpr DWORD kLocalWriteCode = ERROR_WRITE_FAULT;
+constexpr DWORD kEncodingCode = ERROR_INVALID_DATA;
 
 FailureCause CauseOf(DWORD code) {
     switch (code) {
@@ -74,14 +77,6 @@ std::string Narrow(std::wstring_view text) {
     return narrow;
 }
 
-std::string SchemeOf(std::string_view url) {
-    const std::size_t end = url.find("://");
-    std::string scheme(url.substr(0, end == std::string_view::npos ? 0 : end));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return scheme;
-}
-
 // Where a Location header leads from `url`: an address of its own, or one on the same server.
 std::string ResolveLocation(const std::string& url, const std::string& location) {
     if (location.find("://") != std::string::npos)
@@ -110,9 +105,12 @@ struct Opened {
     std::string failure;
 };
 
-Opened Open(std::string url, const std::wstring& headers, std::chrono::milliseconds connectTimeout,
+// WinHTTP follows no redirect itself: the transport does, so that its rules hold whatever the
+// system's WinHTTP makes of a redirect policy. Replies travel compressed in the codings the
+// transport undoes itself, as WinHTTP's own decompression is not there on every system.
+Opened Open(std::string url, std::wstring headers, std::chrono::milliseconds connectTimeout,
             std::chrono::milliseconds ioTimeout, const WinHttpCall::Watch& watch) {
-    const std::string scheme = SchemeOf(url);
+    headers += L"Accept-Encoding: " + Widen(kDecodableEncodings) + L"\r\n";
     for (int redirects = 0;; ++redirects) {
         auto call = std::make_unique<WinHttpCall>(Widen(url), headers, connectTimeout, ioTimeout);
         if (const DWORD error = call->Start(watch))
@@ -122,10 +120,10 @@ Opened Open(std::string url, const std::wstring& headers, std::chrono::milliseco
         if (IsRedirect(status) && !location.empty()) {
             if (redirects == kMaxRedirects)
                 return {nullptr, DescribeFailure(kRedirectCode, FailureCause::TooManyRedirects)};
-            url = ResolveLocation(url, location);
-            // https is never followed down to plain http, nor the other way.
-            if (SchemeOf(url) != scheme)
-                return {nullptr, DescribeFailure(kRedirectCode, FailureCause::BadAddress)};
+            const std::string next = ResolveLocation(url, location);
+            if (RedirectDowngrades(url, next))
+                return {nullptr, DescribeFailure(kRedirectCode, FailureCause::InsecureRedirect)};
+            url = next;
             continue;
         }
         if (status >= 400)
@@ -204,6 +202,11 @@ TransferResult WinHttpTransport::RequestToBuffer(std::string& reply, std::size_t
 
     const std::size_t capacity = bufferSize > 0 ? bufferSize - 1 : 0;
     std::string body;
+    ContentDecoder decoder(Narrow(opened.call->Header(WINHTTP_QUERY_CONTENT_ENCODING)));
+    const auto take = [&](std::string_view decoded) {
+        body.append(decoded.substr(0, capacity - body.size()));
+        return body.size() < capacity;
+    };
     while (body.size() < capacity) {
         std::string_view piece;
         if (const DWORD error = opened.call->Read(piece, watch)) {
@@ -215,7 +218,8 @@ TransferResult WinHttpTransport::RequestToBuffer(std::string& reply, std::size_t
         }
         if (piece.empty())
             break;
-        body.append(piece.substr(0, capacity - body.size()));
+        if (decoder.Feed(piece, take) == DecodeStatus::Unreadable)
+            return {DescribeFailure(kEncodingCode, FailureCause::UnreadableEncoding)};
     }
     body.resize(std::min(body.find('\0'), body.size()));
     reply = std::move(body);
@@ -237,14 +241,26 @@ TransferResult WinHttpTransport::DownloadToFile(const std::string& url,
     if (!opened.call)
         return {opened.failure};
 
-    // A body announced as too big is refused before any of it is written.
+    // A body announced as too big is refused before any of it is written. The length and the
+    // progress count the bytes that travel; the bound counts the decoded ones, so a small
+    // compressed body that inflates without end stops at it.
     const long long length = ContentLength(*opened.call);
     if (length > static_cast<long long>(maxDownloadBytes_))
         return {DescribeFailure(kTooLargeCode, FailureCause::TooLarge)};
     if (length >= 0)
         progress.total.store(static_cast<std::uint64_t>(length));
 
+    ContentDecoder decoder(Narrow(opened.call->Header(WINHTTP_QUERY_CONTENT_ENCODING)));
     std::uint64_t received = 0;
+    std::uint64_t decoded = 0;
+    bool tooLarge = false;
+    bool writeFailed = false;
+    const auto store = [&](std::string_view bytes) {
+        tooLarge = bytes.size() > maxDownloadBytes_ - decoded;
+        writeFailed = !tooLarge && !staged.Write(bytes.data(), bytes.size());
+        decoded += bytes.size();
+        return !tooLarge && !writeFailed;
+    };
     for (;;) {
         std::string_view piece;
         const DWORD error = opened.call->Read(piece, watch);
@@ -254,18 +270,24 @@ TransferResult WinHttpTransport::DownloadToFile(const std::string& url,
             return {Describe(error)};
         if (piece.empty())
             break;
-        if (piece.size() > maxDownloadBytes_ - received)
-            return {DescribeFailure(kTooLargeCode, FailureCause::TooLarge)};
-        if (!staged.Write(piece.data(), piece.size()))
-            return {DescribeLocalWriteFailure(kLocalWriteCode, file, staged.error())};
         received += piece.size();
         progress.received.fetch_add(piece.size());
+        const DecodeStatus status = decoder.Feed(piece, store);
+        if (tooLarge)
+            return {DescribeFailure(kTooLargeCode, FailureCause::TooLarge)};
+        if (writeFailed)
+            return {DescribeLocalWriteFailure(kLocalWriteCode, file, staged.error())};
+        if (status == DecodeStatus::Unreadable)
+            return {DescribeFailure(kEncodingCode, FailureCause::UnreadableEncoding)};
     }
     // A body that just stops when the connection closes may have been cut.
     const bool whole =
         length >= 0 ? received == static_cast<std::uint64_t>(length) : IsChunked(*opened.call);
     if (!whole)
         return {DescribeFailure(kReplyCutCode, FailureCause::ReplyCut)};
+    // All its bytes came, yet the compressed stream in them breaks off: the body is damaged.
+    if (!decoder.finished())
+        return {DescribeFailure(kEncodingCode, FailureCause::UnreadableEncoding)};
     if (const FileError error = staged.Commit(); error != FileError::None)
         return {DescribeLocalWriteFailure(kLocalWriteCode, file, error)};
     return {};

@@ -10,10 +10,11 @@
 namespace kgl {
 
 // The service reached over WinHTTP, part of Windows, with the bounds and the rules of the libcurl
-// transport: plain GET, the system's proxy, redirects followed only within the address's scheme
-// (five at most), an error status taken as a failure, a request within its total time, a download
-// ended once it stays too slow for too long or grows too big, and failures told in the same
-// Polish words, with WinHTTP's own error code.
+// transport: plain GET, the system's proxy, replies asked for compressed and stored decoded,
+// redirects followed from http up to https but never down from https (five at most), an error
+// status taken as a failure, a request within its total time, a download ended once it stays too
+// slow for too long or grows too big, and failures told in the same Polish words, with WinHTTP's
+// own error code.
 class WinHttpTransport : public BoundedTransport {
 public:
     using BoundedTransport::BoundedTransport;

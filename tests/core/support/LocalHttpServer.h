@@ -5,14 +5,23 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace kgl::test {
 
 class LocalHttpServer {
+    std::unique_ptr<httplib::Server> owned_;
+
 public:
-    LocalHttpServer() { port_ = server.bind_to_any_port("127.0.0.1"); }
+    LocalHttpServer() : LocalHttpServer(std::make_unique<httplib::Server>(), "http") {}
+    // Over TLS, showing the certificate and using the private key of these PEM files.
+    LocalHttpServer(const std::string& certificateFile, const std::string& keyFile)
+        : LocalHttpServer(
+              std::make_unique<httplib::SSLServer>(certificateFile.c_str(), keyFile.c_str()),
+              "https") {}
     ~LocalHttpServer() { Stop(); }
 
     // Call after the handlers are set up.
@@ -32,11 +41,19 @@ public:
 
     int port() const { return port_; }
     // The base address of the scripts, ending in a slash.
-    std::string base() const { return "http://127.0.0.1:" + std::to_string(port_) + "/kargolek/"; }
+    std::string base() const {
+        return scheme_ + "://127.0.0.1:" + std::to_string(port_) + "/kargolek/";
+    }
 
-    httplib::Server server;
+    httplib::Server& server;
 
 private:
+    LocalHttpServer(std::unique_ptr<httplib::Server> owned, std::string scheme)
+        : owned_(std::move(owned)), server(*owned_), scheme_(std::move(scheme)) {
+        port_ = server.bind_to_any_port("127.0.0.1");
+    }
+
+    std::string scheme_;
     int port_ = -1;
     std::thread thread_;
 };

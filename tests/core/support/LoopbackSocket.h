@@ -24,9 +24,9 @@ public:
     // A connection accepted within `milliseconds`, or -1.
     std::intptr_t Accept(int milliseconds);
 
-    // On an accepted connection: reads what has arrived (the request), sends `bytes`, closes it
-    // with a reset (as a dropped line or a crashed service would) or in order.
-    static void Receive(std::intptr_t connection);
+    // On an accepted connection: reads what has arrived (the request) and gives it back, sends
+    // `bytes`, closes it with a reset (as a dropped line or a crashed service would) or in order.
+    static std::string Receive(std::intptr_t connection);
     static void Send(std::intptr_t connection, std::string_view bytes);
     static void Close(std::intptr_t connection, bool reset);
 

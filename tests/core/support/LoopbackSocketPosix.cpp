@@ -32,9 +32,10 @@ std::intptr_t LoopbackSocket::Accept(int milliseconds) {
     return ::accept(static_cast<int>(socket_), nullptr, nullptr);
 }
 
-void LoopbackSocket::Receive(std::intptr_t connection) {
+std::string LoopbackSocket::Receive(std::intptr_t connection) {
     char request[4096];
-    (void)::recv(static_cast<int>(connection), request, sizeof request, 0);
+    const auto received = ::recv(static_cast<int>(connection), request, sizeof request, 0);
+    return received > 0 ? std::string(request, static_cast<std::size_t>(received)) : std::string();
 }
 
 void LoopbackSocket::Send(std::intptr_t connection, std::string_view bytes) {

@@ -47,9 +47,10 @@ std::intptr_t LoopbackSocket::Accept(int milliseconds) {
     return connection == INVALID_SOCKET ? -1 : static_cast<std::intptr_t>(connection);
 }
 
-void LoopbackSocket::Receive(std::intptr_t connection) {
+std::string LoopbackSocket::Receive(std::intptr_t connection) {
     char request[4096];
-    (void)::recv(Native(connection), request, sizeof request, 0);
+    const auto received = ::recv(Native(connection), request, sizeof request, 0);
+    return received > 0 ? std::string(request, static_cast<std::size_t>(received)) : std::string();
 }
 
 void LoopbackSocket::Send(std::intptr_t connection, std::string_view bytes) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
@@ -38,6 +39,11 @@ public:
     std::string base() const { return socket_.base(); }
     int port() const { return socket_.port(); }
     std::size_t served() const { return served_; }
+    // The requests as they arrived, the first bytes of each.
+    std::vector<std::string> requests() const {
+        const std::lock_guard lock(mutex_);
+        return requests_;
+    }
 
 private:
     void Serve() {
@@ -45,7 +51,11 @@ private:
             const std::intptr_t connection = socket_.Accept(50);
             if (connection < 0)
                 continue;
-            LoopbackSocket::Receive(connection);
+            const std::string request = LoopbackSocket::Receive(connection);
+            {
+                const std::lock_guard lock(mutex_);
+                requests_.push_back(request);
+            }
             const Answer& answer = answers_[std::min(served_.load(), answers_.size() - 1)];
             ++served_;
             LoopbackSocket::Send(connection, answer.bytes);
@@ -59,6 +69,8 @@ private:
     std::vector<Answer> answers_;
     std::atomic<bool> stop_{false};
     std::atomic<std::size_t> served_{0};
+    mutable std::mutex mutex_;
+    std::vector<std::string> requests_;
     std::thread thread_;
 };
 
