@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string_view>
 
-#include "core/service/ContentDecoder.h"
+#include "core/service/DecodedBody.h"
 #include "core/service/QueryEscape.h"
 #include "core/service/RedirectRule.h"
 #include "core/service/SystemTransport.h"
@@ -65,6 +66,10 @@ FailureCause CauseOf(DWORD code) {
 std::string Describe(DWORD code) {
     return DescribeFailure(static_cast<long>(code), CauseOf(code));
 }
+
+// The nearest codes for a body not taken.
+constexpr BodyFailureCodes kBodyFailureCodes{kReplyCutCode, kTooLargeCode, kLocalWriteCode,
+                                             kEncodingCode};
 
 // Addresses are bytes, ASCII once escaped; each stands for the character of its number.
 std::wstring Widen(std::string_view text) {
@@ -200,14 +205,9 @@ TransferResult WinHttpTransport::RequestToBuffer(std::string& reply, std::size_t
     if (!opened.call)
         return {opened.failure};
 
-    const std::size_t capacity = bufferSize > 0 ? bufferSize - 1 : 0;
-    std::string body;
-    ContentDecoder decoder(Narrow(opened.call->Header(WINHTTP_QUERY_CONTENT_ENCODING)));
-    const auto take = [&](std::string_view decoded) {
-        body.append(decoded.substr(0, capacity - body.size()));
-        return body.size() < capacity;
-    };
-    while (body.size() < capacity) {
+    DecodedReply body(Narrow(opened.call->Header(WINHTTP_QUERY_CONTENT_ENCODING)),
+                      bufferSize > 0 ? bufferSize - 1 : 0);
+    while (!body.full()) {
         std::string_view piece;
         if (const DWORD error = opened.call->Read(piece, watch)) {
             // A read that broke off mid-body keeps the bytes read so far; one out of time
@@ -218,11 +218,10 @@ TransferResult WinHttpTransport::RequestToBuffer(std::string& reply, std::size_t
         }
         if (piece.empty())
             break;
-        if (decoder.Feed(piece, take) == DecodeStatus::Unreadable)
+        if (body.Take(piece) == DecodeStatus::Unreadable)
             return {DescribeFailure(kEncodingCode, FailureCause::UnreadableEncoding)};
     }
-    body.resize(std::min(body.find('\0'), body.size()));
-    reply = std::move(body);
+    reply = body.Release();
     return {};
 }
 
@@ -241,26 +240,15 @@ TransferResult WinHttpTransport::DownloadToFile(const std::string& url,
     if (!opened.call)
         return {opened.failure};
 
-    // A body announced as too big is refused before any of it is written. The length and the
-    // progress count the bytes that travel; the bound counts the decoded ones, so a small
-    // compressed body that inflates without end stops at it.
+    // A body announced as too big is refused before any of it is written.
     const long long length = ContentLength(*opened.call);
     if (length > static_cast<long long>(maxDownloadBytes_))
         return {DescribeFailure(kTooLargeCode, FailureCause::TooLarge)};
     if (length >= 0)
         progress.total.store(static_cast<std::uint64_t>(length));
 
-    ContentDecoder decoder(Narrow(opened.call->Header(WINHTTP_QUERY_CONTENT_ENCODING)));
-    std::uint64_t received = 0;
-    std::uint64_t decoded = 0;
-    bool tooLarge = false;
-    bool writeFailed = false;
-    const auto store = [&](std::string_view bytes) {
-        tooLarge = bytes.size() > maxDownloadBytes_ - decoded;
-        writeFailed = !tooLarge && !staged.Write(bytes.data(), bytes.size());
-        decoded += bytes.size();
-        return !tooLarge && !writeFailed;
-    };
+    DecodedDownload body(Narrow(opened.call->Header(WINHTTP_QUERY_CONTENT_ENCODING)), staged,
+                         maxDownloadBytes_, progress);
     for (;;) {
         std::string_view piece;
         const DWORD error = opened.call->Read(piece, watch);
@@ -270,24 +258,14 @@ TransferResult WinHttpTransport::DownloadToFile(const std::string& url,
             return {Describe(error)};
         if (piece.empty())
             break;
-        received += piece.size();
-        progress.received.fetch_add(piece.size());
-        const DecodeStatus status = decoder.Feed(piece, store);
-        if (tooLarge)
-            return {DescribeFailure(kTooLargeCode, FailureCause::TooLarge)};
-        if (writeFailed)
-            return {DescribeLocalWriteFailure(kLocalWriteCode, file, staged.error())};
-        if (status == DecodeStatus::Unreadable)
-            return {DescribeFailure(kEncodingCode, FailureCause::UnreadableEncoding)};
+        if (const std::optional<FailureCause> failure = body.Take(piece))
+            return {DescribeBodyFailure(*failure, kBodyFailureCodes, file, staged.error())};
     }
     // A body that just stops when the connection closes may have been cut.
-    const bool whole =
-        length >= 0 ? received == static_cast<std::uint64_t>(length) : IsChunked(*opened.call);
-    if (!whole)
-        return {DescribeFailure(kReplyCutCode, FailureCause::ReplyCut)};
-    // All its bytes came, yet the compressed stream in them breaks off: the body is damaged.
-    if (!decoder.finished())
-        return {DescribeFailure(kEncodingCode, FailureCause::UnreadableEncoding)};
+    const bool reachedEnd = length >= 0 ? body.received() == static_cast<std::uint64_t>(length)
+                                        : IsChunked(*opened.call);
+    if (const std::optional<FailureCause> failure = body.End(reachedEnd))
+        return {DescribeBodyFailure(*failure, kBodyFailureCodes, file, staged.error())};
     if (const FileError error = staged.Commit(); error != FileError::None)
         return {DescribeLocalWriteFailure(kLocalWriteCode, file, error)};
     return {};

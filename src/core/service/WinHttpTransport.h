@@ -26,8 +26,9 @@ public:
                                    const std::string& scriptAndQuery) override;
 
     // The body goes to a temporary file beside `file`, which replaces `file` only once the whole
-    // body is in: its announced length reached, or its last chunk. A failed or cancelled
-    // download leaves `file` as it was; a cancel ends it within a fraction of a second.
+    // body is in: its announced length reached, or its last chunk, and a compressed body's stream
+    // its own end. A failed or cancelled download leaves `file` as it was; a cancel ends it
+    // within a fraction of a second.
     TransferResult DownloadToFile(const std::string& url, const std::filesystem::path& file,
                                   TransferProgress& progress) override;
 };
