@@ -1,5 +1,6 @@
-// A reply body in the codings WinHTTP hands on undone: the first byte picks the Content-Encoding
-// and the size of the pieces the rest arrives in, as reads of the network would cut it.
+// A reply body in the codings both transports hand on undone: the first byte picks the
+// Content-Encoding and the size of the pieces the rest arrives in, as reads of the network would
+// cut it.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

@@ -210,16 +210,13 @@ std::vector<Fault> Faults() {
          {{EncodedReply("x-kargolek", "whole"), false}},
          WordsFor(FailureCause::UnreadableEncoding),
          WordsFor(FailureCause::UnreadableEncoding)},
+        // Its byte count is whole, but the stream in it breaks off.
+        {"compressed stream ends early",
+         {{EncodedReply("gzip", gzipLines.substr(0, gzipLines.size() / 2)), false}},
+         "",
+         WordsFor(FailureCause::UnreadableEncoding)},
     };
     faults.insert(faults.end(), compressed.begin(), compressed.end());
-// libcurl (7.88) does not look for the end of a compressed stream: a body whose length is whole
-// but whose stream breaks off is taken there, and only the store's own end marks stand guard.
-#ifdef _WIN32
-    faults.push_back({"compressed stream ends early",
-                      {{EncodedReply("gzip", gzipLines.substr(0, gzipLines.size() / 2)), false}},
-                      "",
-                      WordsFor(FailureCause::UnreadableEncoding)});
-#endif
     return faults;
 }
 

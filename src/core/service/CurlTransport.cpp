@@ -2,10 +2,12 @@
 
 #include <curl/curl.h>
 
-#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string_view>
 
+#include "core/service/ContentDecoder.h"
+#include "core/service/DecodedBody.h"
 #include "core/service/QueryEscape.h"
 #include "core/service/RedirectRule.h"
 #include "core/service/SystemTransport.h"
@@ -130,8 +132,6 @@ FailureCause CauseOf(CURLcode code) {
             return FailureCause::TooLarge;
         case CURLE_WRITE_ERROR:
             return FailureCause::LocalWrite;
-        case CURLE_BAD_CONTENT_ENCODING:
-            return FailureCause::UnreadableEncoding;
         default:
             return FailureCause::Other;
     }
@@ -154,9 +154,12 @@ public:
         curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectTimeout.count()));
-        // Replies travel compressed in every coding libcurl can read; the body handed on is the
-        // decoded one, so what is stored does not change.
-        curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");
+        // Replies travel compressed in the codings the core undoes itself: libcurl's own decoding
+        // takes a compressed stream cut short as whole when its byte count is.
+        const std::string acceptEncoding = std::string("Accept-Encoding: ") + kDecodableEncodings;
+        headers_.reset(curl_slist_append(nullptr, acceptEncoding.c_str()));
+        curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers_.get());
+        curl_easy_setopt(h, CURLOPT_HTTP_CONTENT_DECODING, 0L);
         // An error status ends the transfer before its page is read, so the page never passes
         // for a reply.
         curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
@@ -173,7 +176,14 @@ public:
     Get(const Get&) = delete;
     Get& operator=(const Get&) = delete;
 
+    // False when a request header could not be added.
+    bool ready() const { return curl_ && headers_; }
     CURL* handle() const { return curl_.get(); }
+
+    // Adds `line` ("Name: value") to the request's headers.
+    bool AddHeader(const char* line) {
+        return headers_ && curl_slist_append(headers_.get(), line) != nullptr;
+    }
 
     CURLcode Perform() { return curl_ ? curl_easy_perform(curl_.get()) : CURLE_FAILED_INIT; }
 
@@ -191,25 +201,48 @@ public:
 
 private:
     std::unique_ptr<CURL, EasyCleanup> curl_;
+    std::unique_ptr<curl_slist, SlistCleanup> headers_;
     RedirectGuard guard_;
 };
 
-// What a reply buffer of a given size can hold.
+// The Content-Encoding of the response whose body is being read, codings in the order they were
+// applied; empty when it has none. libcurl hands on no body of a redirect it follows, so the
+// latest response is the one the body belongs to.
+std::string ContentEncodingOf(CURL* h) {
+    constexpr const char* kName = "Content-Encoding";
+    std::string codings;
+    curl_header* header = nullptr;
+    for (std::size_t index = 0;
+         curl_easy_header(h, kName, index, CURLH_HEADER, -1, &header) == CURLHE_OK; ++index) {
+        if (!codings.empty())
+            codings += ", ";
+        codings += header->value;
+        if (index + 1 >= header->amount)
+            break;
+    }
+    return codings;
+}
+
+// A request's reply as it arrives; the body is made once the response's head has told its coding.
 struct ReplySink {
-    std::string body;
+    CURL* handle = nullptr;
     std::size_t capacity = 0;
-    bool full = false;
+    std::optional<DecodedReply> body{};
+    bool unreadable = false;
+
+    DecodedReply& Body() {
+        if (!body)
+            body.emplace(ContentEncodingOf(handle), capacity);
+        return *body;
+    }
 };
 
 // Taking fewer bytes than offered stops the transfer: the rest of a longer body is never read.
 std::size_t OnReplyBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* sink = static_cast<ReplySink*>(user);
-    const std::size_t offered = size * count;
-    const std::size_t taken = std::min(offered, sink->capacity - sink->body.size());
-    sink->body.append(data, taken);
-    if (taken < offered)
-        sink->full = true;
-    return taken;
+    const DecodeStatus status = sink->Body().Take(std::string_view(data, size * count));
+    sink->unreadable = status == DecodeStatus::Unreadable;
+    return status == DecodeStatus::Going ? size * count : 0;
 }
 
 // The connection dropped or closed short of the announced length while the body was read. Time
@@ -218,40 +251,44 @@ bool ReadBrokeOff(CURLcode code) {
     return code == CURLE_RECV_ERROR || code == CURLE_PARTIAL_FILE;
 }
 
-// Where a download's body goes, how much more of it may come, and who watches it.
+// Where a download's body goes and who watches it; the body is made once the response's head has
+// told its coding.
 struct FileSink {
+    CURL* handle;
     StagedFile& file;
-    std::uint64_t room;
+    std::uint64_t maxBytes;
     TransferProgress& progress;
-    bool tooLarge = false;
+    std::optional<DecodedDownload> body{};
+    std::optional<FailureCause> failure{};
+
+    DecodedDownload& Body() {
+        if (!body)
+            body.emplace(ContentEncodingOf(handle), file, maxBytes, progress);
+        return *body;
+    }
 };
 
-// The bound counts decoded bytes, so a small compressed body that inflates without end stops at
-// it. Past the bound nothing more is written: taking no bytes ends the transfer.
+// Taking no bytes ends the transfer.
 std::size_t OnFileBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* sink = static_cast<FileSink*>(user);
-    const std::size_t offered = size * count;
-    if (offered > sink->room) {
-        sink->tooLarge = true;
+    if (sink->progress.cancel.load())
         return 0;
-    }
-    if (sink->progress.cancel.load() || !sink->file.Write(data, offered))
-        return 0;
-    sink->room -= offered;
-    return offered;
+    sink->failure = sink->Body().Take(std::string_view(data, size * count));
+    return sink->failure ? 0 : size * count;
 }
 
 // Called at least once a second, also while nothing arrives, so a cancel is seen promptly. The
-// counts are of the bytes that travel, before decoding, as the announced length is: a compressed
-// download never reads as more than its whole.
-int OnTransferInfo(void* user, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
+// bytes received are counted as they are written.
+int OnTransferInfo(void* user, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) {
     auto* progress = static_cast<TransferProgress*>(user);
     if (total > 0)
         progress->total.store(static_cast<std::uint64_t>(total));
-    if (received > 0)
-        progress->received.store(static_cast<std::uint64_t>(received));
     return progress->cancel.load() ? 1 : 0;
 }
+
+// The nearest codes for a body not taken.
+constexpr BodyFailureCodes kBodyFailureCodes{CURLE_PARTIAL_FILE, CURLE_FILESIZE_EXCEEDED,
+                                             CURLE_WRITE_ERROR, CURLE_BAD_CONTENT_ENCODING};
 
 // Whether the final response's last transfer coding is chunked: then its body ends with a last
 // chunk, which libcurl insists on.
@@ -286,18 +323,19 @@ bool EndedAsAnnounced(CURL* h) {
 TransferResult CurlTransport::RequestToBuffer(std::string& reply, std::size_t bufferSize,
                                               const std::string& baseAddress,
                                               const std::string& scriptAndQuery) {
-    ReplySink sink;
-    sink.capacity = bufferSize > 0 ? bufferSize - 1 : 0;
     Get get(baseAddress + EscapeUrlText(scriptAndQuery), connectTimeout_, certificateAuthorities_);
+    ReplySink sink{.handle = get.handle(), .capacity = bufferSize > 0 ? bufferSize - 1 : 0};
     curl_easy_setopt(get.handle(), CURLOPT_TIMEOUT_MS, static_cast<long>(requestTimeout_.count()));
     curl_easy_setopt(get.handle(), CURLOPT_WRITEFUNCTION, OnReplyBody);
     curl_easy_setopt(get.handle(), CURLOPT_WRITEDATA, &sink);
     const CURLcode code = get.Perform();
+    if (sink.unreadable)
+        return {DescribeFailure(CURLE_BAD_CONTENT_ENCODING, FailureCause::UnreadableEncoding)};
 
     // A read that broke off mid-body keeps the bytes read so far.
-    if (code == CURLE_OK || sink.full || (!sink.body.empty() && ReadBrokeOff(code))) {
-        sink.body.resize(std::min(sink.body.find('\0'), sink.body.size()));
-        reply = std::move(sink.body);
+    DecodedReply& body = sink.Body();
+    if (code == CURLE_OK || body.full() || (!body.empty() && ReadBrokeOff(code))) {
+        reply = body.Release();
         return {};
     }
     return {get.FailureText(code)};
@@ -307,17 +345,16 @@ TransferResult CurlTransport::DownloadToFile(const std::string& url,
                                              const std::filesystem::path& file,
                                              TransferProgress& progress) {
     Get get(EscapeUrlText(url), connectTimeout_, certificateAuthorities_);
-    std::unique_ptr<curl_slist, SlistCleanup> headers(
-        curl_slist_append(nullptr, "Cache-Control: no-cache"));
-    if (!get.handle() || !headers || !curl_slist_append(headers.get(), "Pragma: no-cache"))
+    if (!get.ready() || !get.AddHeader("Cache-Control: no-cache") ||
+        !get.AddHeader("Pragma: no-cache")) {
         return {DescribeFailure(CURLE_FAILED_INIT, FailureCause::Other)};
+    }
     StagedFile staged(file);
     if (!staged.is_open())
         return {DescribeLocalWriteFailure(CURLE_WRITE_ERROR, file, staged.error())};
 
     CURL* h = get.handle();
-    FileSink sink{staged, maxDownloadBytes_, progress};
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+    FileSink sink{.handle = h, .file = staged, .maxBytes = maxDownloadBytes_, .progress = progress};
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnFileBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
@@ -330,14 +367,12 @@ TransferResult CurlTransport::DownloadToFile(const std::string& url,
     const CURLcode code = get.Perform();
     if (progress.cancel.load())
         return {.failure = {}, .cancelled = true};
-    if (sink.tooLarge)
-        return {DescribeFailure(CURLE_FILESIZE_EXCEEDED, FailureCause::TooLarge)};
-    if (code == CURLE_WRITE_ERROR && staged.error() != FileError::None)
-        return {DescribeLocalWriteFailure(code, file, staged.error())};
+    if (sink.failure)
+        return {DescribeBodyFailure(*sink.failure, kBodyFailureCodes, file, staged.error())};
     if (code != CURLE_OK)
         return {get.FailureText(code)};
-    if (!EndedAsAnnounced(h))
-        return {DescribeFailure(CURLE_PARTIAL_FILE, FailureCause::ReplyCut)};
+    if (const std::optional<FailureCause> failure = sink.Body().End(EndedAsAnnounced(h)))
+        return {DescribeBodyFailure(*failure, kBodyFailureCodes, file, staged.error())};
     if (const FileError error = staged.Commit(); error != FileError::None)
         return {DescribeLocalWriteFailure(CURLE_WRITE_ERROR, file, error)};
     return {};
