@@ -2,7 +2,9 @@
 // full exchange (50,000 ads, the sandbox's most) from exchange-sandbox over a throttled link,
 // merges and shows it. Reports the longest stall during the download, the longest including the
 // merge and the list's refresh, the 99th percentile, and the time from the poll to the refreshed
-// list.
+// list. Then the same full download again into the full store: the window's longest step while
+// it is applied and saved, and the merge's peak memory beyond the store's (targets: 16 ms,
+// 25 MB). Non-zero exit when a target is missed.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -36,6 +39,30 @@ namespace fs = std::filesystem;
 
 constexpr int kProbeMs = 5;
 constexpr const char* kThrottle = "5000000";
+constexpr double kApplyStepTargetMs = 16;
+constexpr double kExtraMemoryTargetMb = 25;
+constexpr const char* kFirstStamp = "20000101000000";
+
+bool targetsMet = true;
+
+// A line of /proc/self/status in megabytes ("VmRSS", "VmHWM"); 0 when absent.
+double StatusMb(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word) {
+        if (word == key + ":") {
+            double kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes / 1024;
+        }
+    }
+    return 0;
+}
+
+// Starts a new peak of the resident memory from what is resident now.
+void ResetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 class NoAccount : public kgl::AccountServices {
 public:
@@ -48,24 +75,31 @@ public:
 struct Probe {
     std::vector<double> downloadMs;
     std::vector<double> allMs;
+    std::vector<double> applyMs;  // from the download's end to the first tick after the cycle's
     bool downloading = true;
+    double residentAtApplyMb = 0;
 };
 
 // The desktop's runner, noting when the first background work (the download) has ended; the
 // merge is the next one.
 class PhaseRunner : public kgl::WorkRunner {
 public:
-    explicit PhaseRunner(Probe& probe) : probe_(probe) {}
+    // The probe whose download is watched next.
+    void Watch(Probe& probe) { probe_ = &probe; }
     void Run(const std::function<void()>& work, Wait wait) override { inner_.Run(work, wait); }
     void Start(std::function<void()> work, std::function<void()> done) override {
         inner_.Start(std::move(work), [this, done = std::move(done)] {
-            probe_.downloading = false;
+            if (probe_->downloading) {
+                probe_->downloading = false;
+                probe_->residentAtApplyMb = StatusMb("VmRSS");
+                ResetPeakMemory();
+            }
             done();
         });
     }
 
 private:
-    Probe& probe_;
+    Probe* probe_ = nullptr;
     kgl::ThreadRunner inner_;
 };
 
@@ -85,12 +119,11 @@ void BM_DownloadStall(benchmark::State& state) {
     for (auto _ : state) {
         kgl::AppData data;
         data.data_dir = dir;
-        data.lastupdate = "20000101000000";
         kgl::MessageBoxPrompter prompter;
         kgl::StatusTextSignal status;
         const auto transport = kgl::MakeSystemTransport();
-        Probe probe;
-        PhaseRunner runner(probe);
+        Probe first;
+        PhaseRunner runner;
         kgl::ServiceSession session(sandbox.base(), *transport, prompter, status, runner);
         kgl::SystemClock clock;
         NoAccount account;
@@ -102,41 +135,71 @@ void BM_DownloadStall(benchmark::State& state) {
         prompter.SetMainWindow(&frame);
         frame.show();
 
-        QElapsedTimer sinceTick;
-        QTimer ticker;
-        ticker.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&ticker, &QTimer::timeout, [&] {
-            const double late = std::max(0.0, sinceTick.nsecsElapsed() / 1e6 - kProbeMs);
-            sinceTick.restart();
-            probe.allMs.push_back(late);
-            if (probe.downloading)
-                probe.downloadMs.push_back(late);
-        });
+        // One full download from the first stamp on: polled, downloaded, applied and shown.
+        const auto downloadAll = [&](Probe& probe) {
+            data.lastupdate = kFirstStamp;
+            QElapsedTimer sinceTick;
+            QTimer ticker;
+            ticker.setTimerType(Qt::PreciseTimer);
+            bool started = false;
+            bool ended = false;
+            QObject::connect(&ticker, &QTimer::timeout, [&] {
+                const double late = std::max(0.0, sinceTick.nsecsElapsed() / 1e6 - kProbeMs);
+                sinceTick.restart();
+                probe.allMs.push_back(late);
+                if (probe.downloading)
+                    probe.downloadMs.push_back(late);
+                else
+                    probe.applyMs.push_back(late);
+                // The tick after the cycle's end measures the step that ended it.
+                ended = started && !frame.updateCycle().downloading();
+            });
+            QElapsedTimer total;
+            total.start();
+            sinceTick.start();
+            ticker.start(kProbeMs);
+            probe.downloading = true;
+            frame.updateCycle().PollInfo();
+            frame.updateCycle().CheckForUpdate();
+            started = true;
+            while (!ended)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            ticker.stop();
+            return total.nsecsElapsed() / 1e6;
+        };
+        const auto longest = [](const std::vector<double>& ms) {
+            return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
+        };
 
-        QElapsedTimer total;
-        total.start();
-        sinceTick.start();
-        ticker.start(kProbeMs);
-        probe.downloading = true;
-        frame.updateCycle().PollInfo();
-        frame.updateCycle().CheckForUpdate();
-        while (frame.updateCycle().downloading())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        const double pollToList = total.nsecsElapsed() / 1e6;
-        ticker.stop();
-
-        std::vector<double> sorted = probe.allMs;
+        runner.Watch(first);
+        const double pollToList = downloadAll(first);
+        std::vector<double> sorted = first.allMs;
         std::sort(sorted.begin(), sorted.end());
         const double p99 = sorted.empty() ? 0 : sorted[sorted.size() * 99 / 100];
-        state.counters["stall_download_ms"] =
-            probe.downloadMs.empty()
-                ? 0
-                : *std::max_element(probe.downloadMs.begin(), probe.downloadMs.end());
+        state.counters["stall_download_ms"] = longest(first.downloadMs);
         state.counters["stall_all_ms"] = sorted.empty() ? 0 : sorted.back();
         state.counters["stall_p99_ms"] = p99;
         state.counters["poll_to_list_ms"] = pollToList;
         state.counters["ads"] = data.ads.ads_count();
         state.SetIterationTime(pollToList / 1000);
+
+        // The same download again, every ad now stored: what applying it costs the window, and
+        // the memory it takes beyond the store's, before and after.
+        Probe again;
+        runner.Watch(again);
+        downloadAll(again);
+        const double extraMb =
+            StatusMb("VmHWM") - std::max(again.residentAtApplyMb, StatusMb("VmRSS"));
+        const double applyStepMs = longest(again.applyMs);
+        state.counters["full_store_apply_step_ms"] = applyStepMs;
+        state.counters["full_store_merge_extra_MB"] = extraMb;
+        std::printf(
+            "applying a full download to the full store: longest step %.1f ms (target "
+            "<= %.0f ms), extra memory %.1f MB (target < %.0f MB)\n",
+            applyStepMs, kApplyStepTargetMs, extraMb, kExtraMemoryTargetMb);
+        if (applyStepMs > kApplyStepTargetMs || extraMb >= kExtraMemoryTargetMb ||
+            data.ads.ads_count() < 50000)
+            targetsMet = false;
     }
     fs::remove_all(dir);
 }
@@ -150,5 +213,5 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return targetsMet ? 0 : 1;
 }
