@@ -119,6 +119,7 @@ struct UpdateCycle::Merge {
     SaveOutcome saved;
     std::optional<PackedAds::Cursor> next;  // the next packed ad to merge
     std::optional<StoreFileWriter> writer;
+    Applied applied;  // once saved
 };
 
 UpdateCycle::UpdateCycle(AppData& app, ServiceSession& session, const Clock& clock,
@@ -261,7 +262,17 @@ void UpdateCycle::SaveStep(const std::shared_ptr<Merge>& merge) {
         return;
     if (error != FileError::None)
         merge->saved.unsaved.push_back({app_.data_dir / "advs.kgl", error});
-    Finish(Commit(*merge));
+    ContinueWith(&UpdateCycle::StampStep, merge);
+}
+
+void UpdateCycle::StampStep(const std::shared_ptr<Merge>& merge) {
+    // The stamp's durable write and the list's refresh, each a step of its own.
+    merge->applied = Commit(*merge);
+    ContinueWith(&UpdateCycle::FinishStep, merge);
+}
+
+void UpdateCycle::FinishStep(const std::shared_ptr<Merge>& merge) {
+    Finish(merge->applied);
 }
 
 void UpdateCycle::ContinueWith(void (UpdateCycle::*step)(const std::shared_ptr<Merge>&),

@@ -80,6 +80,8 @@ private:
     void Merged(const std::shared_ptr<Merge>& merge);
     void MergeStep(const std::shared_ptr<Merge>& merge);
     void SaveStep(const std::shared_ptr<Merge>& merge);
+    void StampStep(const std::shared_ptr<Merge>& merge);
+    void FinishStep(const std::shared_ptr<Merge>& merge);
     // Runs `step` after the events waiting now, while the cycle lives.
     void ContinueWith(void (UpdateCycle::*step)(const std::shared_ptr<Merge>&),
                       std::shared_ptr<Merge> merge);
