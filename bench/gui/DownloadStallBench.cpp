@@ -2,9 +2,11 @@
 // full exchange (50,000 ads, the sandbox's most) from exchange-sandbox over a throttled link,
 // merges and shows it. Reports the longest stall during the download, the longest including the
 // merge and the list's refresh, the 99th percentile, and the time from the poll to the refreshed
-// list. Then the same full download again into the full store: the window's longest step while
-// it is applied and saved, and the merge's peak memory beyond the store's (targets: 16 ms,
-// 25 MB). Non-zero exit when a target is missed.
+// list. Then the same full download again into the full store: the longest step the update cycle
+// takes on the GUI thread while it is applied and saved (target: 16 ms of processor time; its
+// time on the clock beside it), and the merge's peak memory beyond the store's (target: under
+// 25 MB), each beside the figure from before the merge went in steps. Non-zero exit when a
+// target is missed.
 
 #include <benchmark/benchmark.h>
 
@@ -43,10 +45,12 @@ constexpr int kProbeMs = 5;
 constexpr const char* kThrottle = "5000000";
 constexpr double kApplyStepTargetMs = 16;
 constexpr double kExtraMemoryTargetMb = 25;
-// The same figures before the merge went in steps (the GUI thread copied the store and merged
-// again after a change), on the 2-core development machine: the median of four runs.
-constexpr double kApplyStepBeforeMs = 77;
-constexpr double kExtraMemoryBeforeMb = 124;
+// The same figures before the merge went in steps (the GUI thread copied the store before the
+// merge and took the merged copy's place after it), on the shared 2-core development machine:
+// the median of three runs.
+constexpr double kApplyStepBeforeMs = 143;
+constexpr double kApplyStepCpuBeforeMs = 68;
+constexpr double kExtraMemoryBeforeMb = 125;
 constexpr const char* kFirstStamp = "20000101000000";
 
 bool targetsMet = true;
@@ -239,11 +243,14 @@ void BM_DownloadStall(benchmark::State& state) {
         state.counters["full_store_apply_late_ms"] = longest(again.applyMs);
         state.counters["full_store_merge_extra_MB"] = extraMb;
         std::printf(
-            "applying a full download to the full store: longest step %.1f ms (processor %.1f ms; "
-            "the probe timer late by up to %.1f ms; target <= %.0f ms; before: %.0f ms), extra "
-            "memory %.1f MB (target < %.0f MB; before: %.0f MB)\n",
-            applyStepMs, longest(again.applyStepCpuMs), longest(again.applyMs), kApplyStepTargetMs,
-            kApplyStepBeforeMs, extraMb, kExtraMemoryTargetMb, kExtraMemoryBeforeMb);
+            "applying a full download to the full store:\n"
+            "  longest step on the GUI thread  %6.1f ms (before: %.0f ms)\n"
+            "  its processor time              %6.1f ms (before: %.0f ms; target <= %.0f ms)\n"
+            "  the probe timer late by at most %6.1f ms\n"
+            "  the merge's extra memory        %6.1f MB (before: %.0f MB; target < %.0f MB)\n",
+            applyStepMs, kApplyStepBeforeMs, applyStepCpuMs, kApplyStepCpuBeforeMs,
+            kApplyStepTargetMs, longest(again.applyMs), extraMb, kExtraMemoryBeforeMb,
+            kExtraMemoryTargetMb);
         // Held to the processor time: on a shared machine the other processes lengthen any step.
         if (applyStepCpuMs > kApplyStepTargetMs || extraMb >= kExtraMemoryTargetMb)
             targetsMet = false;
