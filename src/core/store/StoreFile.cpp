@@ -154,8 +154,10 @@ void DropExpiredAds(AdStore& ads, const Clock& clock) {
 
 FileError SaveStoreFile(const std::filesystem::path& dataDir, AdStore& ads, const Clock& clock) {
     DropExpiredAds(ads, clock);
+    // Slices keep the formatted text small; nothing changes the store in between.
+    constexpr int kRecordsPerWrite = 1000;
     StoreFileWriter writer(dataDir);
-    while (!writer.WriteSome(ads, ads.ads_count())) {
+    while (!writer.WriteSome(ads, kRecordsPerWrite)) {
     }
     return writer.Commit();
 }
