@@ -46,10 +46,10 @@ constexpr const char* kThrottle = "5000000";
 constexpr double kApplyStepTargetMs = 16;
 constexpr double kExtraMemoryTargetMb = 25;
 // The same figures before the merge went in steps (the GUI thread copied the store before the
-// merge and took the merged copy's place after it), on the shared 2-core development machine:
-// the median of three runs.
-constexpr double kApplyStepBeforeMs = 143;
-constexpr double kApplyStepCpuBeforeMs = 68;
+// merge and took the merged copy's place after it), built as scripts/bench builds it, on the
+// shared 2-core development machine: the median of three runs.
+constexpr double kApplyStepBeforeMs = 100;
+constexpr double kApplyStepCpuBeforeMs = 50;
 constexpr double kExtraMemoryBeforeMb = 125;
 constexpr const char* kFirstStamp = "20000101000000";
 

@@ -40,6 +40,16 @@ std::string ClientQuery(const AppData& app) {
     return "cid=" + std::to_string(app.client_id) + "&lt=" + EscapeQueryValue(app.lastupdate);
 }
 
+// What the download asks for. The base address ends in a slash already; the service takes the
+// doubled one. Built by appending: GCC 12 warns falsely of overlapping copies in a chain of +.
+std::string DownloadTarget(const AppData& app) {
+    std::string target = "/";
+    target += kDownloadScript;
+    target += '?';
+    target += ClientQuery(app);
+    return target;
+}
+
 // Records merged into the store, or written to advs.kgl, in one step on the cycle's thread: a
 // few milliseconds, so that the window answers between steps.
 constexpr int kRecordsPerStep = 1000;
@@ -181,9 +191,7 @@ UpdateCheck UpdateCycle::CheckForUpdate() {
     progress_ = std::make_shared<TransferProgress>();
     observer_.ShowDownloadNotice(*progress_);
     observer_.SetStatusText(kDownloadingStatus);
-    // The base address ends in a slash already; the service takes the doubled one.
-    session_.StartDownload("/" + std::string(kDownloadScript) + "?" + ClientQuery(app_),
-                           DownloadFile(), progress_,
+    session_.StartDownload(DownloadTarget(app_), DownloadFile(), progress_,
                            [cycle = std::weak_ptr<UpdateCycle*>(self_)](const TransferResult& r) {
                                if (const auto alive = cycle.lock())
                                    (*alive)->Downloaded(r);

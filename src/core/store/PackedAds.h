@@ -35,7 +35,7 @@ public:
     };
 
 private:
-    // Records never span two blocks, so the store grows without moving what it holds.
+    // Records never span two blocks; growing adds a block and never moves what is held.
     static constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
 
     std::vector<std::unique_ptr<std::uint8_t[]>> blocks_;
