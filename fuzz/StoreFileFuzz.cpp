@@ -1,5 +1,6 @@
 // advs.kgl and dwd.kgl: the ad section, then the message section, merged into the stores; then
-// the filter modes' scan over what was read, held to the filters' own decisions.
+// the filter modes' scan over what was read, held to the filters' own decisions; and the same
+// sections kept packed, as a download is read, which must unpack to the records read directly.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -67,5 +68,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         (void)kgl::FormatStoreFile(ads);
         CheckFilterScan(ads);
     }
+    static kgl::AdStore direct;
+    static kgl::AdStore unpacked;
+    direct.Clear();
+    unpacked.Clear();
+    {
+        kgl::LineReader in(file, kgl::LineReader::Mode::Text);
+        (void)kgl::MergeStoreSections(in, direct);
+    }
+    {
+        kgl::LineReader in(file, kgl::LineReader::Mode::Text);
+        const kgl::PackedSections packed = kgl::PackStoreSections(in);
+        kgl::PackedAds::Cursor cursor(packed.ads);
+        kgl::ADV ad;
+        while (cursor.Next(ad))
+            (void)unpacked.Merge(ad);
+    }
+    if (kgl::FormatStoreFile(direct) != kgl::FormatStoreFile(unpacked))
+        std::abort();
     return 0;
 }

@@ -49,7 +49,7 @@ int Run(const kgl::sandbox::Options& options) {
                                                std::chrono::seconds(options.newAdsEvery));
     }
 
-    Server server(exchange, options.throttleBytesPerSecond);
+    Server server(exchange, options.throttleBytesPerSecond, options.compression);
     const int port = server.Bind(options.port);
     if (port < 0) {
         std::cerr << "Nie można nasłuchiwać na 127.0.0.1:" << options.port << "\n";

@@ -31,6 +31,8 @@ std::string UsageText() {
            "  --combo PLIK           plik słowników combo.kgl dla danych przykładowych\n"
            "  --throttle N           każda odpowiedź najwyżej N bajtów na sekundę na połączenie\n"
            "                         (wolne łącze; domyślnie 0: bez ograniczenia)\n"
+           "  --compression 0|1      czy odpowiedź na wolnym łączu jest kompresowana, gdy klient\n"
+           "                         o to prosi (domyślnie 1; 0 do porównań)\n"
            "  --help                 ten opis\n\n"
            "Konta: demo/demo, spedytor/spedytor, blokada/blokada (zablokowane).\n";
 }
@@ -49,6 +51,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         }
         const std::string& value = args[++i];
         int banner = 1;
+        int compression = 1;
         bool ok = true;
         if (name == "--port") {
             ok = ReadNumber(value, 0, 65535, options.port);
@@ -65,6 +68,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             ok = ReadNumber(value, 1, 86400, options.newAdsEvery);
         } else if (name == "--throttle") {
             ok = ReadNumber(value, 0, 1000000000, options.throttleBytesPerSecond);
+        } else if (name == "--compression") {
+            ok = ReadNumber(value, 0, 1, compression);
+            options.compression = compression == 1;
         } else if (name == "--combo") {
             options.comboPath = value;
         } else {

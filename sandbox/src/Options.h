@@ -15,6 +15,7 @@ struct Options {
     int newAdsEvery = 0;             // seconds; 0: no news
     std::string comboPath;           // empty: the source tree's data/combo.kgl
     int throttleBytesPerSecond = 0;  // per connection; 0: as fast as the link goes
+    bool compression = true;         // a throttled body gzipped when the client accepts it
     bool help = false;
 };
 

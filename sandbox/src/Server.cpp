@@ -51,10 +51,12 @@ void NotFound(httplib::Response& res, const char* what) {
 struct Server::Impl {
     Exchange& exchange;
     const int64_t throttleBytesPerSecond;
+    const bool compression;
     httplib::Server http;
     int listening = -1;  // the listening socket, once bound
 
-    Impl(Exchange& ex, int64_t throttle) : exchange(ex), throttleBytesPerSecond(throttle) {
+    Impl(Exchange& ex, int64_t throttle, bool compress)
+        : exchange(ex), throttleBytesPerSecond(throttle), compression(compress) {
         http.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
         http.set_read_timeout(kIdleSeconds);
         http.set_keep_alive_timeout(kIdleSeconds);
@@ -91,7 +93,7 @@ struct Server::Impl {
             [this](const httplib::Request& req, httplib::Response& res, std::exception_ptr) {
                 res.status = 500;
                 res.set_content(reply::kError, kPlainCp1250);
-                ThrottleBody(req, res, throttleBytesPerSecond);
+                ThrottleBody(req, res, throttleBytesPerSecond, compression);
             });
     }
 
@@ -102,7 +104,7 @@ struct Server::Impl {
     void Get(const char* pattern, Handler handler) {
         http.Get(pattern, [this, handler](const httplib::Request& req, httplib::Response& res) {
             handler(req, res);
-            ThrottleBody(req, res, throttleBytesPerSecond);
+            ThrottleBody(req, res, throttleBytesPerSecond, compression);
         });
     }
 
@@ -122,8 +124,8 @@ struct Server::Impl {
     }
 };
 
-Server::Server(Exchange& exchange, int64_t throttleBytesPerSecond)
-    : impl_(std::make_unique<Impl>(exchange, throttleBytesPerSecond)) {}
+Server::Server(Exchange& exchange, int64_t throttleBytesPerSecond, bool compression)
+    : impl_(std::make_unique<Impl>(exchange, throttleBytesPerSecond, compression)) {}
 
 Server::~Server() = default;
 

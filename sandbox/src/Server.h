@@ -13,8 +13,10 @@ class Exchange;
 // a client that stops reading only holds its own worker.
 class Server {
 public:
-    // A `throttleBytesPerSecond` above 0 sends every body no faster than that per connection.
-    explicit Server(Exchange& exchange, int64_t throttleBytesPerSecond = 0);
+    // A `throttleBytesPerSecond` above 0 sends every body no faster than that per connection,
+    // gzipped for a client that accepts it unless `compression` is off.
+    explicit Server(Exchange& exchange, int64_t throttleBytesPerSecond = 0,
+                    bool compression = true);
     ~Server();
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;

@@ -36,11 +36,12 @@ struct Pace {
 
 }  // namespace
 
-void ThrottleBody(const httplib::Request& req, httplib::Response& res, int64_t bytesPerSecond) {
+void ThrottleBody(const httplib::Request& req, httplib::Response& res, int64_t bytesPerSecond,
+                  bool compress) {
     if (bytesPerSecond <= 0 || res.body.empty()) {
         return;
     }
-    if (AcceptsGzip(req.get_header_value("Accept-Encoding"))) {
+    if (compress && AcceptsGzip(req.get_header_value("Accept-Encoding"))) {
         res.body = Gzip(res.body);
         res.set_header("Content-Encoding", "gzip");
     }

@@ -176,6 +176,22 @@ TEST_F(ThrottledTest, BodyTravelsGzippedWhenTheClientAcceptsIt) {
     EXPECT_EQ(download.ads.size(), ParseDownload(plain->body).ads.size());
 }
 
+class UncompressedTest : public ThrottledTest {
+protected:
+    bool Compression() const override { return false; }
+};
+
+// With compression off, as a comparison needs, a client that accepts gzip gets the body as it is.
+TEST_F(UncompressedTest, BodyTravelsAsItIsThoughTheClientAcceptsGzip) {
+    const int64_t cid = Login("demo", "demo");
+    client_->set_decompress(false);
+    const auto reply = client_->Get("/kargolek//getdata.php?cid=" + std::to_string(cid) + "&lt=",
+                                    {{"Accept-Encoding", "gzip"}});
+    ASSERT_TRUE(reply);
+    EXPECT_FALSE(reply->has_header("Content-Encoding"));
+    EXPECT_TRUE(ParseDownload(reply->body).wellFormed);
+}
+
 class SlowLinkTest : public SandboxTest {
 protected:
     // The full download (about 100 kB) would take more than a minute.

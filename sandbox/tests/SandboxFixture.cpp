@@ -88,7 +88,7 @@ void SandboxTest::SetUp() {
         const auto lock = exchange_->Lock();
         ASSERT_EQ(SeedDemoData(*exchange_, SeededAds(), factory), SeedOutcome::Seeded);
     }
-    server_ = std::make_unique<Server>(*exchange_, ThrottleBytesPerSecond());
+    server_ = std::make_unique<Server>(*exchange_, ThrottleBytesPerSecond(), Compression());
     port_ = server_->Bind(0);
     ASSERT_GT(port_, 0);
     thread_ = std::thread([this] { server_->Listen(); });

@@ -41,6 +41,7 @@ protected:
     void TearDown() override;
     virtual int SeededAds() const { return 16; }
     virtual int64_t ThrottleBytesPerSecond() const { return 0; }
+    virtual bool Compression() const { return true; }
 
     // GET of "/kargolek/" + path; the body, or "<no reply>" when nothing came back.
     std::string Script(const std::string& path);

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/store/AdStore.h"
 #include "core/store/KeyValue.h"
 #include "core/store/LineReader.h"
 #include "core/store/MessageStore.h"
 #include "core/store/StoreFile.h"
+#include "core/store/StoreFileWriter.h"
 #include "support/Fakes.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
@@ -221,6 +226,39 @@ TEST(StoreFileTest, FullStoreRoundTripsByteForByte) {
     const std::string saved = test::ReadBytes(dir / "advs.kgl");
     ASSERT_EQ(saved.size(), original.size());
     EXPECT_TRUE(saved == original);  // not EXPECT_EQ: a 30 MB diff helps nobody
+}
+
+// advs.kgl written a slice at a time while the store changes in between: the file on disk is
+// the store as it is when the last slice is written, never a mix of two states.
+TEST(StoreFileWriterTest, AStoreChangedBetweenSlicesIsWrittenAsItEnds) {
+    const std::vector<std::pair<const char*, std::function<void(AdStore&)>>> changes = {
+        {"read mark", [](AdStore& ads) { ads.MarkRead(0); }},
+        {"deletion", [](AdStore& ads) { ads.RemoveAt(1); }},
+        {"sort",
+         [](AdStore& ads) {
+             ads.Reorder(std::vector<int>{4, 3, 2, 1, 0});
+         }},
+        {"every ad deleted", [](AdStore& ads) { ads.Clear(); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        test::TempDir dir;
+        test::WriteBytes(dir / "advs.kgl", "advs=1\nold\n");
+        AdStore ads;
+        for (int id = 1; id <= 5; ++id)
+            ads.Merge(AdUntil(id, "20301231000000"));
+        StoreFileWriter writer(dir.path());
+        ASSERT_FALSE(writer.WriteSome(ads, 2));
+        change(ads);
+        while (!writer.WriteSome(ads, 2)) {
+        }
+        ASSERT_EQ(writer.Commit(), FileError::None);
+        // An emptied store leaves the old file, as every save does.
+        EXPECT_EQ(test::ReadBytes(dir / "advs.kgl"),
+                  ads.empty() ? "advs=1\nold\n" : FormatStoreFile(ads));
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1)
+            << "a temporary was left";
+    }
 }
 
 TEST(DeleteAdFileTest, DeletesTheAdsFileAndSucceedsWithoutOne) {

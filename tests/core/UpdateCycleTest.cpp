@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/app/AppData.h"
@@ -11,6 +12,7 @@
 #include "core/app/UpdateCycle.h"
 #include "core/service/ServiceSession.h"
 #include "core/store/KeyValue.h"
+#include "core/store/StoreFile.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
 
@@ -820,6 +822,176 @@ TEST_F(BackgroundUpdateTest, ACancelledDownloadChangesNothing) {
     runner.FinishNext();
     EXPECT_EQ(app.lastupdate, kNewStamp);
 }
+
+}  // namespace
+}  // namespace kgl
+
+namespace kgl {
+namespace {
+
+// Keeps the work it is given, its end and the steps on the caller's thread, for the test to run
+// one at a time, as a worker thread and the event loop would in between the user's actions.
+class SteppedRunner : public WorkRunner {
+public:
+    void Run(const std::function<void()>& work, Wait) override { work(); }
+    void Start(std::function<void()> work, std::function<void()> done) override {
+        started.push_back({std::move(work), std::move(done)});
+    }
+    void Continue(std::function<void()> step) override { steps.push_back(std::move(step)); }
+
+    void RunWork() { started.front().first(); }
+    void Deliver() {
+        auto done = std::move(started.front().second);
+        started.erase(started.begin());
+        done();
+    }
+    void Step() {
+        auto step = std::move(steps.front());
+        steps.erase(steps.begin());
+        step();
+    }
+
+    std::vector<std::pair<std::function<void()>, std::function<void()>>> started;
+    std::vector<std::function<void()>> steps;
+};
+
+// When the user acts: while the worker reads the download, between two steps of the merge into
+// the store, or between two steps of the writing of advs.kgl.
+enum class Moment { WhileRead, WhileMerged, WhileSaved };
+
+class MergeInStepsTest : public UpdateCycleTest {
+protected:
+    static constexpr int kDownloadedAds = 2500;  // several steps of merging and of writing
+
+    MergeInStepsTest()
+        : session(test::kFakeServiceBase, fake.transport, fake.prompter, fake.status, runner) {
+        for (int id = 1; id <= 3; ++id) {
+            ADV ad = StoredAd(id, "Opole");
+            ad.read = 0;
+            app.ads.Merge(ad);
+        }
+        app.update_pending = 1;
+        // Ad 2 comes again, changed; the rest is new.
+        std::string download = std::string("lastupdate=") + kNewStamp +
+                               "\nadvs=" + std::to_string(kDownloadedAds) + "\n";
+        for (int i = 0; i < kDownloadedAds; ++i)
+            download += AdLines(i == 0 ? 2 : 100 + i, "Gniezno", kNewStamp);
+        fake.transport.downloads.push_back(download + "msgs=1\n" + MessageLines(40, "Zlecenie"));
+    }
+
+    // Runs the download and its application, calling `act` at `moment`. dwd.kgl is gone once
+    // the worker has read it: nothing on the cycle's thread may read it again.
+    void DownloadActingAt(Moment moment, const std::function<void()>& act) {
+        ASSERT_EQ(cycle.CheckForUpdate(), UpdateCheck::Running);
+        runner.RunWork();
+        runner.Deliver();  // the download
+        // Ad 2 is replaced; the rest come new.
+        const int merged = app.ads.ads_count() + kDownloadedAds - 1;
+        runner.RunWork();  // the worker's reading
+        fs::remove(cycle.DownloadFile());
+        if (moment == Moment::WhileRead)
+            act();
+        runner.Deliver();
+        ASSERT_FALSE(runner.steps.empty()) << "the merge took a single step";
+        if (moment == Moment::WhileMerged)
+            act();
+        while (moment == Moment::WhileSaved && app.ads.ads_count() < merged &&
+               !runner.steps.empty())
+            runner.Step();
+        ASSERT_FALSE(runner.steps.empty()) << "the file was written in a single step";
+        if (moment == Moment::WhileSaved)
+            act();
+        while (!runner.steps.empty())
+            runner.Step();
+        EXPECT_FALSE(cycle.downloading());
+        EXPECT_TRUE(runner.started.empty()) << "more work for a worker";
+    }
+
+    // The download applied and saved once, as from the store's state that includes the user's
+    // action.
+    void ExpectAppliedAndSaved() {
+        EXPECT_EQ(app.lastupdate, kNewStamp);
+        EXPECT_EQ(app.msgs.msgs_count(), 1);
+        EXPECT_EQ(ReadFile(app.data_dir / "advs.kgl"), FormatStoreFile(app.ads));
+        EXPECT_NE(ReadFile(app.data_dir / "conf.kgl").find(kNewStamp), std::string::npos);
+        EXPECT_TRUE(fake.prompter.shown.empty());
+        int replaced = -1;
+        for (int i = 0; i < app.ads.ads_count(); ++i) {
+            if (app.ads[i].id == 2)
+                replaced = i;
+        }
+        ASSERT_GE(replaced, 0);
+        EXPECT_STREQ(app.ads[replaced].city_from, "Gniezno");
+    }
+
+    int IndexOf(int32_t id) const {
+        for (int i = 0; i < app.ads.ads_count(); ++i) {
+            if (app.ads[i].id == id)
+                return i;
+        }
+        return -1;
+    }
+
+    SteppedRunner runner;
+    ServiceSession session;
+    UpdateCycle cycle{app, session, fake.clock, fake.observer};
+};
+
+enum class Action { ReadMark, Deletion, Sort };
+
+class UserActionDuringMergeTest : public MergeInStepsTest,
+                                  public ::testing::WithParamInterface<std::tuple<Action, Moment>> {
+};
+
+// Whatever the user does to the store while a download is applied stays done, in the store and
+// in advs.kgl, and the download is applied once, without a second merge: a read mark, a
+// deletion, a sort (the ads then present keep the user's order; the new ones follow).
+TEST_P(UserActionDuringMergeTest, StaysDoneAndTheDownloadIsAppliedOnce) {
+    const auto [action, moment] = GetParam();
+    std::vector<int32_t> sortedIds;
+    DownloadActingAt(moment, [&] {
+        switch (action) {
+            case Action::ReadMark:
+                app.ads.MarkRead(IndexOf(3));
+                break;
+            case Action::Deletion:
+                app.ads.RemoveAt(IndexOf(1));
+                break;
+            case Action::Sort: {
+                std::vector<int> reversed;
+                for (int i = app.ads.ads_count() - 1; i >= 0; --i)
+                    reversed.push_back(i);
+                app.ads.Reorder(reversed);
+                for (const ADV& ad : app.ads.records())
+                    sortedIds.push_back(ad.id);
+                break;
+            }
+        }
+    });
+    ExpectAppliedAndSaved();
+    switch (action) {
+        case Action::ReadMark:
+            EXPECT_EQ(app.ads[IndexOf(3)].read, 1);
+            EXPECT_EQ(app.ads[IndexOf(1)].read, 0);
+            EXPECT_EQ(app.ads.ads_count(), 2 + kDownloadedAds);
+            break;
+        case Action::Deletion:
+            EXPECT_EQ(IndexOf(1), -1);
+            EXPECT_EQ(app.ads.ads_count(), 1 + kDownloadedAds);
+            break;
+        case Action::Sort:
+            ASSERT_EQ(app.ads.ads_count(), 2 + kDownloadedAds);
+            for (std::size_t i = 0; i < sortedIds.size(); ++i)
+                ASSERT_EQ(app.ads[static_cast<int>(i)].id, sortedIds[i]) << "at " << i;
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryMoment, UserActionDuringMergeTest,
+    ::testing::Combine(::testing::Values(Action::ReadMark, Action::Deletion, Action::Sort),
+                       ::testing::Values(Moment::WhileRead, Moment::WhileMerged,
+                                         Moment::WhileSaved)));
 
 }  // namespace
 }  // namespace kgl

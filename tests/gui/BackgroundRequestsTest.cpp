@@ -198,6 +198,37 @@ private Q_SLOTS:
         QVERIFY(f.fakes.prompter.shown.empty());
     }
 
+    // A large download is merged into the store in steps, the window's events served between
+    // them, and Drain, as the exit calls it, runs the steps still queued: the download ends
+    // applied and saved.
+    void aDownloadIsMergedInStepsThatDrainFinishes() {
+        Fixture f;
+        constexpr int kAds = 3000;
+        f.transport.body = "lastupdate=20261216120000\nadvs=" + std::to_string(kAds) + "\n";
+        for (int id = 1; id <= kAds; ++id)
+            f.transport.body += "id=" + std::to_string(id) + "\ndate_to=20301231000000\nkoniec=1\n";
+        f.transport.body += "msgs=0\n";
+        UpdateCycle cycle(f.data, f.session, f.fakes.clock, f.fakes.observer);
+        f.data.update_pending = 1;
+        QCOMPARE(cycle.CheckForUpdate(), UpdateCheck::Running);
+        QTRY_VERIFY(f.transport.waiting());
+
+        bool sawPartOfTheAds = false;
+        QTimer events;
+        QObject::connect(&events, &QTimer::timeout, [&] {
+            const int count = f.data.ads.ads_count();
+            sawPartOfTheAds = sawPartOfTheAds || (count > 0 && count < kAds);
+        });
+        events.start(0);
+        f.transport.Release();
+        f.runner.Drain();
+        QVERIFY(!cycle.downloading());
+        QVERIFY(sawPartOfTheAds);
+        QCOMPARE(f.data.ads.ads_count(), kAds);
+        QCOMPARE(f.data.lastupdate, std::string("20261216120000"));
+        QVERIFY(test::ReadBytes(f.dir / "advs.kgl").rfind("advs=3000\n", 0) == 0);
+    }
+
     // The notice shows what arrived, of what, and "Anuluj" asks the download to end.
     void theDownloadNoticeShowsProgressAndCancels() {
         TransferProgress progress;

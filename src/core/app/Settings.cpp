@@ -189,8 +189,8 @@ SaveOutcome SaveData(AppData& app, SecretStore& secrets, const Clock& clock) {
     return outcome;
 }
 
-SaveOutcome SaveDownloadedRecords(const std::filesystem::path& dataDir, AdStore& ads,
-                                  std::span<const KGL_MSG> messages, const Clock& clock) {
+SaveOutcome SaveMessageFiles(const std::filesystem::path& dataDir,
+                             std::span<const KGL_MSG> messages) {
     SaveOutcome outcome;
     for (const KGL_MSG& msg : messages) {
         if (const FileError error = StoreMessageFile(dataDir, msg); error != FileError::None) {
@@ -198,6 +198,12 @@ SaveOutcome SaveDownloadedRecords(const std::filesystem::path& dataDir, AdStore&
             break;
         }
     }
+    return outcome;
+}
+
+SaveOutcome SaveDownloadedRecords(const std::filesystem::path& dataDir, AdStore& ads,
+                                  std::span<const KGL_MSG> messages, const Clock& clock) {
+    SaveOutcome outcome = SaveMessageFiles(dataDir, messages);
     if (const FileError error = SaveStoreFile(dataDir, ads, clock); error != FileError::None)
         outcome.unsaved.push_back({dataDir / "advs.kgl", error});
     return outcome;

@@ -35,6 +35,9 @@ SaveOutcome SaveData(AppData& app, SecretStore& secrets, const Clock& clock);
 // away from the thread that owns the application data.
 SaveOutcome SaveDownloadedRecords(const std::filesystem::path& dataDir, AdStore& ads,
                                   std::span<const KGL_MSG> messages, const Clock& clock);
+// The first half of it: the messages' files in msgs/, stopping at the first that fails.
+SaveOutcome SaveMessageFiles(const std::filesystem::path& dataDir,
+                             std::span<const KGL_MSG> messages);
 
 // Replaces conf.kgl with `stamp` as the last download's (`updatebefore` taking the old one). When
 // that fails the stamps stay, in memory too, so the next poll brings the same items again. A

@@ -1,6 +1,7 @@
 #include "core/app/UpdateCycle.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "core/store/PathText.h"
 #include "core/store/Stamps.h"
 #include "core/store/StoreFile.h"
+#include "core/store/StoreFileWriter.h"
 
 namespace kgl {
 namespace {
@@ -39,13 +41,28 @@ std::string ClientQuery(const AppData& app) {
     return "cid=" + std::to_string(app.client_id) + "&lt=" + EscapeQueryValue(app.lastupdate);
 }
 
-// What reading dwd.kgl into a store brought.
+// What the download asks for. The base address ends in a slash already; the service takes the
+// doubled one. Built by appending: GCC 12 warns falsely of overlapping copies in a chain of +.
+std::string DownloadTarget(const AppData& app) {
+    std::string target = "/";
+    target += kDownloadScript;
+    target += '?';
+    target += ClientQuery(app);
+    return target;
+}
+
+// Records merged into the store, or written to advs.kgl, in one step on the cycle's thread: a
+// few milliseconds, so that the window answers between steps.
+constexpr int kRecordsPerStep = 1000;
+
+// What reading dwd.kgl brought.
 struct DownloadRead {
     bool whole = false;   // every record the file announces was there; nothing is merged otherwise
     std::string failure;  // why not, when not
     std::optional<std::string> stamp;
     std::vector<KGL_MSG> msgs;
     int droppedAds = 0;
+    PackedAds packed;  // the ads, when they are merged later
 };
 
 DownloadRead NotWhole(std::string failure) {
@@ -54,10 +71,11 @@ DownloadRead NotWhole(std::string failure) {
     return read;
 }
 
-// Reads dwd.kgl twice: once to know the file is whole and its stamp plausible, then to merge its
-// ads into `ads`, so that nothing of a file cut short or broken is ever applied and the download
-// is never held in memory a second time. Touches nothing but its arguments.
-DownloadRead MergeDownloadFile(const std::filesystem::path& file, AdStore& ads) {
+// Reads dwd.kgl twice: once to know the file is whole and its stamp plausible, then its sections
+// through `readSections`, so that nothing of a file cut short or broken is ever applied. Touches
+// nothing but its arguments.
+template <class ReadSections>
+DownloadRead ReadDownloadFile(const std::filesystem::path& file, ReadSections&& readSections) {
     std::optional<std::string> stamp;
     {
         LineReader in(file, LineReader::Mode::Text);
@@ -75,22 +93,45 @@ DownloadRead MergeDownloadFile(const std::filesystem::path& file, AdStore& ads) 
     }
     LineReader in(file, LineReader::Mode::Text);
     ReadStamp(in);
-    MergedSections merged = MergeStoreSections(in, ads);
-    // The file changed between the readings: what was merged stays, but the stamp must not move,
+    DownloadRead read;
+    read.whole = true;
+    // The file changed between the readings: what was read stays, but the stamp must not move,
     // so the next poll brings everything again.
-    if (!merged.whole)
-        stamp.reset();
-    return {true, {}, std::move(stamp), std::move(merged.msgs), merged.droppedAds};
+    if (readSections(in, read))
+        read.stamp = std::move(stamp);
+    return read;
+}
+
+// Merges the ads by id as they are read, in place of a second copy of the download in memory.
+DownloadRead MergeDownloadFile(const std::filesystem::path& file, AdStore& ads) {
+    return ReadDownloadFile(file, [&](LineReader& in, DownloadRead& read) {
+        MergedSections merged = MergeStoreSections(in, ads);
+        read.msgs = std::move(merged.msgs);
+        read.droppedAds = merged.droppedAds;
+        return merged.whole;
+    });
+}
+
+// Keeps the ads packed, for a merge on the store's own thread.
+DownloadRead PackDownloadFile(const std::filesystem::path& file) {
+    return ReadDownloadFile(file, [](LineReader& in, DownloadRead& read) {
+        PackedSections packed = PackStoreSections(in);
+        read.msgs = std::move(packed.msgs);
+        read.packed = std::move(packed.ads);
+        return packed.whole;
+    });
 }
 
 }  // namespace
 
-// A merge made on a copy of the store, away from the cycle's thread.
+// A download on its way into the store: read and packed away from the cycle's thread, then
+// merged and written in steps on it.
 struct UpdateCycle::Merge {
-    AdStore ads;
-    std::uint64_t baseRevision = 0;
     DownloadRead read;
     SaveOutcome saved;
+    std::optional<PackedAds::Cursor> next;  // the next packed ad to merge
+    std::optional<StoreFileWriter> writer;
+    Applied applied;  // once saved
 };
 
 UpdateCycle::UpdateCycle(AppData& app, ServiceSession& session, const Clock& clock,
@@ -152,9 +193,7 @@ UpdateCheck UpdateCycle::CheckForUpdate() {
     progress_ = std::make_shared<TransferProgress>();
     observer_.ShowDownloadNotice(*progress_);
     observer_.SetStatusText(kDownloadingStatus);
-    // The base address ends in a slash already; the service takes the doubled one.
-    session_.StartDownload("/" + std::string(kDownloadScript) + "?" + ClientQuery(app_),
-                           DownloadFile(), progress_,
+    session_.StartDownload(DownloadTarget(app_), DownloadFile(), progress_,
                            [cycle = std::weak_ptr<UpdateCycle*>(self_)](const TransferResult& r) {
                                if (const auto alive = cycle.lock())
                                    (*alive)->Downloaded(r);
@@ -179,34 +218,80 @@ void UpdateCycle::Downloaded(const TransferResult& transfer) {
         Finish(failed);
         return;
     }
-    // The list goes on using, sorting and marking the store meanwhile, so the merge works on a
-    // copy, which takes the store's place only if the store has not changed in between.
+    // The list goes on using, sorting and marking the store meanwhile, so the worker only reads
+    // the file and saves the messages; the ads are merged by id into the store itself, in steps
+    // on this thread, so that whatever the user did in between stays done.
     auto merge = std::make_shared<Merge>();
-    merge->ads = app_.ads;
-    merge->baseRevision = app_.ads.revision();
     session_.runner().Start(
-        [merge, file = DownloadFile(), dataDir = app_.data_dir, &clock = clock_] {
-            merge->read = MergeDownloadFile(file, merge->ads);
+        [merge, file = DownloadFile(), dataDir = app_.data_dir] {
+            merge->read = PackDownloadFile(file);
             if (merge->read.whole)
-                merge->saved = SaveDownloadedRecords(dataDir, merge->ads, merge->read.msgs, clock);
+                merge->saved = SaveMessageFiles(dataDir, merge->read.msgs);
         },
         [merge, cycle = std::weak_ptr<UpdateCycle*>(self_)] {
             if (const auto alive = cycle.lock())
-                (*alive)->Merged(*merge);
+                (*alive)->Merged(merge);
         });
 }
 
-void UpdateCycle::Merged(Merge& merge) {
-    if (!merge.read.whole) {
-        Finish(NotApplied(merge.read.failure));
-    } else if (app_.ads.revision() != merge.baseRevision) {
-        // The user changed the store during the merge (sorted, read or deleted an ad): merge
-        // again into the store itself, so that nothing the user did is undone.
-        Finish(ApplyDownload());
-    } else {
-        app_.ads = std::move(merge.ads);
-        Finish(Commit(merge));
+void UpdateCycle::Merged(const std::shared_ptr<Merge>& merge) {
+    if (!merge->read.whole) {
+        Finish(NotApplied(merge->read.failure));
+        return;
     }
+    merge->next.emplace(merge->read.packed);
+    MergeStep(merge);
+}
+
+void UpdateCycle::MergeStep(const std::shared_ptr<Merge>& merge) {
+    ADV ad;
+    for (int i = 0; i < kRecordsPerStep && merge->next->Next(ad); ++i)
+        merge->read.droppedAds += app_.ads.Merge(ad) ? 0 : 1;
+    if (merge->next->position() < merge->read.packed.size()) {
+        ContinueWith(&UpdateCycle::MergeStep, merge);
+        return;
+    }
+    merge->next.reset();
+    merge->read.packed = {};
+    DropExpiredAds(app_.ads, clock_);
+    merge->writer.emplace(app_.data_dir);
+    SaveStep(merge);
+}
+
+void UpdateCycle::SaveStep(const std::shared_ptr<Merge>& merge) {
+    // A change of the store between steps starts the file over, so the file holds it too.
+    if (!merge->writer->WriteSome(app_.ads, kRecordsPerStep)) {
+        ContinueWith(&UpdateCycle::SaveStep, merge);
+        return;
+    }
+    // Flushing to the disk may take long and needs nothing of the store: off this thread.
+    FileError error = FileError::None;
+    const std::weak_ptr<UpdateCycle*> cycle = self_;
+    session_.runner().Run([&] { error = merge->writer->Commit(); }, WorkRunner::Wait::Background);
+    if (cycle.expired())
+        return;
+    if (error != FileError::None)
+        merge->saved.unsaved.push_back({app_.data_dir / "advs.kgl", error});
+    ContinueWith(&UpdateCycle::StampStep, merge);
+}
+
+void UpdateCycle::StampStep(const std::shared_ptr<Merge>& merge) {
+    // The stamp's durable write and the list's refresh, each a step of its own.
+    merge->applied = Commit(*merge);
+    ContinueWith(&UpdateCycle::FinishStep, merge);
+}
+
+void UpdateCycle::FinishStep(const std::shared_ptr<Merge>& merge) {
+    Finish(merge->applied);
+}
+
+void UpdateCycle::ContinueWith(void (UpdateCycle::*step)(const std::shared_ptr<Merge>&),
+                               std::shared_ptr<Merge> merge) {
+    session_.runner().Continue(
+        [step, merge = std::move(merge), cycle = std::weak_ptr<UpdateCycle*>(self_)] {
+            if (const auto alive = cycle.lock())
+                ((*alive)->*step)(merge);
+        });
 }
 
 UpdateCheck UpdateCycle::ProcessDownload() {

@@ -28,9 +28,11 @@ enum class UpdateCheck {
 // The poll, download and merge cycle: a poll that reports new items marks a download as
 // pending; the download of dwd.kgl into the data directory starts at once (PollAndDownload) or
 // at the next activation change of the main window, and its end merges it into the stores and
-// saves them. The transfers, the merge and the writing of the big files run through the
-// session's runner; the application data changes only on the cycle's own thread, and the list
-// never sees a half-merged store.
+// saves them. The transfer, the reading of dwd.kgl (its ads kept packed) and the saving of its
+// messages run away from the cycle's thread; the ads are merged into the store by id and advs.kgl
+// is written from it in short steps on that thread (WorkRunner::Continue), so the application data
+// changes only there, the window answers between steps, and whatever the user does to the store
+// meanwhile (a sort, a read mark, a deletion) stays done and reaches the file.
 class UpdateCycle {
 public:
     UpdateCycle(AppData& app, ServiceSession& session, const Clock& clock,
@@ -75,7 +77,14 @@ private:
     struct Merge;
 
     void Downloaded(const TransferResult& transfer);
-    void Merged(Merge& merge);
+    void Merged(const std::shared_ptr<Merge>& merge);
+    void MergeStep(const std::shared_ptr<Merge>& merge);
+    void SaveStep(const std::shared_ptr<Merge>& merge);
+    void StampStep(const std::shared_ptr<Merge>& merge);
+    void FinishStep(const std::shared_ptr<Merge>& merge);
+    // Runs `step` after the events waiting now, while the cycle lives.
+    void ContinueWith(void (UpdateCycle::*step)(const std::shared_ptr<Merge>&),
+                      std::shared_ptr<Merge> merge);
     Applied ApplyDownload();
     static Applied NotApplied(std::string failure);
     Applied Commit(Merge& merge);

@@ -25,6 +25,11 @@ public:
     // Starts `work` and returns; `done` runs later on the caller's thread, once `work` has ended
     // (a runner that works in place runs both before returning).
     virtual void Start(std::function<void()> work, std::function<void()> done) = 0;
+
+    // Runs `step` on the caller's thread once the events waiting now have been served, so that
+    // long work there goes in steps the user does not feel. A runner without an event loop runs
+    // it in place.
+    virtual void Continue(std::function<void()> step) { step(); }
 };
 
 // Runs everything in place, on the caller's thread.

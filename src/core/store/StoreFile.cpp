@@ -8,7 +8,6 @@
 #include "core/platform/Prompter.h"
 #include "core/store/AdRecord.h"
 #include "core/store/AdStore.h"
-#include "core/store/AtomicFile.h"
 #include "core/store/Expiry.h"
 #include "core/store/HugePages.h"
 #include "core/store/KeyValue.h"
@@ -17,6 +16,7 @@
 #include "core/store/MessageStore.h"
 #include "core/store/PathText.h"
 #include "core/store/Stamps.h"
+#include "core/store/StoreFileWriter.h"
 
 namespace kgl {
 
@@ -113,6 +113,14 @@ MergedSections MergeStoreSections(LineReader& in, AdStore& ads) {
     return merged;
 }
 
+PackedSections PackStoreSections(LineReader& in) {
+    PackedSections packed;
+    packed.whole = ReadSections(
+        in, MessageSection::Required, [&](const ADV& ad) { packed.ads.Append(ad); },
+        [&](const KGL_MSG& msg) { packed.msgs.push_back(msg); });
+    return packed;
+}
+
 void TellStoreNotWhole(const std::filesystem::path& file, Prompter& prompter) {
     prompter.ShowMessage("Plik z zapisanymi ogłoszeniami jest niekompletny albo uszkodzony:\n" +
                              PathText(file) +
@@ -140,12 +148,19 @@ std::string FormatStoreFile(const AdStore& ads) {
     return out;
 }
 
-FileError SaveStoreFile(const std::filesystem::path& dataDir, AdStore& ads, const Clock& clock) {
+void DropExpiredAds(AdStore& ads, const Clock& clock) {
     const std::string today = TodayStamp(clock);
     ads.RemoveIf([&](const ADV& ad) { return IsExpired(ad, today.c_str()); });
-    if (ads.empty())
-        return FileError::None;
-    return WriteFileAtomically(dataDir / "advs.kgl", FormatStoreFile(ads));
+}
+
+FileError SaveStoreFile(const std::filesystem::path& dataDir, AdStore& ads, const Clock& clock) {
+    DropExpiredAds(ads, clock);
+    // Slices keep the formatted text small; nothing changes the store in between.
+    constexpr int kRecordsPerWrite = 1000;
+    StoreFileWriter writer(dataDir);
+    while (!writer.WriteSome(ads, kRecordsPerWrite)) {
+    }
+    return writer.Commit();
 }
 
 bool DeleteAdFile(const std::filesystem::path& dataDir, const ADV& ad) {

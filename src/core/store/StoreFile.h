@@ -8,6 +8,7 @@
 #include "core/store/Adv.h"
 #include "core/store/FileError.h"
 #include "core/store/Message.h"
+#include "core/store/PackedAds.h"
 
 namespace kgl {
 
@@ -51,11 +52,25 @@ struct MergedSections {
 // and returns the messages.
 MergedSections MergeStoreSections(LineReader& in, AdStore& ads);
 
+// What reading a download's sections brought, for a merge elsewhere: its ads packed in file
+// order and its messages.
+struct PackedSections {
+    PackedAds ads;
+    std::vector<KGL_MSG> msgs;
+    bool whole = false;  // the file read as whole as its check found it
+};
+// Reads the sections without touching any store, so that it may run beside the store's owner;
+// the ads are kept packed, at a fraction of the store's record size.
+PackedSections PackStoreSections(LineReader& in);
+
 // Tells the user, in one box, that `dropped` ads did not fit into the store; nothing for 0.
 void TellStoreFull(int dropped, Prompter& prompter);
 
 // The stored form of advs.kgl: "advs=N" and every record in store order.
 std::string FormatStoreFile(const AdStore& ads);
+
+// Drops the ads expired by today's stamp, keeping the order of the rest.
+void DropExpiredAds(AdStore& ads, const Clock& clock);
 
 // Drops the expired ads (by today's stamp) and, when any ad is left, replaces advs.kgl in the
 // data directory. An empty store leaves advs.kgl as it was. None, or why the write failed.

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <atomic>
 #include <optional>
@@ -102,6 +103,14 @@ void ThreadRunner::Start(std::function<void()> work, std::function<void()> done)
                 --started_;
             },
             Qt::QueuedConnection);
+    });
+}
+
+void ThreadRunner::Continue(std::function<void()> step) {
+    ++started_;
+    QTimer::singleShot(0, this, [this, step = std::move(step)] {
+        --started_;
+        step();
     });
 }
 

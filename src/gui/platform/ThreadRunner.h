@@ -7,8 +7,9 @@
 
 namespace kgl {
 
-// Runs the service's transfers, and the merge of a download, on worker threads while the event
-// loop goes on: the window paints, moves and answers the user meanwhile.
+// Runs the service's transfers, and the reading of a download, on worker threads while the event
+// loop goes on: the window paints, moves and answers the user meanwhile. Steps of work on this
+// thread (the merge of a download) run between its events.
 class ThreadRunner : public QObject, public WorkRunner {
     Q_OBJECT
 public:
@@ -19,6 +20,8 @@ public:
     // disables the active dialog's buttons, which also keeps it from closing meanwhile.
     void Run(const std::function<void()>& work, Wait wait) override;
     void Start(std::function<void()> work, std::function<void()> done) override;
+    // Queued behind the events waiting now; Drain waits for it until it begins.
+    void Continue(std::function<void()> step) override;
 
     // Serves events until every started work has ended and its `done` has run: before the
     // program saves its files at exit, nothing may still be writing them.
@@ -26,7 +29,8 @@ public:
 
 private:
     QThreadPool pool_;
-    // Started works whose `done` has not run yet.
+    // Started works whose `done` has not run yet, and steps not begun yet. A step that has begun
+    // may serve events itself (Run), and Drain, called from there, must not wait for it.
     int started_ = 0;
 };
 
