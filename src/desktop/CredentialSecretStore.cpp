@@ -1,7 +1,9 @@
 #include "desktop/CredentialSecretStore.h"
 
-#include <wincred.h>
+// windows.h first: wincred.h uses its types.
 #include <windows.h>
+
+#include <wincred.h>
 
 namespace kgl {
 
@@ -9,6 +11,10 @@ namespace {
 
 // Logins are the program's own Windows-1250 bytes.
 constexpr UINT kLoginCodePage = 1250;
+
+// The largest secret of a credential since Windows 7; mingw-w64's wincred.h still gives the
+// older 512 bytes as CRED_MAX_CREDENTIAL_BLOB_SIZE.
+constexpr std::size_t kMaxPasswordBytes = 5 * 512;
 
 std::wstring Wide(const std::string& text) {
     if (text.empty())
@@ -49,7 +55,7 @@ std::optional<std::string> CredentialSecretStore::Load(const std::string& login)
 
 bool CredentialSecretStore::Store(const std::string& login, const std::string& password) {
     std::wstring target = TargetName(login);
-    if (target.empty() || password.size() > CRED_MAX_CREDENTIAL_BLOB_SIZE)
+    if (target.empty() || password.size() > kMaxPasswordBytes)
         return false;
     std::wstring user = Wide(login);
     CREDENTIALW credential{};

@@ -139,6 +139,8 @@ private Q_SLOTS:
         QCOMPARE(bytes.count("\r\n"), 41);
         QVERIFY(bytes.contains("\r\n\"40\";\"Ładunek\";"));
         QVERIFY(f.fakes.prompter.shown.empty());
+        // Windows replaces no file that is open (as a spreadsheet keeps it).
+        csv.close();
 
         f.view().SetSearchText(QStringLiteral("zzz"));
         QVERIFY(f.frame->ExportViewTo(file));

@@ -2,11 +2,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
+#include "SecondStart.h"
 #include "desktop/DataDirectory.h"
 #include "gui/platform/SingleInstance.h"
 #include "gui/platform/XdgAutostart.h"
@@ -119,9 +121,11 @@ private Q_SLOTS:
         QWidget window;
         QObject::connect(&first, &SingleInstance::showRequested, &window, &QWidget::show);
 
-        SingleInstance second(name);
-        QVERIFY(second.AskRunningInstanceToShow());
-        QTRY_VERIFY(window.isVisible());
+        QProcess second;
+        test::StartSecondStart(second, name);
+        QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
+        QVERIFY(second.state() == QProcess::NotRunning || second.waitForFinished(10000));
+        QCOMPARE(second.exitCode(), 0);
         QVERIFY(SingleInstance::DefaultName() != name);
     }
 

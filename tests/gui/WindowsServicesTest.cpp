@@ -1,11 +1,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "SecondStart.h"
 #include "desktop/DataDirectory.h"
 #include "desktop/QtPath.h"
 #include "gui/platform/RunKeyAutostart.h"
@@ -74,15 +76,19 @@ private Q_SLOTS:
         QCOMPARE(MachineDataDirectory(), QString());
     }
 
+    // A second start, in a process of its own as on a desktop, reaches the running instance.
     void aSecondStartBringsTheRunningOneForward() {
         const QString name =
             QStringLiteral("kargolek-test-%1").arg(QCoreApplication::applicationPid());
         SingleInstance first(name);
         QVERIFY(first.Listen());
         QSignalSpy requests(&first, &SingleInstance::showRequested);
-        SingleInstance second(name);
-        QVERIFY(second.AskRunningInstanceToShow());
-        QVERIFY(requests.wait(5000));
+        QVERIFY(!SingleInstance(name + QStringLiteral("-none")).AskRunningInstanceToShow());
+        QProcess second;
+        test::StartSecondStart(second, name);
+        QTRY_COMPARE_WITH_TIMEOUT(requests.count(), 1, 20000);
+        QVERIFY(second.state() == QProcess::NotRunning || second.waitForFinished(20000));
+        QCOMPARE(second.exitCode(), 0);
     }
 };
 

@@ -60,9 +60,12 @@ bool SingleInstance::AskRunningInstanceToShow() const {
         return false;
     HandForegroundToRunningInstance();
     socket.write(kShowRequest);
-    // The running instance was found either way; whether it comes forward is its own affair.
+    // The running instance hangs up once it has read the request: a pipe closed at once could
+    // take the request with it before the instance read it (Windows). It was found either way;
+    // whether it comes forward is its own affair.
     socket.waitForBytesWritten(kConnectTimeoutMs);
-    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(kConnectTimeoutMs);
     return true;
 }
 
