@@ -2,10 +2,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <map>
+#include <string_view>
 
 #include "Fakes.h"
 #include "ModalDriver.h"
 #include "TempDir.h"
+#include "core/company/CompanyFields.h"
 #include "core/company/CompanyService.h"
 #include "core/service/RequestSize.h"
 #include "gui/company/CCompanyDlg.h"
@@ -102,6 +105,31 @@ private Q_SLOTS:
                      "&mobile=600%20100&zipcode=90-001&fax=42%201&city=%a3%f3d%9f"
                      "&email=biuro%40ab.pl&street=D%b3uga%201&www=www.ab.pl&nip=5260001"});
         QVERIFY(f.fakes.prompter.shown.empty());
+    }
+
+    // Driven by the profile's table: a field the dialog does not bind comes back empty and fails
+    // here, named by its key.
+    void everyFieldOfTheTableIsShownAndReadBack() {
+        Fixture f;
+        // The fields chosen from a dictionary take one of its entries; the others their key.
+        const std::map<std::string_view, std::string> listed = {{"country", "Niemcy"},
+                                                                {"state", "Mazowieckie"}};
+        const auto value = [&](std::string_view key) {
+            const auto entry = listed.find(key);
+            return entry != listed.end() ? entry->second : "Pole " + std::string(key);
+        };
+        std::string reply;
+        for (const CompanyField& field : kCompanyFields)
+            reply += std::string(field.key) + "=" + value(field.key) + "\n";
+        f.fakes.transport.downloads.push_back(reply);
+        CCompanyDlg dialog(f.data, f.services, "jan");
+        test::ModalDriver driver([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QVERIFY(driver.Done());
+
+        const CompanyProfile profile = dialog.Profile();
+        for (const CompanyField& field : kCompanyFields)
+            QVERIFY2(profile.*field.member == value(field.key), field.key);
     }
 
     void anUnknownCountryLeavesNoSelectionAndSendsAnEmptyOne() {

@@ -4,10 +4,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <climits>
+#include <map>
+#include <string_view>
 
 #include "Fakes.h"
 #include "FindWidget.h"
 #include "core/app/AppData.h"
+#include "core/filters/FilterFields.h"
 #include "desktop/TextCodec.h"
 #include "gui/filters/CFilterDialog.h"
 #include "gui/filters/SortedChoiceBox.h"
@@ -154,6 +157,57 @@ private Q_SLOTS:
         QCOMPARE(filter.capacity_min, 0);
         QCOMPARE(filter.capacity_max, INT_MAX);
         QVERIFY(filter.vehicles && !filter.cargo && filter.active);
+    }
+
+    // Driven by the filter's table: a field the dialog does not bind comes back as the editor's
+    // default and fails here, named by its key.
+    void everyFieldOfTheTableIsShownAndStoredBack() {
+        AppData app = MakeApp();
+        RecordingPrompter prompter;
+        // Entries of the dictionaries, a different one for each list where there are two.
+        const std::map<std::string_view, std::string> chosen = {
+            {"country_from", "Austria"},
+            {"country_to", "Niemcy"},
+            {"state_from", "Mazowieckie"},
+            {"state_to", kgl::ToCp1250(QStringLiteral("Łódzkie"))},
+            {"type", "Izoterma"},
+            {"body", "Skrzynia"},
+            {"adr", "NIE"}};
+        FILTER filter;
+        int32_t bound = 10;
+        for (const kgl::FilterField& field : kgl::kFilterFields) {
+            switch (field.kind) {
+                case kgl::FilterFieldKind::TypedText:
+                    filter.*field.text = std::string("Tekst ") + field.key;
+                    break;
+                case kgl::FilterFieldKind::ChosenText:
+                    if (!chosen.contains(field.key))
+                        QFAIL(qPrintable(QStringLiteral("no entry to choose for ") + field.key));
+                    filter.*field.text = chosen.at(field.key);
+                    break;
+                case kgl::FilterFieldKind::Minimum:
+                case kgl::FilterFieldKind::Maximum:
+                    filter.*field.bound = ++bound;
+                    break;
+                case kgl::FilterFieldKind::Flag:
+                    filter.*field.flag = !(filter.*field.flag);
+                    break;
+            }
+        }
+        filter.cargo = true;  // one kind must stay ticked
+        const FILTER before = filter;
+
+        CFilterDialog dialog(app, prompter, filter, false);
+        filter = FILTER{};
+        filter.active = before.active;  // the manager's, never the editor's
+        PressOk(dialog);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        for (const kgl::FilterField& field : kgl::kFilterFields) {
+            const bool same = field.text != nullptr    ? filter.*field.text == before.*field.text
+                              : field.bound != nullptr ? filter.*field.bound == before.*field.bound
+                                                       : filter.*field.flag == before.*field.flag;
+            QVERIFY2(same, field.key);
+        }
     }
 
     void namesAreChecked_data() {

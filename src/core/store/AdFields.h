@@ -40,7 +40,7 @@ inline constexpr RecordField kAdFields[] = {
     {"author_fax", FieldKind::Text, offsetof(ADV, author_fax), sizeof(ADV::author_fax)},
     {"author_mobile", FieldKind::Text, offsetof(ADV, author_mobile), sizeof(ADV::author_mobile)},
 };
-static_assert(DescribesWholeRecord(kAdFields, sizeof(ADV)));
+static_assert(DescribesWholeRecord(kAdFields, sizeof(ADV)) && KeysUnique(kAdFields));
 
 // clang-format off
 // The order in which the record rule tries the names: no name occurs inside an earlier one.

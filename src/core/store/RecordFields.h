@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/store/FieldTableChecks.h"
 #include "core/store/KeyValue.h"
 
 namespace kgl {

@@ -14,6 +14,24 @@ namespace kgl {
 
 class CMyComboBox;
 
+// The dialog's controls that show the profile's fields.
+struct CompanyDialogControls {
+    QLineEdit* fullname;
+    QLineEdit* shortname;
+    QLineEdit* contact;
+    QLineEdit* phone;
+    QLineEdit* mobile;
+    QLineEdit* fax;
+    QLineEdit* email;
+    QLineEdit* www;
+    CMyComboBox* country;
+    CMyComboBox* state;
+    QLineEdit* zipcode;
+    QLineEdit* city;
+    QLineEdit* street;
+    QLineEdit* nip;
+};
+
 // "Dane firmy": the profile the service holds for an account, fetched afresh from
 // "company.php" at every opening and saved with "Zapisz" through "edit.company.php". Nothing of
 // it is kept locally.
@@ -44,20 +62,7 @@ private:
     Services services_;
     std::string login_;
 
-    QLineEdit* editFullname_;
-    QLineEdit* editShortname_;
-    QLineEdit* editContact_;
-    QLineEdit* editPhone_;
-    QLineEdit* editMobile_;
-    QLineEdit* editFax_;
-    QLineEdit* editEmail_;
-    QLineEdit* editWww_;
-    CMyComboBox* comboCountry_;
-    CMyComboBox* comboState_;
-    QLineEdit* editZipcode_;
-    QLineEdit* editCity_;
-    QLineEdit* editStreet_;
-    QLineEdit* editNip_;
+    const CompanyDialogControls c_;
 };
 
 }  // namespace kgl

@@ -13,6 +13,28 @@ namespace kgl {
 
 class SortedChoiceBox;
 
+// The filter editor's controls that show the record's fields.
+struct FilterDialogControls {
+    QLineEdit* name;
+    SortedChoiceBox* countryFrom;
+    SortedChoiceBox* countryTo;
+    SortedChoiceBox* stateFrom;
+    SortedChoiceBox* stateTo;
+    QLineEdit* cityFrom;
+    QLineEdit* cityTo;
+    QCheckBox* vehicles;
+    QCheckBox* cargo;
+    SortedChoiceBox* type;
+    SortedChoiceBox* body;
+    SortedChoiceBox* adr;
+    QLineEdit* tonsMin;
+    QLineEdit* tonsMax;
+    QLineEdit* lengthMin;
+    QLineEdit* lengthMax;
+    QLineEdit* capacityMin;
+    QLineEdit* capacityMax;
+};
+
 // "Filtr": edits one filter record in place. The record changes only when "Ok" passes the
 // checks; the temporary filter is edited without a name.
 class CFilterDialog : public QDialog {
@@ -36,25 +58,7 @@ private:
     Prompter& prompter_;
     FILTER* const m_pFilter;
     const bool m_bTemporary;
-
-    QLineEdit* editName_;
-    SortedChoiceBox* comboCountryFrom_;
-    SortedChoiceBox* comboCountryTo_;
-    SortedChoiceBox* comboStateFrom_;
-    SortedChoiceBox* comboStateTo_;
-    QLineEdit* editCityFrom_;
-    QLineEdit* editCityTo_;
-    QCheckBox* checkVehicles_;
-    QCheckBox* checkCargo_;
-    SortedChoiceBox* comboType_;
-    SortedChoiceBox* comboBody_;
-    SortedChoiceBox* comboAdr_;
-    QLineEdit* editTonsMin_;
-    QLineEdit* editTonsMax_;
-    QLineEdit* editLengthMin_;
-    QLineEdit* editLengthMax_;
-    QLineEdit* editCapacityMin_;
-    QLineEdit* editCapacityMax_;
+    const FilterDialogControls c_;
 };
 
 }  // namespace kgl
