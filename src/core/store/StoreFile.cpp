@@ -9,6 +9,7 @@
 #include "core/store/AdRecord.h"
 #include "core/store/AdStore.h"
 #include "core/store/AtomicFile.h"
+#include "core/store/DataFiles.h"
 #include "core/store/Expiry.h"
 #include "core/store/HugePages.h"
 #include "core/store/KeyValue.h"
@@ -145,12 +146,12 @@ FileError SaveStoreFile(const std::filesystem::path& dataDir, AdStore& ads, cons
     ads.RemoveIf([&](const ADV& ad) { return IsExpired(ad, today.c_str()); });
     if (ads.empty())
         return FileError::None;
-    return WriteFileAtomically(dataDir / "advs.kgl", FormatStoreFile(ads));
+    return WriteFileAtomically(dataDir / kAdsFile, FormatStoreFile(ads));
 }
 
 bool DeleteAdFile(const std::filesystem::path& dataDir, const ADV& ad) {
     std::error_code ignored;
-    std::filesystem::remove(dataDir / "advs" / (std::to_string(ad.id) + ".kav"), ignored);
+    std::filesystem::remove(dataDir / kAdFilesFolder / (std::to_string(ad.id) + ".kav"), ignored);
     return true;
 }
 

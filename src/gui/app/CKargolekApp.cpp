@@ -9,6 +9,7 @@
 #include "core/filters/FilterFile.h"
 #include "core/service/ServiceAddress.h"
 #include "core/service/ServiceSession.h"
+#include "core/store/DataFiles.h"
 #include "core/store/DictionaryFile.h"
 #include "desktop/DataDirectory.h"
 #include "desktop/QtPath.h"
@@ -73,7 +74,7 @@ void CKargolekApp::LoadDictionaries() {
 }
 
 void CKargolekApp::CreateMessagesDirectory() {
-    QDir(ToQString(data_.data_dir)).mkdir(QStringLiteral("msgs"));
+    QDir(ToQString(data_.data_dir)).mkdir(QString::fromLatin1(kMessagesFolder));
 }
 
 int CKargolekApp::LoadData() {
