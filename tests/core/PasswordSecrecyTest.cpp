@@ -75,7 +75,8 @@ TEST(PasswordSecrecyTest, ConnectionErrorsDoNotShowThePassword) {
     InPlaceRunner runner;
     ServiceSession session(refusing.base(), transport, prompter, status, runner);
     AppData app;
-    EXPECT_EQ(CheckAccount(app, session, "trans_pol", kPassword), kAccountConnectionError);
+    EXPECT_EQ(CheckAccount(app, session, "trans_pol", kPassword),
+              AccountCheckResult::ConnectionError);
     ASSERT_FALSE(prompter.shown.empty());
     for (const test::ShownMessage& shown : prompter.shown) {
         EXPECT_EQ(shown.text.find("Has"), std::string::npos) << shown.text;

@@ -41,7 +41,7 @@ struct Client {
         fs::create_directories(dir / "msgs");
         app.login = login;
         app.password = login;  // the demo accounts' passwords are their logins
-        EXPECT_EQ(CheckAccount(app, session, login, login), kAccountLoggedIn) << login;
+        EXPECT_EQ(CheckAccount(app, session, login, login), AccountCheckResult::LoggedIn) << login;
         cycle = std::make_unique<UpdateCycle>(app, session, clock, observer);
     }
     // A session of this client's own whose boxes go to `boxes`, signed in as given.

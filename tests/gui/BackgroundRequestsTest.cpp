@@ -120,7 +120,7 @@ private Q_SLOTS:
     void eachRequestLetsTheEventLoopRun() {
         Fixture f;
         f.ReleaseAfterEventsFlow();
-        QCOMPARE(CheckAccount(f.data, f.session, "jan", "tajne"), kAccountLoggedIn);
+        QCOMPARE(CheckAccount(f.data, f.session, "jan", "tajne"), AccountCheckResult::LoggedIn);
         QCOMPARE(f.ticks, 5);
 
         f.ReleaseAfterEventsFlow();

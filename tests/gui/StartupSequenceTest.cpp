@@ -16,7 +16,7 @@ struct ScriptedSteps : StartupSteps, AccountServices {
     bool introConnect = true;
     bool settingsOk = true;
     bool windowCreated = true;
-    std::deque<int> checkResults;
+    std::deque<AccountCheckResult> checkResults;
     std::vector<std::string> taken;
     int checks = 0;
 
@@ -30,11 +30,11 @@ struct ScriptedSteps : StartupSteps, AccountServices {
     bool ShowSettingsDialog() override { return Take("settings"), settingsOk; }
     bool CreateMainWindow() override { return Take("window"), windowCreated; }
     void ShowMainWindow() override { Take("show"); }
-    int CheckAccount(const std::string&, const std::string&) override {
+    AccountCheckResult CheckAccount(const std::string&, const std::string&) override {
         ++checks;
         if (checkResults.empty())
-            return 2;
-        int r = checkResults.front();
+            return AccountCheckResult::ConnectionError;
+        const AccountCheckResult r = checkResults.front();
         checkResults.pop_front();
         return r;
     }
@@ -94,7 +94,8 @@ private Q_SLOTS:
         data.password = password.toStdString();
         ScriptedSteps steps;
         steps.loadResult = loadResult;
-        steps.checkResults.assign(results.begin(), results.end());
+        for (const int number : results)
+            steps.checkResults.push_back(test::AccountCheckNumbered(number));
         test::RecordingPrompter prompter;
         StartupSequence sequence(data, steps, steps, prompter);
 

@@ -13,11 +13,11 @@ LoginResult LogIn(const std::string& login, const std::string& password,
     if (password.empty())
         return LoginResult::NoPassword;
     switch (RetryWhileConnectionError([&] { return check(login, password); })) {
-        case kAccountLoggedIn:
+        case AccountCheckResult::LoggedIn:
             return LoginResult::LoggedIn;
-        case kAccountWrongPassword:
+        case AccountCheckResult::WrongPassword:
             return LoginResult::WrongPassword;
-        case kAccountBlocked:
+        case AccountCheckResult::Blocked:
             return LoginResult::Blocked;
         default:
             return LoginResult::ConnectionError;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/app/CheckAccount.h"
 #include "core/service/SubmitRequest.h"
 
 namespace kgl {
@@ -28,7 +29,8 @@ enum class LoginPlace {
 };
 
 // The account check: CheckAccount's results for a login and password.
-using AccountCheck = std::function<int(const std::string& login, const std::string& password)>;
+using AccountCheck =
+    std::function<AccountCheckResult(const std::string& login, const std::string& password)>;
 
 // The one login rule: an empty login or password is refused without asking the service;
 // otherwise the account is checked, again while the service cannot be reached, at most

@@ -122,7 +122,8 @@ void CKargolekApp::ShowMainWindow() {
     }
 }
 
-int CKargolekApp::CheckAccount(const std::string& login, const std::string& password) {
+AccountCheckResult CKargolekApp::CheckAccount(const std::string& login,
+                                              const std::string& password) {
     return kgl::CheckAccount(data_, session_, login, password);
 }
 

@@ -46,7 +46,7 @@ private:
     bool CreateMainWindow() override;
     void ShowMainWindow() override;
 
-    int CheckAccount(const std::string& login, const std::string& password) override;
+    AccountCheckResult CheckAccount(const std::string& login, const std::string& password) override;
     SaveOutcome SaveData() override;
     void ApplyAutostart() override;
 
