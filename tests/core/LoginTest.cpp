@@ -3,11 +3,44 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <string>
 
 #include "core/app/CheckAccount.h"
 
 namespace kgl {
 namespace {
+
+// The window, start-up and kargolek-cli share the trimming: what is typed around a login or
+// password never reaches the service, and a blank one is no login at all.
+TEST(LoginTest, LoginAndPasswordAreCheckedWithoutBlanksAtEitherEnd) {
+    struct Case {
+        const char* login;
+        const char* password;
+        LoginResult result;
+        const char* checked;  // login/password as the service was asked, "" when not asked
+    };
+    const Case cases[] = {
+        {" demo\t", "\xa0tajne \r\n", LoginResult::LoggedIn, "demo/tajne"},
+        {"de mo", "taj ne", LoginResult::LoggedIn, "de mo/taj ne"},
+        {" \t\xa0", "tajne", LoginResult::NoLogin, ""},
+        {"demo", "\r\n", LoginResult::NoPassword, ""},
+    };
+    for (const Case& c : cases) {
+        std::string checked;
+        const LoginResult result =
+            LogIn(c.login, c.password, [&](const std::string& login, const std::string& password) {
+                checked = login + "/" + password;
+                return AccountCheckResult::LoggedIn;
+            });
+        EXPECT_EQ(result, c.result) << c.login;
+        EXPECT_EQ(checked, c.checked) << c.login;
+    }
+    // "Łódź Ś": the letters of Windows-1250 stay, inner spaces too.
+    EXPECT_EQ(TrimmedCredential("\xa0\xa3\xf3"
+                                "d\x9f \x8c "),
+              "\xa3\xf3"
+              "d\x9f \x8c");
+}
 
 TEST(LoginTest, EmptyLoginOrPasswordAsksNothingElseIsCheckedWhileUnreachable) {
     struct Case {

@@ -6,8 +6,22 @@
 
 namespace kgl {
 
-LoginResult LogIn(const std::string& login, const std::string& password,
+std::string TrimmedCredential(std::string_view typed) {
+    const auto blank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' ||
+               c == '\xa0';
+    };
+    while (!typed.empty() && blank(typed.front()))
+        typed.remove_prefix(1);
+    while (!typed.empty() && blank(typed.back()))
+        typed.remove_suffix(1);
+    return std::string(typed);
+}
+
+LoginResult LogIn(const std::string& typedLogin, const std::string& typedPassword,
                   const AccountCheck& check) {
+    const std::string login = TrimmedCredential(typedLogin);
+    const std::string password = TrimmedCredential(typedPassword);
     if (login.empty())
         return LoginResult::NoLogin;
     if (password.empty())
