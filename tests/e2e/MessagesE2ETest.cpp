@@ -139,7 +139,7 @@ TEST_F(MessagesE2ETest, AMessageArrivesIsAnsweredTheAnswerArrivesAndAllSurviveAR
     AppData restarted;
     restarted.data_dir = forwarder.app.data_dir;
     test::RecordingPrompter prompter;
-    ASSERT_EQ(LoadData(restarted, forwarder.secrets, prompter), 1);
+    ASSERT_EQ(LoadData(restarted, forwarder.secrets, prompter), DataLoad::Loaded);
     ASSERT_EQ(restarted.msgs.msgs_count(), forwarder.app.msgs.msgs_count());
     bool found = false;
     for (const KGL_MSG& msg : restarted.msgs.records()) {

@@ -296,7 +296,7 @@ private Q_SLOTS:
         test::RecordingPrompter prompter;
         if (olderSettingsFile) {
             test::WriteBytes(dir / "conf.kgl", "id=1\nremember=1\nlogin=demo\npass=tajne\n");
-            QCOMPARE(LoadData(data, account.secrets, prompter), 1);
+            QCOMPARE(LoadData(data, account.secrets, prompter), DataLoad::Loaded);
         }
         for (const bool settingsMode : {false, true, true}) {
             CSettingsDialog dialog(data, account, prompter, settingsMode);

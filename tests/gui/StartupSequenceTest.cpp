@@ -12,7 +12,7 @@ namespace {
 struct ScriptedSteps : StartupSteps, AccountServices {
     bool otherInstance = false;
     bool dataDirectory = true;
-    int loadResult = 1;
+    DataLoad load = DataLoad::Loaded;
     bool introConnect = true;
     bool settingsOk = true;
     bool windowCreated = true;
@@ -24,7 +24,7 @@ struct ScriptedSteps : StartupSteps, AccountServices {
     bool EnterDataDirectory() override { return Take("directory"), dataDirectory; }
     void LoadDictionaries() override { Take("dictionaries"); }
     void CreateMessagesDirectory() override { Take("msgs"); }
-    int LoadData() override { return Take("load"), loadResult; }
+    DataLoad LoadData() override { return Take("load"), load; }
     void LoadFilters() override { Take("filters"); }
     bool ShowIntro() override { return Take("intro"), introConnect; }
     bool ShowSettingsDialog() override { return Take("settings"), settingsOk; }
@@ -93,7 +93,7 @@ private Q_SLOTS:
         data.login = "demo";
         data.password = password.toStdString();
         ScriptedSteps steps;
-        steps.loadResult = loadResult;
+        steps.load = loadResult == 1 ? DataLoad::Loaded : DataLoad::NoSettingsFile;
         for (const int number : results)
             steps.checkResults.push_back(test::AccountCheckNumbered(number));
         test::RecordingPrompter prompter;
@@ -131,7 +131,7 @@ private Q_SLOTS:
         QFETCH(bool, dataLoaded);
         AppData data;
         ScriptedSteps steps;
-        steps.loadResult = 0;  // no automatic login: the settings dialog is shown
+        steps.load = DataLoad::NoSettingsFile;  // no automatic login: the settings dialog is shown
         steps.otherInstance = failAt == "instance";
         steps.dataDirectory = failAt != "directory";
         steps.introConnect = failAt != "intro";
@@ -151,7 +151,7 @@ private Q_SLOTS:
     void stepsRunInOrder() {
         AppData data;
         ScriptedSteps steps;
-        steps.loadResult = 0;
+        steps.load = DataLoad::NoSettingsFile;
         test::RecordingPrompter prompter;
         StartupSequence sequence(data, steps, steps, prompter);
         QVERIFY(sequence.InitInstance());

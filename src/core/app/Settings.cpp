@@ -180,11 +180,11 @@ void ReportPasswordKeeping(AppData& app, PasswordKeeping keeping, SaveOutcome& o
 
 }  // namespace
 
-int LoadData(AppData& app, SecretStore& secrets, Prompter& prompter) {
+DataLoad LoadData(AppData& app, SecretStore& secrets, Prompter& prompter) {
     const std::optional<std::string> bytes =
         ReadFileStart(app.data_dir / kSettingsFile, kSettingsRead);
     if (!bytes)
-        return 0;
+        return DataLoad::NoSettingsFile;
     const bool passRead = ApplySettings(*bytes, app);
     app.password_in_settings_file = passRead;
     // A password an older version wrote here moves to the secret store at the next save; when
@@ -211,7 +211,7 @@ int LoadData(AppData& app, SecretStore& secrets, Prompter& prompter) {
     }
     SortAds(app.ads, app.sort, app.login, 0);
     LoadMessageDirectory(app.data_dir, app.msgs);
-    return 1;
+    return DataLoad::Loaded;
 }
 
 SaveOutcome SaveData(AppData& app, SecretStore& secrets, const Clock& clock) {

@@ -77,7 +77,7 @@ void CKargolekApp::CreateMessagesDirectory() {
     QDir(ToQString(data_.data_dir)).mkdir(QString::fromLatin1(kMessagesFolder));
 }
 
-int CKargolekApp::LoadData() {
+DataLoad CKargolekApp::LoadData() {
     return kgl::LoadData(data_, *secrets_, prompter_);
 }
 

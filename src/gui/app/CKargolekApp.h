@@ -39,7 +39,7 @@ private:
     bool EnterDataDirectory() override;
     void LoadDictionaries() override;
     void CreateMessagesDirectory() override;
-    int LoadData() override;
+    DataLoad LoadData() override;
     void LoadFilters() override;
     bool ShowIntro() override;
     bool ShowSettingsDialog() override;
