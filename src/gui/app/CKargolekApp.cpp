@@ -107,7 +107,8 @@ bool CKargolekApp::CreateMainWindow() {
     // From now on a second start finds this one and brings its window forward, from the tray too.
     connect(&instance_, &SingleInstance::showRequested, frame_.get(),
             &CMainFrame::ShowWindowFromTray);
-    instance_.Listen();
+    // A name that cannot be taken costs only that: a second start then runs beside this one.
+    static_cast<void>(instance_.Listen());
     frame_->StartUpdateCycle();
     return true;
 }
