@@ -3,19 +3,12 @@
 #include "core/app/CheckAccount.h"
 #include "core/app/LoginRetry.h"
 #include "core/platform/Prompter.h"
+#include "core/store/BlankText.h"
 
 namespace kgl {
 
 std::string TrimmedCredential(std::string_view typed) {
-    const auto blank = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' ||
-               c == '\xa0';
-    };
-    while (!typed.empty() && blank(typed.front()))
-        typed.remove_prefix(1);
-    while (!typed.empty() && blank(typed.back()))
-        typed.remove_suffix(1);
-    return std::string(typed);
+    return std::string(TrimBlanks(typed));
 }
 
 LoginResult LogIn(const std::string& typedLogin, const std::string& typedPassword,
