@@ -17,7 +17,7 @@
 #include "gui/adeditor/CAddDialog.h"
 #include "gui/adeditor/CCalendar.h"
 #include "gui/app/CIntroDlg.h"
-#include "gui/app/CSettingsDialog.h"
+#include "gui/settings/CSettingsDialog.h"
 #include "gui/company/CCompanyDlg.h"
 #include "gui/filters/CFilterDialog.h"
 #include "gui/filters/CFiltersManager.h"

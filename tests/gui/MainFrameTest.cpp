@@ -13,7 +13,7 @@
 #include "ModalDriver.h"
 #include "TempDir.h"
 #include "core/store/KeyValue.h"
-#include "gui/app/CSettingsDialog.h"
+#include "gui/settings/CSettingsDialog.h"
 #include "gui/mainwnd/CDownloadingDlg.h"
 #include "gui/mainwnd/CMainFrame.h"
 #include "gui/mainwnd/CSystemTray.h"

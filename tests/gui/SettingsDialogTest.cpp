@@ -8,7 +8,7 @@
 #include "TempDir.h"
 #include "core/app/ExitSequence.h"
 #include "core/app/Settings.h"
-#include "gui/app/CSettingsDialog.h"
+#include "gui/settings/CSettingsDialog.h"
 
 using namespace kgl;
 

@@ -15,7 +15,7 @@
 #include "desktop/QtPath.h"
 #include "gui/adlist/CKargolekView.h"
 #include "gui/app/CIntroDlg.h"
-#include "gui/app/CSettingsDialog.h"
+#include "gui/settings/CSettingsDialog.h"
 #include "gui/app/DataDirectoryPrompt.h"
 #include "gui/mainwnd/CMainFrame.h"
 #include "gui/platform/PolishTranslations.h"

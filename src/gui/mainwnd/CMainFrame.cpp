@@ -20,7 +20,7 @@
 #include "desktop/TextCodec.h"
 #include "gui/adeditor/CAddDialog.h"
 #include "gui/adlist/ViewExport.h"
-#include "gui/app/CSettingsDialog.h"
+#include "gui/settings/CSettingsDialog.h"
 #include "gui/company/CCompanyDlg.h"
 #include "gui/filters/CFilterDialog.h"
 #include "gui/filters/CFiltersManager.h"

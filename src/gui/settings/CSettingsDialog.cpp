@@ -1,4 +1,4 @@
-#include "gui/app/CSettingsDialog.h"
+#include "gui/settings/CSettingsDialog.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
