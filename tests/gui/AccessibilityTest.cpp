@@ -17,13 +17,13 @@
 #include "gui/adeditor/CAddDialog.h"
 #include "gui/adeditor/CCalendar.h"
 #include "gui/app/CIntroDlg.h"
-#include "gui/settings/CSettingsDialog.h"
 #include "gui/company/CCompanyDlg.h"
 #include "gui/filters/CFilterDialog.h"
 #include "gui/filters/CFiltersManager.h"
 #include "gui/mainwnd/CMainFrame.h"
 #include "gui/messages/CInboxDialog.h"
 #include "gui/messages/CNewMessageDialog.h"
+#include "gui/settings/CSettingsDialog.h"
 
 using namespace kgl;
 

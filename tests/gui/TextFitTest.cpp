@@ -14,12 +14,12 @@
 #include "gui/adeditor/CAddDialog.h"
 #include "gui/adlist/CKargolekView.h"
 #include "gui/app/CIntroDlg.h"
-#include "gui/settings/CSettingsDialog.h"
 #include "gui/company/CCompanyDlg.h"
 #include "gui/filters/CFilterDialog.h"
 #include "gui/filters/CFiltersManager.h"
 #include "gui/messages/CInboxDialog.h"
 #include "gui/messages/CNewMessageDialog.h"
+#include "gui/settings/CSettingsDialog.h"
 
 using namespace kgl;
 

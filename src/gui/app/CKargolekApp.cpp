@@ -15,11 +15,11 @@
 #include "desktop/QtPath.h"
 #include "gui/adlist/CKargolekView.h"
 #include "gui/app/CIntroDlg.h"
-#include "gui/settings/CSettingsDialog.h"
 #include "gui/app/DataDirectoryPrompt.h"
 #include "gui/mainwnd/CMainFrame.h"
 #include "gui/platform/PolishTranslations.h"
 #include "gui/platform/Resources.h"
+#include "gui/settings/CSettingsDialog.h"
 
 namespace kgl {
 

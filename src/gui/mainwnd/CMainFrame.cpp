@@ -20,7 +20,6 @@
 #include "desktop/TextCodec.h"
 #include "gui/adeditor/CAddDialog.h"
 #include "gui/adlist/ViewExport.h"
-#include "gui/settings/CSettingsDialog.h"
 #include "gui/company/CCompanyDlg.h"
 #include "gui/filters/CFilterDialog.h"
 #include "gui/filters/CFiltersManager.h"
@@ -35,6 +34,7 @@
 #include "gui/platform/FontUnits.h"
 #include "gui/platform/Resources.h"
 #include "gui/platform/TrayHost.h"
+#include "gui/settings/CSettingsDialog.h"
 
 namespace kgl {
 
