@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QThreadPool>
+#include <functional>
+#include <vector>
 
 #include "core/platform/WorkRunner.h"
 
@@ -18,6 +20,9 @@ public:
     // Serves events in a local loop until `work` has ended. A Busy wait shows a wait cursor and
     // disables the active dialog's buttons, which also keeps it from closing meanwhile.
     void Run(const std::function<void()>& work, Wait wait) override;
+    // `done` runs from the application's event loop, never inside a Run's wait: a download that
+    // ends while a request waits is applied only after that request's caller has handled its
+    // reply and returned to the event loop.
     void Start(std::function<void()> work, std::function<void()> done) override;
 
     // Serves events until every started work has ended and its `done` has run: before the
@@ -25,9 +30,16 @@ public:
     void Drain();
 
 private:
+    // Runs the held `done`s once no Run waits any more.
+    void RunHeldDones();
+
     QThreadPool pool_;
     // Started works whose `done` has not run yet.
     int started_ = 0;
+    // Runs waiting now, one inside another's local loop when a request starts during a wait.
+    int waiting_ = 0;
+    // The `done`s of works that ended while a Run waited, in the order they ended.
+    std::vector<std::function<void()>> heldDones_;
 };
 
 }  // namespace kgl
