@@ -136,7 +136,7 @@ private Q_SLOTS:
         CNewMessageDialog message(app, services, {});
         CInboxDialog inbox(app, services);
         FILTER filter;
-        CFilterDialog filterDialog(app, fakes.prompter, filter, false);
+        CFilterDialog filterDialog(app.dictionaries, app.filters, fakes.prompter, filter, false);
         CFiltersManager filters(app, fakes.prompter);
         CCompanyDlg company(app, services, "jan");
         CMainFrame frame(app, services, account);

@@ -66,7 +66,7 @@ private Q_SLOTS:
         AppData app = MakeApp();
         RecordingPrompter prompter;
         FILTER filter;
-        CFilterDialog dialog(app, prompter, filter, false);
+        CFilterDialog dialog(app.dictionaries, app.filters, prompter, filter, false);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Filtr"));
 
         for (const char* name :
@@ -118,7 +118,7 @@ private Q_SLOTS:
         filter.capacity_min = -4;
         filter.cargo = false;
         filter.active = true;
-        CFilterDialog dialog(app, prompter, filter, false);
+        CFilterDialog dialog(app.dictionaries, app.filters, prompter, filter, false);
 
         QCOMPARE(FindWidget<SortedChoiceBox>(dialog, "comboCountryFrom")->currentText(),
                  QStringLiteral("Polska"));
@@ -197,7 +197,7 @@ private Q_SLOTS:
         filter.cargo = true;  // one kind must stay ticked
         const FILTER before = filter;
 
-        CFilterDialog dialog(app, prompter, filter, false);
+        CFilterDialog dialog(app.dictionaries, app.filters, prompter, filter, false);
         filter = FILTER{};
         filter.active = before.active;  // the manager's, never the editor's
         PressOk(dialog);
@@ -234,7 +234,7 @@ private Q_SLOTS:
         FILTER fresh;
         FILTER& filter = edited < 0 ? fresh : app.filters[edited];
         const FILTER before = filter;
-        CFilterDialog dialog(app, prompter, filter, false);
+        CFilterDialog dialog(app.dictionaries, app.filters, prompter, filter, false);
         FindWidget<QLineEdit>(dialog, "editName")->setText(name);
         PressOk(dialog);
         if (message.isEmpty()) {
@@ -256,7 +256,7 @@ private Q_SLOTS:
         RecordingPrompter prompter;
         FILTER& filter = app.filters[0];
         const FILTER before = filter;
-        CFilterDialog dialog(app, prompter, filter, false);
+        CFilterDialog dialog(app.dictionaries, app.filters, prompter, filter, false);
         dialog.show();
         FindWidget<QLineEdit>(dialog, "editName")->setText(QStringLiteral("Inna nazwa"));
         FindWidget<QLineEdit>(dialog, "editTonsMin")->setText(QStringLiteral("5"));
@@ -278,7 +278,7 @@ private Q_SLOTS:
         AppData app = MakeApp();
         RecordingPrompter prompter;
         app.temp_filter.name = "leftover";  // never shown, never replaced
-        CFilterDialog dialog(app, prompter, app.temp_filter, true);
+        CFilterDialog dialog(app.dictionaries, app.filters, prompter, app.temp_filter, true);
         auto* name = FindWidget<QLineEdit>(dialog, "editName");
         QVERIFY(!name->isEnabled());
         QCOMPARE(name->text(), QString());

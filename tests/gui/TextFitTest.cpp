@@ -115,7 +115,8 @@ private Q_SLOTS:
         CNewMessageDialog message(*app_, services, {});
         CInboxDialog inbox(*app_, services);
         FILTER filter;
-        CFilterDialog filterDialog(*app_, fakes_.prompter, filter, false);
+        CFilterDialog filterDialog(app_->dictionaries, app_->filters, fakes_.prompter, filter,
+                                   false);
         CFiltersManager filters(*app_, fakes_.prompter);
         CCompanyDlg company(*app_, services, "jan");
         const std::pair<const char*, QWidget*> windows[] = {

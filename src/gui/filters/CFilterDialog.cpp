@@ -127,10 +127,11 @@ static_assert(EachFormFieldBoundOnce(), "every field of the filter's table has i
 
 }  // namespace
 
-CFilterDialog::CFilterDialog(AppData& app, Prompter& prompter, FILTER& filter, bool temporary,
-                             QWidget* parent)
+CFilterDialog::CFilterDialog(const Dictionaries& dictionaries, const std::vector<FILTER>& filters,
+                             Prompter& prompter, FILTER& filter, bool temporary, QWidget* parent)
     : QDialog(parent),
-      app_(app),
+      dictionaries_(dictionaries),
+      filters_(filters),
       prompter_(prompter),
       m_pFilter(&filter),
       m_bTemporary(temporary),
@@ -248,7 +249,7 @@ void CFilterDialog::BuildLayout() {
 }
 
 void CFilterDialog::FillChoices() {
-    const Dictionaries& dictionaries = app_.dictionaries;
+    const Dictionaries& dictionaries = dictionaries_;
     for (SortedChoiceBox* country : {c_.countryFrom, c_.countryTo}) {
         country->SetEntries(WithPlaceholder(dictionaries.countries()));
     }
@@ -304,7 +305,7 @@ FilterForm CFilterDialog::ReadForm() const {
 
 void CFilterDialog::accept() {
     const FilterForm form = ReadForm();
-    const FilterFormError error = CheckFilterForm(form, *m_pFilter, app_.filters, m_bTemporary);
+    const FilterFormError error = CheckFilterForm(form, *m_pFilter, filters_, m_bTemporary);
     if (error != FilterFormError::None) {
         prompter_.ShowMessage(FilterFormMessage(error), "", MessageIcon::Information);
         return;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <vector>
 
-#include "core/app/AppData.h"
+#include "core/filters/Filter.h"
 #include "core/filters/FilterForm.h"
 #include "core/platform/Prompter.h"
+#include "core/store/Dictionaries.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -40,8 +42,10 @@ struct FilterDialogControls {
 class CFilterDialog : public QDialog {
     Q_OBJECT
 public:
-    CFilterDialog(AppData& app, Prompter& prompter, FILTER& filter, bool temporary,
-                  QWidget* parent = nullptr);
+    // `filters` are the saved ones, whose names a new name must not take; `filter` may be one of
+    // them.
+    CFilterDialog(const Dictionaries& dictionaries, const std::vector<FILTER>& filters,
+                  Prompter& prompter, FILTER& filter, bool temporary, QWidget* parent = nullptr);
 
     void accept() override;
 
@@ -54,7 +58,8 @@ private:
     template <class Visit>
     void ForEachField(Visit&& visit) const;
 
-    AppData& app_;
+    const Dictionaries& dictionaries_;
+    const std::vector<FILTER>& filters_;
     Prompter& prompter_;
     FILTER* const m_pFilter;
     const bool m_bTemporary;

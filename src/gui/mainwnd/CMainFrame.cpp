@@ -501,7 +501,8 @@ void CMainFrame::OnTempFilterNew() {
 }
 
 void CMainFrame::EditTempFilter(ViewMode mode) {
-    CFilterDialog dialog(data_, services_.prompter, data_.temp_filter, true, this);
+    CFilterDialog dialog(data_.dictionaries, data_.filters, services_.prompter, data_.temp_filter,
+                         true, this);
     if (dialog.exec() == QDialog::Accepted)
         listView_->ShowMode(mode);
 }
