@@ -133,8 +133,8 @@ private Q_SLOTS:
         ad.SetMode(AdDialogMode::View);
         ad.show();  // the lists and the view-mode parts are set up on showing
         CCalendar calendar(&ad);
-        CNewMessageDialog message(app, services, {});
-        CInboxDialog inbox(app, services);
+        CNewMessageDialog message(services, {});
+        CInboxDialog inbox(app.msgs, services);
         FILTER filter;
         CFilterDialog filterDialog(app.dictionaries, app.filters, fakes.prompter, filter, false);
         CFiltersManager filters(app, fakes.prompter);

@@ -112,8 +112,8 @@ private Q_SLOTS:
         adView.SetMode(AdDialogMode::View);
         CAddDialog adEdit(*app_, services);
         adEdit.SetMode(AdDialogMode::Add);
-        CNewMessageDialog message(*app_, services, {});
-        CInboxDialog inbox(*app_, services);
+        CNewMessageDialog message(services, {});
+        CInboxDialog inbox(app_->msgs, services);
         FILTER filter;
         CFilterDialog filterDialog(app_->dictionaries, app_->filters, fakes_.prompter, filter,
                                    false);

@@ -345,12 +345,12 @@ void CMainFrame::OnCompanyProfile() {
 }
 
 void CMainFrame::OnInbox() {
-    CInboxDialog inbox(data_, services_, this);
+    CInboxDialog inbox(data_.msgs, services_, this);
     inbox.exec();
 }
 
 void CMainFrame::OnNewMessage() {
-    CNewMessageDialog message(data_, services_, MessageFields{}, this);
+    CNewMessageDialog message(services_, MessageFields{}, this);
     message.exec();
 }
 
