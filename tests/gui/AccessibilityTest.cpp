@@ -138,7 +138,7 @@ private Q_SLOTS:
         FILTER filter;
         CFilterDialog filterDialog(app.dictionaries, app.filters, fakes.prompter, filter, false);
         CFiltersManager filters(app, fakes.prompter);
-        CCompanyDlg company(app, services, "jan");
+        CCompanyDlg company(app.dictionaries, app.data_dir, services, "jan");
         CMainFrame frame(app, services, account);
         const std::pair<const char*, const QWidget*> dialogs[] = {
             {"intro", &intro},         {"settings", &settings}, {"ad", &ad},

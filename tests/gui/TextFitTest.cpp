@@ -118,7 +118,7 @@ private Q_SLOTS:
         CFilterDialog filterDialog(app_->dictionaries, app_->filters, fakes_.prompter, filter,
                                    false);
         CFiltersManager filters(*app_, fakes_.prompter);
-        CCompanyDlg company(*app_, services, "jan");
+        CCompanyDlg company(app_->dictionaries, app_->data_dir, services, "jan");
         const std::pair<const char*, QWidget*> windows[] = {
             {"intro", &intro},         {"settings", &settings}, {"ad view", &adView},
             {"ad edit", &adEdit},      {"message", &message},   {"inbox", &inbox},

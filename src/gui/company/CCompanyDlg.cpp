@@ -136,9 +136,10 @@ static_assert(EachFieldBoundOnce(), "every field of the profile's table has its 
 
 }  // namespace
 
-CCompanyDlg::CCompanyDlg(AppData& app, const Services& services, std::string login, QWidget* parent)
+CCompanyDlg::CCompanyDlg(const Dictionaries& dictionaries, std::filesystem::path dataDir,
+                         const Services& services, std::string login, QWidget* parent)
     : QDialog(parent),
-      app_(app),
+      dataDir_(std::move(dataDir)),
       services_(services),
       login_(std::move(login)),
       c_(BuildControls(FontUnits(*this).X(82))) {
@@ -146,8 +147,8 @@ CCompanyDlg::CCompanyDlg(AppData& app, const Services& services, std::string log
     setWindowTitle(QStringLiteral("Dane firmy"));
 
     const FontUnits units(*this);
-    c_.country->SetEntries(app_.dictionaries.countries());
-    c_.state->SetEntries(app_.dictionaries.states());
+    c_.country->SetEntries(dictionaries.countries());
+    c_.state->SetEntries(dictionaries.states());
 
     QPushButton* buttonSave = Button(QStringLiteral("Zapisz"), "buttonSave");
     buttonSave->setDefault(true);
@@ -209,7 +210,7 @@ CCompanyDlg::CCompanyDlg(AppData& app, const Services& services, std::string log
 
 int CCompanyDlg::exec() {
     const std::optional<CompanyProfile> profile =
-        LoadCompanyProfile(login_, app_.data_dir, services_.session);
+        LoadCompanyProfile(login_, dataDir_, services_.session);
     if (!profile)
         return Rejected;
     Show(*profile);

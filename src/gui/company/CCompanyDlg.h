@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <filesystem>
 #include <string>
 
-#include "core/app/AppData.h"
 #include "core/app/Services.h"
 #include "core/company/CompanyProfile.h"
+#include "core/store/Dictionaries.h"
 
 class QLineEdit;
 class QPushButton;
@@ -35,13 +36,15 @@ struct CompanyDialogControls {
 // "Dane firmy": the profile the service holds for an account, fetched afresh from
 // "company.php" at every opening and saved with "Zapisz" through "edit.company.php". Nothing of
 // it is kept locally.
-//   CCompanyDlg dialog(app, services, app.login, this);
+//   CCompanyDlg dialog(app.dictionaries, app.data_dir, services, app.login, this);
 //   dialog.exec();  // closes at once, unshown, when there is no profile to show
 class CCompanyDlg : public QDialog {
     Q_OBJECT
 public:
-    CCompanyDlg(AppData& app, const Services& services, std::string login,
-                QWidget* parent = nullptr);
+    // The lists offer the dictionaries' countries and states; the downloaded profile passes
+    // through a temporary file in `dataDir`.
+    CCompanyDlg(const Dictionaries& dictionaries, std::filesystem::path dataDir,
+                const Services& services, std::string login, QWidget* parent = nullptr);
 
     // Loads the profile and, when there is one, runs the dialog; Rejected at once otherwise.
     int exec() override;
@@ -58,7 +61,7 @@ private:
     template <class Visit>
     void ForEachField(Visit&& visit) const;
 
-    AppData& app_;
+    std::filesystem::path dataDir_;
     Services services_;
     std::string login_;
 

@@ -340,7 +340,7 @@ void CMainFrame::OnAbout() {
 }
 
 void CMainFrame::OnCompanyProfile() {
-    CCompanyDlg company(data_, services_, data_.login, this);
+    CCompanyDlg company(data_.dictionaries, data_.data_dir, services_, data_.login, this);
     company.exec();
 }
 
