@@ -56,7 +56,7 @@ void LoadApp(AppData& app) {
     SilentPrompter prompter;
     NoSecrets secrets;
     app.data_dir = Files().dir;
-    LoadData(app, secrets, prompter);
+    (void)LoadData(app, secrets, prompter);
     LoadFilters(app.data_dir, app.filters);
 }
 

@@ -11,6 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     kgl::test::FakePlatform platform;
     platform.transport.replies.emplace_back(reinterpret_cast<const char*>(data), size);
     kgl::AppData app;
-    kgl::CheckAccount(app, platform.session, "login", "password");
+    // Any result will do: the reply must only be read without a fault.
+    static_cast<void>(kgl::CheckAccount(app, platform.session, "login", "password"));
     return 0;
 }

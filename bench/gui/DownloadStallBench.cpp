@@ -82,7 +82,9 @@ void ResetPeakMemory() {
 
 class NoAccount : public kgl::AccountServices {
 public:
-    int CheckAccount(const std::string&, const std::string&) override { return 0; }
+    kgl::AccountCheckResult CheckAccount(const std::string&, const std::string&) override {
+        return kgl::AccountCheckResult::LoggedIn;
+    }
     kgl::SaveOutcome SaveData() override { return {}; }
     void ApplyAutostart() override {}
 };
@@ -173,7 +175,7 @@ void BM_DownloadStall(benchmark::State& state) {
         kgl::ServiceSession session(sandbox.base(), *transport, prompter, status, runner);
         kgl::SystemClock clock;
         NoAccount account;
-        if (kgl::CheckAccount(data, session, "demo", "demo") != kgl::kAccountLoggedIn) {
+        if (kgl::CheckAccount(data, session, "demo", "demo") != kgl::AccountCheckResult::LoggedIn) {
             state.SkipWithError("demo login refused");
             return;
         }

@@ -35,7 +35,7 @@ inline constexpr int kExitPasswordNotRemembered = 2;
 
 // Runs one command line (without the program's name). Output in UTF-8; 0 on success, 1 on a
 // failure told on `err` in one line, kExitPasswordNotRemembered as said there.
-int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-           std::ostream& err, CliServices& services);
+[[nodiscard]] int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                         std::ostream& err, CliServices& services);
 
 }  // namespace kgl::cli

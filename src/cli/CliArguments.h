@@ -23,11 +23,11 @@ struct CliArguments {
 
 // Splits `args` (without the program name). `valueOptions` name the options that take a value;
 // any other word starting with "--" is a flag. Fails with a message on a missing value.
-bool ParseArguments(const std::vector<std::string>& args,
-                    const std::vector<std::string>& valueOptions, CliArguments& parsed,
-                    std::string& error);
+[[nodiscard]] bool ParseArguments(const std::vector<std::string>& args,
+                                  const std::vector<std::string>& valueOptions,
+                                  CliArguments& parsed, std::string& error);
 
 // A whole decimal int32 ("-1", "25"); nothing else.
-std::optional<int> ParseInt(const std::string& text);
+[[nodiscard]] std::optional<int> ParseInt(const std::string& text);
 
 }  // namespace kgl::cli

@@ -20,13 +20,13 @@ struct CommandContext {
 };
 
 // Each returns the process's exit status.
-int RunList(CommandContext& context);
-int RunShow(CommandContext& context);
-int RunInbox(CommandContext& context);
-int RunFilters(CommandContext& context);
-int RunSync(CommandContext& context);
+[[nodiscard]] int RunList(CommandContext& context);
+[[nodiscard]] int RunShow(CommandContext& context);
+[[nodiscard]] int RunInbox(CommandContext& context);
+[[nodiscard]] int RunFilters(CommandContext& context);
+[[nodiscard]] int RunSync(CommandContext& context);
 
 // Fails the command: the message on the error stream, status 1.
-int Fail(CommandContext& context, const std::string& message);
+[[nodiscard]] int Fail(CommandContext& context, const std::string& message);
 
 }  // namespace kgl::cli

@@ -19,7 +19,8 @@ public:
 }  // namespace
 
 void LoadStoredData(AppData& app, SecretStore& secrets, Prompter& prompter) {
-    LoadData(app, secrets, prompter);
+    // A data directory without conf.kgl is read as empty: the commands show nothing stored.
+    static_cast<void>(LoadData(app, secrets, prompter));
     LoadFilters(app.data_dir, app.filters);
 }
 

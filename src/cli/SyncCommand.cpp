@@ -41,9 +41,7 @@ std::string FindPassword(CommandContext& context, const AppData& app, const std:
     if (context.args.HasFlag("--password-stdin")) {
         std::string line;
         std::getline(context.in, line);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        return Utf8ToCp1250(line);
+        return TrimmedCredential(Utf8ToCp1250(line));
     }
     if (login == app.login && !app.password.empty())
         return app.password;
@@ -63,7 +61,7 @@ int RunSync(CommandContext& context) {
 
     std::string login = app.login;
     if (const auto given = context.args.Option("--login"))
-        login = Utf8ToCp1250(*given);
+        login = TrimmedCredential(Utf8ToCp1250(*given));
     // Without a login there is no password to look for, nor any to read.
     const std::string password = login.empty() ? "" : FindPassword(context, app, login);
 

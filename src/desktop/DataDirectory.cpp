@@ -7,11 +7,13 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include "core/store/DataFiles.h"
+
 namespace kgl {
 
 namespace {
 
-const QString kDictionariesFile = QStringLiteral("combo.kgl");
+const QString kDictionariesFileName = QString::fromLatin1(kDictionariesFile);
 
 // Tries to create a file, as QFileInfo::isWritable does not see every read-only mount.
 bool CanWriteIn(const QString& directory) {
@@ -23,7 +25,7 @@ bool CanWriteIn(const QString& directory) {
 QString InstalledDictionaries(const DataDirectoryPlaces& places) {
     if (places.installedDataDirectory.isEmpty())
         return {};
-    const QString file = QDir(places.installedDataDirectory).filePath(kDictionariesFile);
+    const QString file = QDir(places.installedDataDirectory).filePath(kDictionariesFileName);
     return QFileInfo::exists(file) ? file : QString();
 }
 
@@ -47,8 +49,8 @@ QString FindDataDirectory(const DataDirectoryPlaces& places) {
 void ProvideDictionaries(const DataDirectoryPlaces& places, const QString& dataDirectory) {
     QString shipped = InstalledDictionaries(places);
     if (shipped.isEmpty() && !places.programDirectory.isEmpty())
-        shipped = QDir(places.programDirectory).filePath(kDictionariesFile);
-    const QString copy = QDir(dataDirectory).filePath(kDictionariesFile);
+        shipped = QDir(places.programDirectory).filePath(kDictionariesFileName);
+    const QString copy = QDir(dataDirectory).filePath(kDictionariesFileName);
     // A failed copy is told when the dictionaries are loaded.
     if (!shipped.isEmpty() && !QFileInfo::exists(copy) && QFileInfo::exists(shipped))
         QFile::copy(shipped, copy);

@@ -28,8 +28,8 @@ public:
 private:
     // Nothing when the keychain could not be read.
     std::optional<std::vector<std::string>> ReadLoginList();
-    bool WriteLoginList(const std::vector<std::string>& logins);
-    bool Remove(const QString& key);
+    [[nodiscard]] bool WriteLoginList(const std::vector<std::string>& logins);
+    [[nodiscard]] bool Remove(const QString& key);
 
     QString service_;
     int timeoutMs_;

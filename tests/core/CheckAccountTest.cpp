@@ -11,7 +11,8 @@ TEST(CheckAccountTest, SendsTheEscapedLoginAndPasswordWithTheVersion) {
     AppData app;
     test::FakePlatform fake;
     fake.transport.replies.push_back("LOGIN_OK\n7\n30000\n1\n");
-    EXPECT_EQ(CheckAccount(app, fake.session, "jan kowalski", "p\xb3&=?"), kAccountLoggedIn);
+    EXPECT_EQ(CheckAccount(app, fake.session, "jan kowalski", "p\xb3&=?"),
+              AccountCheckResult::LoggedIn);
     ASSERT_EQ(fake.transport.requests.size(), 1u);
     EXPECT_EQ(fake.transport.requests[0],
               fake.session.baseUrl() +
@@ -21,31 +22,31 @@ TEST(CheckAccountTest, SendsTheEscapedLoginAndPasswordWithTheVersion) {
 TEST(CheckAccountTest, RepliesGiveResultsAndDictatedSettings) {
     struct Case {
         const char* reply;
-        int result;
+        AccountCheckResult result;
         int32_t clientId, pollPeriod, showBanner;
         bool newVersionShown;
     };
     const Case cases[] = {
-        {"LOGIN_OK\n12\n30000\n1\n", kAccountLoggedIn, 12, 30000, 1, false},
-        {"LOGIN_OK\n12\n30000\n0", kAccountLoggedIn, 12, 30000, 0, false},
-        {"xxLOGIN_OKxx\n1\n5\n", kAccountLoggedIn, 1, 5, 0, false},
-        {"WRONG_PW\n0\n30000\n1\n", kAccountWrongPassword, 0, 30000, 1, false},
-        {"BLOCKED\n3\n30000\n1\n", kAccountBlocked, 3, 30000, 1, false},
-        {"LOGIN_OK BLOCKED\n3\n30000\n1\n", kAccountBlocked, 3, 30000, 1, false},
-        {"WRONG_PW LOGIN_OK\n3\n30000\n1\n", kAccountLoggedIn, 3, 30000, 1, false},
-        {"OLD_VERSION LOGIN_OK\n4\n1000\n1\n", kAccountLoggedIn, 4, 1000, 1, true},
-        {"OLD_VERSION\n4\n1000\n1\n", kAccountConnectionError, 4, 1000, 1, true},
-        {"OLD_VERSION BLOCKED\n4\n1000\n1\n", kAccountBlocked, 4, 1000, 1, true},
-        {"SOMETHING\n4\n1000\n1\n", kAccountConnectionError, 4, 1000, 1, false},
-        {"LOGIN_OK\n12\n0\n1\n", kAccountConnectionError, 12, 0, 1, false},
-        {"LOGIN_OK\n12\n-5\n1\n", kAccountConnectionError, 12, -5, 1, false},
-        {"OLD_VERSION LOGIN_OK\n12\n0\n1\n", kAccountConnectionError, 12, 0, 1, false},
-        {"LOGIN_OK", kAccountConnectionError, 0, 0, 0, false},
-        {"LOGIN_OK\n12\n", kAccountConnectionError, 12, 0, 0, false},
-        {"<html><body>500 Internal Server Error</body></html>", kAccountConnectionError, 0, 0, 0,
-         false},
-        {"OK\n", kAccountConnectionError, 99, 99, 99, false},  // shorter than 4 bytes
-        {"", kAccountConnectionError, 99, 99, 99, false},
+        {"LOGIN_OK\n12\n30000\n1\n", AccountCheckResult::LoggedIn, 12, 30000, 1, false},
+        {"LOGIN_OK\n12\n30000\n0", AccountCheckResult::LoggedIn, 12, 30000, 0, false},
+        {"xxLOGIN_OKxx\n1\n5\n", AccountCheckResult::LoggedIn, 1, 5, 0, false},
+        {"WRONG_PW\n0\n30000\n1\n", AccountCheckResult::WrongPassword, 0, 30000, 1, false},
+        {"BLOCKED\n3\n30000\n1\n", AccountCheckResult::Blocked, 3, 30000, 1, false},
+        {"LOGIN_OK BLOCKED\n3\n30000\n1\n", AccountCheckResult::Blocked, 3, 30000, 1, false},
+        {"WRONG_PW LOGIN_OK\n3\n30000\n1\n", AccountCheckResult::LoggedIn, 3, 30000, 1, false},
+        {"OLD_VERSION LOGIN_OK\n4\n1000\n1\n", AccountCheckResult::LoggedIn, 4, 1000, 1, true},
+        {"OLD_VERSION\n4\n1000\n1\n", AccountCheckResult::ConnectionError, 4, 1000, 1, true},
+        {"OLD_VERSION BLOCKED\n4\n1000\n1\n", AccountCheckResult::Blocked, 4, 1000, 1, true},
+        {"SOMETHING\n4\n1000\n1\n", AccountCheckResult::ConnectionError, 4, 1000, 1, false},
+        {"LOGIN_OK\n12\n0\n1\n", AccountCheckResult::ConnectionError, 12, 0, 1, false},
+        {"LOGIN_OK\n12\n-5\n1\n", AccountCheckResult::ConnectionError, 12, -5, 1, false},
+        {"OLD_VERSION LOGIN_OK\n12\n0\n1\n", AccountCheckResult::ConnectionError, 12, 0, 1, false},
+        {"LOGIN_OK", AccountCheckResult::ConnectionError, 0, 0, 0, false},
+        {"LOGIN_OK\n12\n", AccountCheckResult::ConnectionError, 12, 0, 0, false},
+        {"<html><body>500 Internal Server Error</body></html>", AccountCheckResult::ConnectionError,
+         0, 0, 0, false},
+        {"OK\n", AccountCheckResult::ConnectionError, 99, 99, 99, false},  // shorter than 4 bytes
+        {"", AccountCheckResult::ConnectionError, 99, 99, 99, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);
@@ -55,7 +56,8 @@ TEST(CheckAccountTest, RepliesGiveResultsAndDictatedSettings) {
         fake.transport.replies.push_back(c.reply);
         EXPECT_EQ(CheckAccount(app, fake.session, "demo", "demo"), c.result);
         // Only an accepted login becomes the account later requests are sent as.
-        EXPECT_EQ(fake.session.credentials().login, c.result == kAccountLoggedIn ? "demo" : "");
+        EXPECT_EQ(fake.session.credentials().login,
+                  c.result == AccountCheckResult::LoggedIn ? "demo" : "");
         EXPECT_EQ(app.client_id, c.clientId);
         EXPECT_EQ(app.poll_period, c.pollPeriod);
         EXPECT_EQ(app.show_banner, c.showBanner);
@@ -77,7 +79,7 @@ TEST(CheckAccountTest, AcceptedAccountIsKeptCutLikeTheRecordsTexts) {
     test::FakePlatform fake;
     fake.transport.replies.push_back("LOGIN_OK\n1\n30000\n0\n");
     const std::string longPassword(1500, 'p');
-    ASSERT_EQ(CheckAccount(app, fake.session, "jan", longPassword), kAccountLoggedIn);
+    ASSERT_EQ(CheckAccount(app, fake.session, "jan", longPassword), AccountCheckResult::LoggedIn);
     EXPECT_EQ(fake.session.credentials().login, "jan");
     EXPECT_EQ(fake.session.credentials().password, std::string(1023, 'p'));
 }
@@ -86,7 +88,7 @@ TEST(CheckAccountTest, UnreachableServiceIsAConnectionError) {
     AppData app;
     app.client_id = 5;
     test::FakePlatform fake;  // no reply queued: the transport fails
-    EXPECT_EQ(CheckAccount(app, fake.session, "demo", "demo"), kAccountConnectionError);
+    EXPECT_EQ(CheckAccount(app, fake.session, "demo", "demo"), AccountCheckResult::ConnectionError);
     EXPECT_EQ(app.client_id, 5);
 }
 

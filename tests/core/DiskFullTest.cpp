@@ -50,7 +50,7 @@ TEST(DiskFullTest, SavesFailCleanlyAndTheRunGoesOn) {
 
     AppData reloaded;
     reloaded.data_dir = dir.path();
-    ASSERT_EQ(LoadData(reloaded, platform.secrets, platform.prompter), 1);
+    ASSERT_EQ(LoadData(reloaded, platform.secrets, platform.prompter), DataLoad::Loaded);
     EXPECT_EQ(reloaded.client_id, 1);
     EXPECT_EQ(reloaded.ads.ads_count(), 1);
     ASSERT_TRUE(LoadFilters(dir.path(), reloaded.filters));
@@ -58,7 +58,7 @@ TEST(DiskFullTest, SavesFailCleanlyAndTheRunGoesOn) {
 
     EXPECT_TRUE(SaveData(app, platform.secrets, platform.clock).ok());
     EXPECT_EQ(SaveFilters(dir.path(), app.filters), FileError::None);
-    ASSERT_EQ(LoadData(reloaded, platform.secrets, platform.prompter), 1);
+    ASSERT_EQ(LoadData(reloaded, platform.secrets, platform.prompter), DataLoad::Loaded);
     EXPECT_EQ(reloaded.client_id, 2);
     EXPECT_EQ(reloaded.ads.ads_count(), 49);
 }

@@ -87,7 +87,7 @@ const ReaderCase kReaders[] = {
          AppData app = AppIn(dir);
          test::FakeSecretStore secrets;
          test::RecordingPrompter prompter;
-         EXPECT_EQ(LoadData(app, secrets, prompter), 0);
+         EXPECT_EQ(LoadData(app, secrets, prompter), DataLoad::NoSettingsFile);
      }},
     {"stored ads", "advs.kgl",
      [](const fs::path& dir) {
@@ -95,7 +95,7 @@ const ReaderCase kReaders[] = {
          AppData app = AppIn(dir);
          test::FakeSecretStore secrets;
          test::RecordingPrompter prompter;
-         EXPECT_EQ(LoadData(app, secrets, prompter), 1);
+         EXPECT_EQ(LoadData(app, secrets, prompter), DataLoad::Loaded);
          EXPECT_EQ(app.ads.ads_count(), 0);
          EXPECT_EQ(app.lastupdate, "20261215120000");
          EXPECT_TRUE(prompter.shown.empty());

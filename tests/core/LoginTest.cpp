@@ -3,38 +3,82 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <string>
 
 #include "core/app/CheckAccount.h"
 
 namespace kgl {
 namespace {
 
+// The window, start-up and kargolek-cli share the trimming: what is typed around a login or
+// password never reaches the service, and a blank one is no login at all.
+TEST(LoginTest, LoginAndPasswordAreCheckedWithoutBlanksAtEitherEnd) {
+    struct Case {
+        const char* login;
+        const char* password;
+        LoginResult result;
+        const char* checked;  // login/password as the service was asked, "" when not asked
+    };
+    const Case cases[] = {
+        {" demo\t", "\xa0tajne \r\n", LoginResult::LoggedIn, "demo/tajne"},
+        {"de mo", "taj ne", LoginResult::LoggedIn, "de mo/taj ne"},
+        {" \t\xa0", "tajne", LoginResult::NoLogin, ""},
+        {"demo", "\r\n", LoginResult::NoPassword, ""},
+    };
+    for (const Case& c : cases) {
+        std::string checked;
+        const LoginResult result =
+            LogIn(c.login, c.password, [&](const std::string& login, const std::string& password) {
+                checked = login + "/" + password;
+                return AccountCheckResult::LoggedIn;
+            });
+        EXPECT_EQ(result, c.result) << c.login;
+        EXPECT_EQ(checked, c.checked) << c.login;
+    }
+    // "Łódź Ś": the letters of Windows-1250 stay, inner spaces too.
+    EXPECT_EQ(TrimmedCredential("\xa0\xa3\xf3"
+                                "d\x9f \x8c "),
+              "\xa3\xf3"
+              "d\x9f \x8c");
+}
+
 TEST(LoginTest, EmptyLoginOrPasswordAsksNothingElseIsCheckedWhileUnreachable) {
     struct Case {
         const char* login;
         const char* password;
-        std::deque<int> checks;
+        std::deque<AccountCheckResult> checks;
         LoginResult result;
         int asked;
     };
     const Case cases[] = {
-        {"", "tajne", {kAccountLoggedIn}, LoginResult::NoLogin, 0},
-        {"demo", "", {kAccountLoggedIn}, LoginResult::NoPassword, 0},
-        {"demo", "tajne", {kAccountLoggedIn}, LoginResult::LoggedIn, 1},
-        {"demo", "tajne", {kAccountWrongPassword}, LoginResult::WrongPassword, 1},
-        {"demo", "tajne", {kAccountBlocked}, LoginResult::Blocked, 1},
-        {"demo", "tajne", {2, 2, kAccountLoggedIn}, LoginResult::LoggedIn, 3},
-        {"demo", "tajne", {2, 2, 2, 2, 2, kAccountLoggedIn}, LoginResult::ConnectionError, 5},
+        {"", "tajne", {AccountCheckResult::LoggedIn}, LoginResult::NoLogin, 0},
+        {"demo", "", {AccountCheckResult::LoggedIn}, LoginResult::NoPassword, 0},
+        {"demo", "tajne", {AccountCheckResult::LoggedIn}, LoginResult::LoggedIn, 1},
+        {"demo", "tajne", {AccountCheckResult::WrongPassword}, LoginResult::WrongPassword, 1},
+        {"demo", "tajne", {AccountCheckResult::Blocked}, LoginResult::Blocked, 1},
+        {"demo",
+         "tajne",
+         {AccountCheckResult::ConnectionError, AccountCheckResult::ConnectionError,
+          AccountCheckResult::LoggedIn},
+         LoginResult::LoggedIn,
+         3},
+        {"demo",
+         "tajne",
+         {AccountCheckResult::ConnectionError, AccountCheckResult::ConnectionError,
+          AccountCheckResult::ConnectionError, AccountCheckResult::ConnectionError,
+          AccountCheckResult::ConnectionError, AccountCheckResult::LoggedIn},
+         LoginResult::ConnectionError,
+         5},
     };
     for (const Case& c : cases) {
-        std::deque<int> checks = c.checks;
+        std::deque<AccountCheckResult> checks = c.checks;
         int asked = 0;
         const LoginResult result =
             LogIn(c.login, c.password, [&](const std::string& login, const std::string& password) {
                 EXPECT_EQ(login, c.login);
                 EXPECT_EQ(password, c.password);
                 ++asked;
-                const int r = checks.front();
+                const AccountCheckResult r = checks.front();
                 checks.pop_front();
                 return r;
             });

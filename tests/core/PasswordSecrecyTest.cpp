@@ -56,12 +56,12 @@ TEST(PasswordSecrecyTest, OnlyTheSecretStoreEverHoldsThePassword) {
     EXPECT_TRUE(SaveData(app, platform.secrets, platform.clock).ok());
     AppData reloaded;
     reloaded.data_dir = dir.path();
-    ASSERT_EQ(LoadData(reloaded, platform.secrets, platform.prompter), 1);
+    ASSERT_EQ(LoadData(reloaded, platform.secrets, platform.prompter), DataLoad::Loaded);
     EXPECT_EQ(reloaded.password, kPassword);
     platform.secrets.entries.clear();
     AppData withoutSecret;
     withoutSecret.data_dir = dir.path();
-    ASSERT_EQ(LoadData(withoutSecret, platform.secrets, platform.prompter), 1);
+    ASSERT_EQ(LoadData(withoutSecret, platform.secrets, platform.prompter), DataLoad::Loaded);
     EXPECT_EQ(withoutSecret.password, "");
 }
 
@@ -75,7 +75,8 @@ TEST(PasswordSecrecyTest, ConnectionErrorsDoNotShowThePassword) {
     InPlaceRunner runner;
     ServiceSession session(refusing.base(), transport, prompter, status, runner);
     AppData app;
-    EXPECT_EQ(CheckAccount(app, session, "trans_pol", kPassword), kAccountConnectionError);
+    EXPECT_EQ(CheckAccount(app, session, "trans_pol", kPassword),
+              AccountCheckResult::ConnectionError);
     ASSERT_FALSE(prompter.shown.empty());
     for (const test::ShownMessage& shown : prompter.shown) {
         EXPECT_EQ(shown.text.find("Has"), std::string::npos) << shown.text;

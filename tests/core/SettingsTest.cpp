@@ -24,7 +24,7 @@ struct Fixture {
     test::FixedClock clock{2026, 12, 16};
 
     Fixture() { app.data_dir = dir.path(); }
-    int Load() { return LoadData(app, secrets, prompter); }
+    DataLoad Load() { return LoadData(app, secrets, prompter); }
     SaveOutcome Save() { return SaveData(app, secrets, clock); }
 };
 
@@ -61,7 +61,7 @@ TEST(LoadDataTest, ReadsTheSettingsFileUpToItsBound) {
     for (const Case& c : cases) {
         Fixture f;
         test::WriteBytes(f.dir / "conf.kgl", c.conf);
-        EXPECT_EQ(f.Load(), 1) << c.name;
+        EXPECT_EQ(f.Load(), DataLoad::Loaded) << c.name;
         EXPECT_EQ(f.app.client_id, c.clientId) << c.name;
         EXPECT_EQ(f.app.remember, c.remember) << c.name;
         EXPECT_EQ(f.app.login, c.login) << c.name;
@@ -73,7 +73,7 @@ TEST(LoadDataTest, LegacyPasswordLineWinsOverTheSecretStore) {
     Fixture f;
     fs::copy_file(fs::path(KARGOLEK_TEST_DATA) / "conf_legacy.kgl", f.dir / "conf.kgl");
     f.secrets.entries["trans_pol"] = "stare";
-    ASSERT_EQ(f.Load(), 1);
+    ASSERT_EQ(f.Load(), DataLoad::Loaded);
     EXPECT_EQ(f.app.client_id, 4711);
     EXPECT_EQ(f.app.startup, 1);
     EXPECT_EQ(f.app.login, "trans_pol");
@@ -86,13 +86,13 @@ TEST(LoadDataTest, RememberedPasswordComesFromTheSecretStore) {
     Fixture f;
     f.secrets.entries["jan"] = "haslo";
     test::WriteBytes(f.dir / "conf.kgl", "remember=1\nlogin=jan\n");
-    f.Load();
+    ASSERT_EQ(f.Load(), DataLoad::Loaded);
     EXPECT_EQ(f.app.password, "haslo");
 
     Fixture notRemembered;
     notRemembered.secrets.entries["jan"] = "haslo";
     test::WriteBytes(notRemembered.dir / "conf.kgl", "remember=0\nlogin=jan\n");
-    notRemembered.Load();
+    ASSERT_EQ(notRemembered.Load(), DataLoad::Loaded);
     EXPECT_EQ(notRemembered.app.password, "");
 }
 
@@ -106,7 +106,7 @@ TEST(LoadDataTest, LoadsAdsSortedByValidityThenMessages) {
     test::WriteBytes(f.dir / "advs.kgl", kStoredAds + "msgs=1\nid=70\nkoniec=1\n");
     fs::create_directory(f.dir / "msgs");
     test::WriteBytes(f.dir / "msgs" / "71.kgl", "id=71\ntitle=Witaj\n");
-    ASSERT_EQ(f.Load(), 1);
+    ASSERT_EQ(f.Load(), DataLoad::Loaded);
     ASSERT_EQ(f.app.ads.ads_count(), 3);
     EXPECT_EQ(f.app.ads[0].id, 2);  // latest date_to first
     EXPECT_EQ(f.app.ads[1].id, 3);
@@ -140,7 +140,7 @@ TEST(LoadDataTest, AStoreFileNotWholeIsToldOnceAndClearsTheStamp) {
             "id=1\nremember=0\nlastupdate=20261215120000\nupdatebefore=20261214120000\n");
         if (c.advs)
             test::WriteBytes(f.dir / "advs.kgl", *c.advs);
-        ASSERT_EQ(f.Load(), 1) << c.name;
+        ASSERT_EQ(f.Load(), DataLoad::Loaded) << c.name;
         EXPECT_EQ(f.app.ads.ads_count(), c.ads) << c.name;
         ASSERT_EQ(f.prompter.shown.size(), c.told ? 1u : 0u) << c.name;
         EXPECT_EQ(f.app.lastupdate, c.told ? "" : "20261215120000") << c.name;
@@ -167,7 +167,7 @@ TEST(SaveDataTest, DataDirectoryNamedWithPolishLettersSavesAndLoads) {
     fs::create_directory(f.app.data_dir / "msgs");
     test::WriteBytes(f.app.data_dir / "msgs" / "71.kgl", "id=71\ntitle=Witaj\n");
     test::WriteBytes(f.app.data_dir / "conf.kgl", "id=5\nlogin=jan\n");
-    ASSERT_EQ(f.Load(), 1);
+    ASSERT_EQ(f.Load(), DataLoad::Loaded);
     ASSERT_EQ(f.app.ads.ads_count(), 3);
     f.app.lastupdate = "20261216120000";
     ASSERT_TRUE(f.Save().ok());
@@ -175,7 +175,7 @@ TEST(SaveDataTest, DataDirectoryNamedWithPolishLettersSavesAndLoads) {
 
     Fixture reread;
     reread.app.data_dir = f.app.data_dir;
-    ASSERT_EQ(reread.Load(), 1);
+    ASSERT_EQ(reread.Load(), DataLoad::Loaded);
     EXPECT_EQ(reread.app.client_id, 5);
     EXPECT_EQ(reread.app.lastupdate, "20261216120000");
     EXPECT_EQ(reread.app.ads.ads_count(), 3);
@@ -188,13 +188,13 @@ TEST(LoadDataTest, MissingSettingsFileLoadsNothing) {
     test::WriteBytes(f.dir / "advs.kgl", kStoredAds);
     fs::create_directory(f.dir / "msgs");
     test::WriteBytes(f.dir / "msgs" / "71.kgl", "id=71\n");
-    EXPECT_EQ(f.Load(), 0);
+    EXPECT_EQ(f.Load(), DataLoad::NoSettingsFile);
     EXPECT_EQ(f.app.ads.ads_count(), 0);
     EXPECT_EQ(f.app.msgs.msgs_count(), 0);
     EXPECT_EQ(f.app.remember, 1);
 
     fs::create_directory(f.dir / "conf.kgl");  // a directory is no settings file
-    EXPECT_EQ(f.Load(), 0);
+    EXPECT_EQ(f.Load(), DataLoad::NoSettingsFile);
 }
 
 TEST(SaveDataTest, WritesTheSettingsInOrderAndThePasswordOnlyToTheSecretStore) {
@@ -233,7 +233,7 @@ TEST(SaveDataTest, FilterAlertsAreTheLastLineWrittenOnlyWhileOn) {
               "updatebefore=\nfilteralerts=1\n");
     AppData reloaded;
     reloaded.data_dir = f.dir.path();
-    ASSERT_EQ(LoadData(reloaded, f.secrets, f.prompter), 1);
+    ASSERT_EQ(LoadData(reloaded, f.secrets, f.prompter), DataLoad::Loaded);
     EXPECT_EQ(reloaded.filter_alerts, 1);
     EXPECT_EQ(reloaded.updatebefore, "");
 
@@ -248,7 +248,7 @@ TEST(LoadDataTest, ALongStoredStampLosesNoLaterLine) {
     Fixture f;
     test::WriteBytes(f.dir / "conf.kgl", "id=5\nremember=0\nlastupdate=" + std::string(3000, '7') +
                                              "\nupdatebefore=20261215120000\nfilteralerts=1\n");
-    ASSERT_EQ(f.Load(), 1);
+    ASSERT_EQ(f.Load(), DataLoad::Loaded);
     EXPECT_EQ(f.app.updatebefore, "20261215120000");
     EXPECT_EQ(f.app.filter_alerts, 1);
 }
@@ -263,7 +263,7 @@ TEST(LoadDataTest, FilterAlertsAreOffUnlessTheFileTurnsThemOn) {
     for (const auto& [conf, alerts] : cases) {
         Fixture f;
         test::WriteBytes(f.dir / "conf.kgl", conf);
-        ASSERT_EQ(f.Load(), 1) << conf;
+        ASSERT_EQ(f.Load(), DataLoad::Loaded) << conf;
         EXPECT_EQ(f.app.filter_alerts, alerts) << conf;
         EXPECT_EQ(f.app.client_id, 5) << conf;
         EXPECT_EQ(f.app.remember, 0) << conf;
@@ -273,7 +273,7 @@ TEST(LoadDataTest, FilterAlertsAreOffUnlessTheFileTurnsThemOn) {
 TEST(SaveDataTest, MovesTheLegacyPasswordIntoTheSecretStore) {
     Fixture f;
     fs::copy_file(fs::path(KARGOLEK_TEST_DATA) / "conf_legacy.kgl", f.dir / "conf.kgl");
-    ASSERT_EQ(f.Load(), 1);
+    ASSERT_EQ(f.Load(), DataLoad::Loaded);
     // The store takes it at once: nothing to tell.
     EXPECT_TRUE(f.prompter.shown.empty());
     EXPECT_EQ(f.secrets.entries.at("trans_pol"), "tajne\xb9");
@@ -282,7 +282,7 @@ TEST(SaveDataTest, MovesTheLegacyPasswordIntoTheSecretStore) {
 
     AppData reloaded;
     reloaded.data_dir = f.dir.path();
-    ASSERT_EQ(LoadData(reloaded, f.secrets, f.prompter), 1);
+    ASSERT_EQ(LoadData(reloaded, f.secrets, f.prompter), DataLoad::Loaded);
     EXPECT_EQ(reloaded.password, "tajne\xb9");
     EXPECT_EQ(reloaded.client_id, 4711);
     EXPECT_EQ(reloaded.updatebefore, "20261214120000");
@@ -302,7 +302,7 @@ TEST(SaveDataTest, RefusedSecretIsReportedAndALegacyPasswordStaysWhereItWas) {
     Fixture legacy;
     fs::copy_file(fs::path(KARGOLEK_TEST_DATA) / "conf_legacy.kgl", legacy.dir / "conf.kgl");
     legacy.secrets.refuse = true;
-    ASSERT_EQ(legacy.Load(), 1);
+    ASSERT_EQ(legacy.Load(), DataLoad::Loaded);
     // Told once, at the start: the file holds the password from then on.
     ASSERT_EQ(legacy.prompter.shown.size(), 1u);
     EXPECT_EQ(legacy.prompter.shown[0].text, PasswordKeepingText(PasswordKeeping::InSettingsFile));
@@ -313,7 +313,7 @@ TEST(SaveDataTest, RefusedSecretIsReportedAndALegacyPasswordStaysWhereItWas) {
     EXPECT_TRUE(kept.ok());  // remembered as asked, only not where it should be
     AppData reloaded;
     reloaded.data_dir = legacy.dir.path();
-    ASSERT_EQ(LoadData(reloaded, legacy.secrets, legacy.prompter), 1);
+    ASSERT_EQ(LoadData(reloaded, legacy.secrets, legacy.prompter), DataLoad::Loaded);
     EXPECT_EQ(reloaded.password, "tajne\xb9");
     EXPECT_EQ(reloaded.remember, 1);
 
@@ -342,7 +342,7 @@ TEST(SaveDataTest, WhereThePasswordIsKeptIsReportedOncePerRun) {
         f.secrets.refuse = true;
         if (c.legacy) {
             fs::copy_file(fs::path(KARGOLEK_TEST_DATA) / "conf_legacy.kgl", f.dir / "conf.kgl");
-            ASSERT_EQ(f.Load(), 1);
+            ASSERT_EQ(f.Load(), DataLoad::Loaded);
         }
         std::vector<PasswordKeeping> reported;
         for (int save = 0; save < 3; ++save) {
@@ -374,7 +374,7 @@ TEST(SaveDataTest, EverySavedFileEndsReadableByTheOwnerAlone) {
                           fs::perms::others_read;
     for (const char* name : {"conf.kgl", "advs.kgl"})
         fs::permissions(f.dir / name, everyone);
-    ASSERT_EQ(f.Load(), 1);
+    ASSERT_EQ(f.Load(), DataLoad::Loaded);
     f.secrets.refuse = true;
     EXPECT_TRUE(f.Save().ok());
     for (const char* name : {"conf.kgl", "advs.kgl"}) {
@@ -399,7 +399,7 @@ TEST(SaveDataTest, PurgesAndWritesTheAdsButLeavesTheFileWhenNoneAreLeft) {
     Fixture f;
     test::WriteBytes(f.dir / "conf.kgl", "id=1\n");
     test::WriteBytes(f.dir / "advs.kgl", kStoredAds);
-    ASSERT_EQ(f.Load(), 1);
+    ASSERT_EQ(f.Load(), DataLoad::Loaded);
     f.clock = test::FixedClock(2027, 2, 1);  // ad 1 has expired
     EXPECT_TRUE(f.Save().ok());
     EXPECT_EQ(f.app.ads.ads_count(), 2);
@@ -433,7 +433,7 @@ TEST(SaveDataTest, FailingAdsWriteKeepsTheOldStoreFileWhole) {
     Fixture f;
     test::WriteBytes(f.dir / "conf.kgl", "id=1\n");
     test::WriteBytes(f.dir / "advs.kgl", kStoredAds);
-    ASSERT_EQ(f.Load(), 1);
+    ASSERT_EQ(f.Load(), DataLoad::Loaded);
     for (int id = 100; id < 200; ++id) {
         ADV ad{};
         ad.id = id;

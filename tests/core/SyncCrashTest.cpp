@@ -68,7 +68,7 @@ std::string DownloadBytes(int download) {
     test::FakePlatform platform;
     AppData app;
     app.data_dir = dir;
-    LoadData(app, platform.secrets, platform.prompter);
+    static_cast<void>(LoadData(app, platform.secrets, platform.prompter));
     UpdateCycle cycle(app, platform.session, platform.clock, platform.observer);
     for (int download = 1; download <= kDownloads; ++download) {
         if (Stamp(download) <= app.lastupdate)
@@ -86,7 +86,7 @@ void ExpectNothingLost(const fs::path& dir, int run) {
     AppData stored;
     stored.data_dir = dir;
     // Before the first stamp is saved there is no conf.kgl, and nothing is promised yet.
-    if (LoadData(stored, platform.secrets, platform.prompter) == 0)
+    if (LoadData(stored, platform.secrets, platform.prompter) == DataLoad::NoSettingsFile)
         return;
     std::vector<bool> present(static_cast<std::size_t>(AdId(kDownloads + 1, 0)));
     for (const ADV& ad : stored.ads.records())
@@ -133,7 +133,7 @@ TEST(SyncCrashTest, KilledSyncsLoseNothing) {
     test::FakePlatform platform;
     AppData stored;
     stored.data_dir = dir.path();
-    ASSERT_EQ(LoadData(stored, platform.secrets, platform.prompter), 1);
+    ASSERT_EQ(LoadData(stored, platform.secrets, platform.prompter), DataLoad::Loaded);
     EXPECT_EQ(stored.lastupdate, Stamp(kDownloads));
     EXPECT_EQ(stored.ads.ads_count(), kDownloads * kAdsPerDownload);
     EXPECT_EQ(stored.msgs.msgs_count(), kDownloads * 2);

@@ -624,7 +624,7 @@ TEST_F(UpdateCycleTest, FailedSaveKeepsTheStampAndTheNextDownloadStoresEverythin
 
         AppData reloaded;
         reloaded.data_dir = data.data_dir;
-        ASSERT_EQ(LoadData(reloaded, platform.secrets, platform.prompter), 1);
+        ASSERT_EQ(LoadData(reloaded, platform.secrets, platform.prompter), DataLoad::Loaded);
         EXPECT_EQ(reloaded.lastupdate, kNewStamp);
         EXPECT_EQ(reloaded.ads.ads_count(), 1);
         EXPECT_EQ(reloaded.msgs.msgs_count(), 2);

@@ -41,7 +41,7 @@ struct Client {
         fs::create_directories(dir / "msgs");
         app.login = login;
         app.password = login;  // the demo accounts' passwords are their logins
-        EXPECT_EQ(CheckAccount(app, session, login, login), kAccountLoggedIn) << login;
+        EXPECT_EQ(CheckAccount(app, session, login, login), AccountCheckResult::LoggedIn) << login;
         cycle = std::make_unique<UpdateCycle>(app, session, clock, observer);
     }
     // A session of this client's own whose boxes go to `boxes`, signed in as given.
@@ -139,7 +139,7 @@ TEST_F(MessagesE2ETest, AMessageArrivesIsAnsweredTheAnswerArrivesAndAllSurviveAR
     AppData restarted;
     restarted.data_dir = forwarder.app.data_dir;
     test::RecordingPrompter prompter;
-    ASSERT_EQ(LoadData(restarted, forwarder.secrets, prompter), 1);
+    ASSERT_EQ(LoadData(restarted, forwarder.secrets, prompter), DataLoad::Loaded);
     ASSERT_EQ(restarted.msgs.msgs_count(), forwarder.app.msgs.msgs_count());
     bool found = false;
     for (const KGL_MSG& msg : restarted.msgs.records()) {

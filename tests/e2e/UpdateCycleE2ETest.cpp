@@ -89,18 +89,18 @@ protected:
 
 TEST_F(UpdateCycleE2ETest, AccountCheckAnswersEveryDemoAccount) {
     Start({"--seed", "5", "--poll-ms", "1500", "--banner", "0"});
-    EXPECT_EQ(CheckAccount(app, *session, "demo", "demo"), kAccountLoggedIn);
+    EXPECT_EQ(CheckAccount(app, *session, "demo", "demo"), AccountCheckResult::LoggedIn);
     EXPECT_GT(app.client_id, 0);
     EXPECT_EQ(app.poll_period, 1500);
     EXPECT_EQ(app.show_banner, 0);
-    EXPECT_EQ(CheckAccount(app, *session, "demo", "zle haslo"), kAccountWrongPassword);
-    EXPECT_EQ(CheckAccount(app, *session, "blokada", "blokada"), kAccountBlocked);
+    EXPECT_EQ(CheckAccount(app, *session, "demo", "zle haslo"), AccountCheckResult::WrongPassword);
+    EXPECT_EQ(CheckAccount(app, *session, "blokada", "blokada"), AccountCheckResult::Blocked);
     EXPECT_TRUE(prompter.shown.empty());
 }
 
 TEST_F(UpdateCycleE2ETest, LoginPollDownloadMergeSaveAndNews) {
     Start({"--seed", "500", "--new-ads-every", "1"});
-    ASSERT_EQ(CheckAccount(app, *session, "demo", "demo"), kAccountLoggedIn);
+    ASSERT_EQ(CheckAccount(app, *session, "demo", "demo"), AccountCheckResult::LoggedIn);
     UpdateCycle cycle(app, *session, clock, observer);
 
     // The first poll of a fresh client: everything is news.

@@ -17,13 +17,13 @@
 #include "gui/adeditor/CAddDialog.h"
 #include "gui/adeditor/CCalendar.h"
 #include "gui/app/CIntroDlg.h"
-#include "gui/app/CSettingsDialog.h"
 #include "gui/company/CCompanyDlg.h"
 #include "gui/filters/CFilterDialog.h"
 #include "gui/filters/CFiltersManager.h"
 #include "gui/mainwnd/CMainFrame.h"
 #include "gui/messages/CInboxDialog.h"
 #include "gui/messages/CNewMessageDialog.h"
+#include "gui/settings/CSettingsDialog.h"
 
 using namespace kgl;
 
@@ -133,12 +133,12 @@ private Q_SLOTS:
         ad.SetMode(AdDialogMode::View);
         ad.show();  // the lists and the view-mode parts are set up on showing
         CCalendar calendar(&ad);
-        CNewMessageDialog message(app, services, {});
-        CInboxDialog inbox(app, services);
+        CNewMessageDialog message(services, {});
+        CInboxDialog inbox(app.msgs, services);
         FILTER filter;
-        CFilterDialog filterDialog(app, fakes.prompter, filter, false);
+        CFilterDialog filterDialog(app.dictionaries, app.filters, fakes.prompter, filter, false);
         CFiltersManager filters(app, fakes.prompter);
-        CCompanyDlg company(app, services, "jan");
+        CCompanyDlg company(app.dictionaries, app.data_dir, services, "jan");
         CMainFrame frame(app, services, account);
         const std::pair<const char*, const QWidget*> dialogs[] = {
             {"intro", &intro},         {"settings", &settings}, {"ad", &ad},

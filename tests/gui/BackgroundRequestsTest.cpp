@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "Fakes.h"
 #include "TempDir.h"
@@ -120,7 +121,7 @@ private Q_SLOTS:
     void eachRequestLetsTheEventLoopRun() {
         Fixture f;
         f.ReleaseAfterEventsFlow();
-        QCOMPARE(CheckAccount(f.data, f.session, "jan", "tajne"), kAccountLoggedIn);
+        QCOMPARE(CheckAccount(f.data, f.session, "jan", "tajne"), AccountCheckResult::LoggedIn);
         QCOMPARE(f.ticks, 5);
 
         f.ReleaseAfterEventsFlow();
@@ -145,6 +146,25 @@ private Q_SLOTS:
         QTRY_VERIFY(!cycle.downloading());
         QCOMPARE(f.ticks, 5);
         QCOMPARE(f.data.lastupdate, std::string("20261216120000"));
+    }
+
+    // A download that ends while a request waits is applied after that request's caller has
+    // handled the reply, never in the middle of it: its `done` waits for the event loop.
+    void aDownloadEndingDuringARequestIsAppliedAfterTheRequest() {
+        ThreadRunner runner;
+        std::atomic<bool> downloaded{false};
+        QStringList order;
+        runner.Start([&] { downloaded = true; }, [&] { order << "download applied"; });
+        runner.Run(
+            [&] {
+                while (!downloaded)
+                    std::this_thread::sleep_for(1ms);
+                // Time for the download's end to reach the waiting loop, which serves it.
+                std::this_thread::sleep_for(200ms);
+            },
+            WorkRunner::Wait::Background);
+        order << "request handled";
+        QTRY_COMPARE(order, QStringList({"request handled", "download applied"}));
     }
 
     // While a short request waits, the dialog that asked shows a wait cursor, its buttons are

@@ -2,10 +2,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <map>
+#include <string_view>
 
 #include "Fakes.h"
 #include "ModalDriver.h"
 #include "TempDir.h"
+#include "core/app/AppData.h"
+#include "core/company/CompanyFields.h"
 #include "core/company/CompanyService.h"
 #include "core/service/RequestSize.h"
 #include "gui/company/CCompanyDlg.h"
@@ -62,7 +66,7 @@ private Q_SLOTS:
             "d\n"
             "country=pol\nphone=42 2\ncontact=Jan Kos\nshortname=AB\nfullname=AB & Syn\n");
         f.fakes.transport.replies.push_back("OK\n");
-        CCompanyDlg dialog(f.data, f.services, "jan");
+        CCompanyDlg dialog(f.data.dictionaries, f.data.data_dir, f.services, "jan");
         QStringList shown;
         QStringList countries;
         bool messageHidden = false, cardHidden = false, startsShown = true;
@@ -104,12 +108,37 @@ private Q_SLOTS:
         QVERIFY(f.fakes.prompter.shown.empty());
     }
 
+    // Driven by the profile's table: a field the dialog does not bind comes back empty and fails
+    // here, named by its key.
+    void everyFieldOfTheTableIsShownAndReadBack() {
+        Fixture f;
+        // The fields chosen from a dictionary take one of its entries; the others their key.
+        const std::map<std::string_view, std::string> listed = {{"country", "Niemcy"},
+                                                                {"state", "Mazowieckie"}};
+        const auto value = [&](std::string_view key) {
+            const auto entry = listed.find(key);
+            return entry != listed.end() ? entry->second : "Pole " + std::string(key);
+        };
+        std::string reply;
+        for (const CompanyField& field : kCompanyFields)
+            reply += std::string(field.key) + "=" + value(field.key) + "\n";
+        f.fakes.transport.downloads.push_back(reply);
+        CCompanyDlg dialog(f.data.dictionaries, f.data.data_dir, f.services, "jan");
+        test::ModalDriver driver([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QVERIFY(driver.Done());
+
+        const CompanyProfile profile = dialog.Profile();
+        for (const CompanyField& field : kCompanyFields)
+            QVERIFY2(profile.*field.member == value(field.key), field.key);
+    }
+
     void anUnknownCountryLeavesNoSelectionAndSendsAnEmptyOne() {
         Fixture f;
         f.fakes.transport.downloads.push_back(
             "name=Firma\ncountry=Francja\nstate=\nphone=1\nphone=2\n");
         f.fakes.transport.replies.push_back("OK\n");
-        CCompanyDlg dialog(f.data, f.services, "jan");
+        CCompanyDlg dialog(f.data.dictionaries, f.data.data_dir, f.services, "jan");
         QString fullname, shortname, phone;
         int countryIndex = 0;
         test::ModalDriver driver([&](QWidget* modal) {
@@ -138,7 +167,7 @@ private Q_SLOTS:
             f.fakes.transport.downloads.push_back("fullname=Firma\n");
             if (reachable)
                 f.fakes.transport.replies.push_back("ERROR\n");
-            CCompanyDlg dialog(f.data, f.services, "jan");
+            CCompanyDlg dialog(f.data.dictionaries, f.data.data_dir, f.services, "jan");
             bool stillOpen = false;
             QString kept;
             test::ModalDriver driver([&](QWidget* modal) {
@@ -188,7 +217,7 @@ private Q_SLOTS:
             f.fakes.transport.downloads.push_back(reply.toStdString());
         else
             f.fakes.transport.downloads.push_back(std::nullopt);
-        CCompanyDlg dialog(f.data, f.services, "jan");
+        CCompanyDlg dialog(f.data.dictionaries, f.data.data_dir, f.services, "jan");
         test::ModalDriver never([](QWidget* modal) { test::RejectModal(modal); }, 300);
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
         QVERIFY(!never.Done());
@@ -201,7 +230,7 @@ private Q_SLOTS:
     void zamknijSendsNothingAndTooLongIsRefusedKeepingTheDialog() {
         Fixture f;
         f.fakes.transport.downloads.push_back("fullname=Firma\n");
-        CCompanyDlg dialog(f.data, f.services, "jan");
+        CCompanyDlg dialog(f.data.dictionaries, f.data.data_dir, f.services, "jan");
         bool stillOpen = false;
         QString kept;
         test::ModalDriver driver([&](QWidget* modal) {

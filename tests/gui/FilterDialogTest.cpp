@@ -4,10 +4,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <climits>
+#include <map>
+#include <string_view>
 
 #include "Fakes.h"
 #include "FindWidget.h"
 #include "core/app/AppData.h"
+#include "core/filters/FilterFields.h"
 #include "desktop/TextCodec.h"
 #include "gui/filters/CFilterDialog.h"
 #include "gui/filters/SortedChoiceBox.h"
@@ -63,7 +66,7 @@ private Q_SLOTS:
         AppData app = MakeApp();
         RecordingPrompter prompter;
         FILTER filter;
-        CFilterDialog dialog(app, prompter, filter, false);
+        CFilterDialog dialog(app.dictionaries, app.filters, prompter, filter, false);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Filtr"));
 
         for (const char* name :
@@ -115,7 +118,7 @@ private Q_SLOTS:
         filter.capacity_min = -4;
         filter.cargo = false;
         filter.active = true;
-        CFilterDialog dialog(app, prompter, filter, false);
+        CFilterDialog dialog(app.dictionaries, app.filters, prompter, filter, false);
 
         QCOMPARE(FindWidget<SortedChoiceBox>(dialog, "comboCountryFrom")->currentText(),
                  QStringLiteral("Polska"));
@@ -156,6 +159,57 @@ private Q_SLOTS:
         QVERIFY(filter.vehicles && !filter.cargo && filter.active);
     }
 
+    // Driven by the filter's table: a field the dialog does not bind comes back as the editor's
+    // default and fails here, named by its key.
+    void everyFieldOfTheTableIsShownAndStoredBack() {
+        AppData app = MakeApp();
+        RecordingPrompter prompter;
+        // Entries of the dictionaries, a different one for each list where there are two.
+        const std::map<std::string_view, std::string> chosen = {
+            {"country_from", "Austria"},
+            {"country_to", "Niemcy"},
+            {"state_from", "Mazowieckie"},
+            {"state_to", kgl::ToCp1250(QStringLiteral("Łódzkie"))},
+            {"type", "Izoterma"},
+            {"body", "Skrzynia"},
+            {"adr", "NIE"}};
+        FILTER filter;
+        int32_t bound = 10;
+        for (const kgl::FilterField& field : kgl::kFilterFields) {
+            switch (field.kind) {
+                case kgl::FilterFieldKind::TypedText:
+                    filter.*field.text = std::string("Tekst ") + field.key;
+                    break;
+                case kgl::FilterFieldKind::ChosenText:
+                    if (!chosen.contains(field.key))
+                        QFAIL(qPrintable(QStringLiteral("no entry to choose for ") + field.key));
+                    filter.*field.text = chosen.at(field.key);
+                    break;
+                case kgl::FilterFieldKind::Minimum:
+                case kgl::FilterFieldKind::Maximum:
+                    filter.*field.bound = ++bound;
+                    break;
+                case kgl::FilterFieldKind::Flag:
+                    filter.*field.flag = !(filter.*field.flag);
+                    break;
+            }
+        }
+        filter.cargo = true;  // one kind must stay ticked
+        const FILTER before = filter;
+
+        CFilterDialog dialog(app.dictionaries, app.filters, prompter, filter, false);
+        filter = FILTER{};
+        filter.active = before.active;  // the manager's, never the editor's
+        PressOk(dialog);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        for (const kgl::FilterField& field : kgl::kFilterFields) {
+            const bool same = field.text != nullptr    ? filter.*field.text == before.*field.text
+                              : field.bound != nullptr ? filter.*field.bound == before.*field.bound
+                                                       : filter.*field.flag == before.*field.flag;
+            QVERIFY2(same, field.key);
+        }
+    }
+
     void namesAreChecked_data() {
         QTest::addColumn<int>("edited");  // index in the list, -1 for a new filter
         QTest::addColumn<QString>("name");
@@ -180,7 +234,7 @@ private Q_SLOTS:
         FILTER fresh;
         FILTER& filter = edited < 0 ? fresh : app.filters[edited];
         const FILTER before = filter;
-        CFilterDialog dialog(app, prompter, filter, false);
+        CFilterDialog dialog(app.dictionaries, app.filters, prompter, filter, false);
         FindWidget<QLineEdit>(dialog, "editName")->setText(name);
         PressOk(dialog);
         if (message.isEmpty()) {
@@ -202,7 +256,7 @@ private Q_SLOTS:
         RecordingPrompter prompter;
         FILTER& filter = app.filters[0];
         const FILTER before = filter;
-        CFilterDialog dialog(app, prompter, filter, false);
+        CFilterDialog dialog(app.dictionaries, app.filters, prompter, filter, false);
         dialog.show();
         FindWidget<QLineEdit>(dialog, "editName")->setText(QStringLiteral("Inna nazwa"));
         FindWidget<QLineEdit>(dialog, "editTonsMin")->setText(QStringLiteral("5"));
@@ -224,7 +278,7 @@ private Q_SLOTS:
         AppData app = MakeApp();
         RecordingPrompter prompter;
         app.temp_filter.name = "leftover";  // never shown, never replaced
-        CFilterDialog dialog(app, prompter, app.temp_filter, true);
+        CFilterDialog dialog(app.dictionaries, app.filters, prompter, app.temp_filter, true);
         auto* name = FindWidget<QLineEdit>(dialog, "editName");
         QVERIFY(!name->isEnabled());
         QCOMPARE(name->text(), QString());

@@ -13,12 +13,12 @@
 #include "ModalDriver.h"
 #include "TempDir.h"
 #include "core/store/KeyValue.h"
-#include "gui/app/CSettingsDialog.h"
 #include "gui/mainwnd/CDownloadingDlg.h"
 #include "gui/mainwnd/CMainFrame.h"
 #include "gui/mainwnd/CSystemTray.h"
 #include "gui/mainwnd/CUsefulSplitterWnd.h"
 #include "gui/mainwnd/PagingBar.h"
+#include "gui/settings/CSettingsDialog.h"
 
 using namespace kgl;
 

@@ -9,6 +9,7 @@
 
 #include "Fakes.h"
 #include "ModalDriver.h"
+#include "core/app/AppData.h"
 #include "core/service/RequestSize.h"
 #include "gui/messages/CInboxDialog.h"
 #include "gui/messages/CNewMessageDialog.h"
@@ -123,7 +124,7 @@ private Q_SLOTS:
         QFETCH(MessageForm, form);
         Fixture f;
         CNewMessageDialog dialog(
-            f.data, f.services, {topic.toStdString(), text.toStdString(), recipient.toStdString()});
+            f.services, {topic.toStdString(), text.toStdString(), recipient.toStdString()});
         dialog.show();
         const Seen seen = Seen::Of(&dialog);
         QCOMPARE(seen.form, form);
@@ -149,7 +150,7 @@ private Q_SLOTS:
     void sendingATwoLineBodyIsOneExactRequestThenTheDialogCloses() {
         Fixture f;
         f.fakes.transport.replies.push_back("OK\n");
-        CNewMessageDialog dialog(f.data, f.services, {});
+        CNewMessageDialog dialog(f.services, {});
         dialog.show();
         dialog.findChild<QLineEdit*>("editRecipient")->setText("firma łódź");
         dialog.findChild<QLineEdit*>("editTopic")->setText("Ładunek & cena");
@@ -171,7 +172,7 @@ private Q_SLOTS:
             Fixture f;
             if (reachable)
                 f.fakes.transport.replies.push_back("ERROR\n");
-            CNewMessageDialog dialog(f.data, f.services, {"", "", "ola"});
+            CNewMessageDialog dialog(f.services, {"", "", "ola"});
             dialog.show();
             dialog.findChild<QLineEdit*>("editTopic")->setText("Oferta");
             dialog.findChild<QPlainTextEdit*>("editText")->setPlainText("Dzień dobry,\nproszę");
@@ -199,7 +200,7 @@ private Q_SLOTS:
 
     void aMessageWithoutRecipientOrBodyIsRefusedUnsentAndKept() {
         Fixture f;
-        CNewMessageDialog dialog(f.data, f.services, {});
+        CNewMessageDialog dialog(f.services, {});
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         auto* topic = dialog.findChild<QLineEdit*>("editTopic");
@@ -222,7 +223,7 @@ private Q_SLOTS:
 
     void anulujSendsNothing() {
         Fixture f;
-        CNewMessageDialog dialog(f.data, f.services, {"", "", "ola"});
+        CNewMessageDialog dialog(f.services, {"", "", "ola"});
         dialog.show();
         dialog.findChild<QPlainTextEdit*>("editText")->setPlainText("treść");
         dialog.findChild<QPushButton*>("buttonCancel")->click();
@@ -233,7 +234,7 @@ private Q_SLOTS:
 
     void aMessageTooLongForOneRequestIsRefusedAndKept() {
         Fixture f;
-        CNewMessageDialog dialog(f.data, f.services, {"", "", "ola"});
+        CNewMessageDialog dialog(f.services, {"", "", "ola"});
         dialog.show();
         const QString body(int(kMaxRequestUrl), QChar('x'));
         dialog.findChild<QPlainTextEdit*>("editText")->setPlainText(body);
@@ -257,7 +258,7 @@ private Q_SLOTS:
             Msg("Oferta \xb3"
                 "adunku",
                 "a", "kowal", "20261201100000"));
-        CInboxDialog inbox(f.data, f.services);
+        CInboxDialog inbox(f.data.msgs, f.services);
         QCOMPARE(inbox.windowTitle(), QStringLiteral("Wiadomości"));
         auto* list = inbox.findChild<QTableWidget*>("listMessages");
         QCOMPARE(list->rowCount(), 3);
@@ -299,7 +300,7 @@ private Q_SLOTS:
         f.data.msgs.Append(Msg("Pierwsza", "x", "kowal", "d1"));
         f.data.msgs.Append(Msg("Druga", "a|BR|b|BR||BR|c", "nowak", "d2"));
         f.data.msgs.Append(Msg("Trzecia", "y", "lis", "d3"));
-        CInboxDialog inbox(f.data, f.services);
+        CInboxDialog inbox(f.data.msgs, f.services);
         inbox.show();
         auto* list = inbox.findChild<QTableWidget*>("listMessages");
 
@@ -352,7 +353,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, text);
         Fixture f;
         f.data.msgs.Append(Msg(title.constData(), text.constData(), "kowal", "d"));
-        CInboxDialog inbox(f.data, f.services);
+        CInboxDialog inbox(f.data.msgs, f.services);
         inbox.show();
         auto* list = inbox.findChild<QTableWidget*>("listMessages");
         QVERIFY(QTest::qWaitForWindowExposed(&inbox));
@@ -384,7 +385,7 @@ private Q_SLOTS:
     void enterOnZamknijClosesTheInboxAndRepliesToNobody() {
         Fixture f;
         f.data.msgs.Append(Msg("Pierwsza", "x", "kowal", "d1"));
-        CInboxDialog inbox(f.data, f.services);
+        CInboxDialog inbox(f.data.msgs, f.services);
         inbox.show();
         SelectRows(inbox.findChild<QTableWidget*>("listMessages"), {0});
         auto* zamknij = inbox.findChild<QPushButton*>("buttonClose");
@@ -401,7 +402,7 @@ private Q_SLOTS:
         Fixture f;
         f.data.msgs.Append(Msg("Pierwsza", "x", "kowal", "d1"));
         f.data.msgs.Append(Msg("Druga", "y", "nowak", "d2"));
-        CInboxDialog inbox(f.data, f.services);
+        CInboxDialog inbox(f.data.msgs, f.services);
         inbox.show();
         QVERIFY(QTest::qWaitForWindowActive(&inbox));
         auto* list = inbox.findChild<QTableWidget*>("listMessages");
@@ -423,7 +424,7 @@ private Q_SLOTS:
 
     void anEmptyInboxDoesNothing() {
         Fixture f;
-        CInboxDialog inbox(f.data, f.services);
+        CInboxDialog inbox(f.data.msgs, f.services);
         inbox.show();
         test::ModalDriver nothing([](QWidget* modal) { test::RejectModal(modal); }, 300);
         inbox.findChild<QPushButton*>("buttonReply")->click();

@@ -8,7 +8,7 @@
 #include "TempDir.h"
 #include "core/app/ExitSequence.h"
 #include "core/app/Settings.h"
-#include "gui/app/CSettingsDialog.h"
+#include "gui/settings/CSettingsDialog.h"
 
 using namespace kgl;
 
@@ -19,17 +19,18 @@ namespace {
 struct RecordingAccount : AccountServices {
     explicit RecordingAccount(AppData& data) : data(data) {}
     AppData& data;
-    std::deque<int> results;
+    std::deque<AccountCheckResult> results;
     std::deque<SaveOutcome> outcomes;
     std::vector<std::pair<std::string, std::string>> checks;
     int saves = 0;
     int autostarts = 0;
 
-    int CheckAccount(const std::string& login, const std::string& password) override {
+    AccountCheckResult CheckAccount(const std::string& login,
+                                    const std::string& password) override {
         checks.emplace_back(login, password);
         if (results.empty())
-            return 2;
-        int r = results.front();
+            return AccountCheckResult::ConnectionError;
+        const AccountCheckResult r = results.front();
         results.pop_front();
         return r;
     }
@@ -54,7 +55,9 @@ struct NoSecretStoreAccount : AccountServices {
     test::FakeSecretStore secrets;
     test::FixedClock clock{2026, 12, 16};
 
-    int CheckAccount(const std::string&, const std::string&) override { return 0; }
+    AccountCheckResult CheckAccount(const std::string&, const std::string&) override {
+        return AccountCheckResult::LoggedIn;
+    }
     SaveOutcome SaveData() override { return kgl::SaveData(data, secrets, clock); }
     void ApplyAutostart() override {}
 };
@@ -183,7 +186,8 @@ private Q_SLOTS:
         DialogFixture f;
         f.data.login = "poprzedni";
         f.data.password = "stare";
-        f.account.results.assign(results.begin(), results.end());
+        for (const int number : results)
+            f.account.results.push_back(test::AccountCheckNumbered(number));
         f.Open(settingsMode);
         f.dialog->show();
         f.Fill(login, password, remember, true);
@@ -216,7 +220,7 @@ private Q_SLOTS:
 
     void loginAndPasswordAreTrimmedSentAndStored() {
         DialogFixture f;
-        f.account.results = {0};
+        f.account.results = {AccountCheckResult::LoggedIn};
         f.Open(false);
         f.Fill("  spółka \t", " hasło ", false, false);
         f.PressOk();
@@ -248,7 +252,7 @@ private Q_SLOTS:
         if (notRemembered)
             outcome.password = PasswordKeeping::NotRemembered;
         f.account.outcomes = {outcome};
-        f.account.results = {0, 0};
+        f.account.results = {AccountCheckResult::LoggedIn, AccountCheckResult::LoggedIn};
         f.Open(false);
         f.dialog->show();
         f.Fill("demo", "tajne", true, true);
@@ -292,7 +296,7 @@ private Q_SLOTS:
         test::RecordingPrompter prompter;
         if (olderSettingsFile) {
             test::WriteBytes(dir / "conf.kgl", "id=1\nremember=1\nlogin=demo\npass=tajne\n");
-            QCOMPARE(LoadData(data, account.secrets, prompter), 1);
+            QCOMPARE(LoadData(data, account.secrets, prompter), DataLoad::Loaded);
         }
         for (const bool settingsMode : {false, true, true}) {
             CSettingsDialog dialog(data, account, prompter, settingsMode);
@@ -343,7 +347,7 @@ private Q_SLOTS:
         DialogFixture typing;
         typing.Open(false);
         typing.Fill("demo", "demo", true, false);
-        typing.account.results = {0};
+        typing.account.results = {AccountCheckResult::LoggedIn};
         typing.dialog->show();
         auto* password = typing.dialog->findChild<QLineEdit*>("editPassword");
         password->setFocus();

@@ -12,11 +12,11 @@ namespace {
 struct ScriptedSteps : StartupSteps, AccountServices {
     bool otherInstance = false;
     bool dataDirectory = true;
-    int loadResult = 1;
+    DataLoad load = DataLoad::Loaded;
     bool introConnect = true;
     bool settingsOk = true;
     bool windowCreated = true;
-    std::deque<int> checkResults;
+    std::deque<AccountCheckResult> checkResults;
     std::vector<std::string> taken;
     int checks = 0;
 
@@ -24,17 +24,17 @@ struct ScriptedSteps : StartupSteps, AccountServices {
     bool EnterDataDirectory() override { return Take("directory"), dataDirectory; }
     void LoadDictionaries() override { Take("dictionaries"); }
     void CreateMessagesDirectory() override { Take("msgs"); }
-    int LoadData() override { return Take("load"), loadResult; }
+    DataLoad LoadData() override { return Take("load"), load; }
     void LoadFilters() override { Take("filters"); }
     bool ShowIntro() override { return Take("intro"), introConnect; }
     bool ShowSettingsDialog() override { return Take("settings"), settingsOk; }
     bool CreateMainWindow() override { return Take("window"), windowCreated; }
     void ShowMainWindow() override { Take("show"); }
-    int CheckAccount(const std::string&, const std::string&) override {
+    AccountCheckResult CheckAccount(const std::string&, const std::string&) override {
         ++checks;
         if (checkResults.empty())
-            return 2;
-        int r = checkResults.front();
+            return AccountCheckResult::ConnectionError;
+        const AccountCheckResult r = checkResults.front();
         checkResults.pop_front();
         return r;
     }
@@ -93,8 +93,9 @@ private Q_SLOTS:
         data.login = "demo";
         data.password = password.toStdString();
         ScriptedSteps steps;
-        steps.loadResult = loadResult;
-        steps.checkResults.assign(results.begin(), results.end());
+        steps.load = loadResult == 1 ? DataLoad::Loaded : DataLoad::NoSettingsFile;
+        for (const int number : results)
+            steps.checkResults.push_back(test::AccountCheckNumbered(number));
         test::RecordingPrompter prompter;
         StartupSequence sequence(data, steps, steps, prompter);
 
@@ -130,7 +131,7 @@ private Q_SLOTS:
         QFETCH(bool, dataLoaded);
         AppData data;
         ScriptedSteps steps;
-        steps.loadResult = 0;  // no automatic login: the settings dialog is shown
+        steps.load = DataLoad::NoSettingsFile;  // no automatic login: the settings dialog is shown
         steps.otherInstance = failAt == "instance";
         steps.dataDirectory = failAt != "directory";
         steps.introConnect = failAt != "intro";
@@ -150,7 +151,7 @@ private Q_SLOTS:
     void stepsRunInOrder() {
         AppData data;
         ScriptedSteps steps;
-        steps.loadResult = 0;
+        steps.load = DataLoad::NoSettingsFile;
         test::RecordingPrompter prompter;
         StartupSequence sequence(data, steps, steps, prompter);
         QVERIFY(sequence.InitInstance());

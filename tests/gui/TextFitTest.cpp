@@ -14,12 +14,12 @@
 #include "gui/adeditor/CAddDialog.h"
 #include "gui/adlist/CKargolekView.h"
 #include "gui/app/CIntroDlg.h"
-#include "gui/app/CSettingsDialog.h"
 #include "gui/company/CCompanyDlg.h"
 #include "gui/filters/CFilterDialog.h"
 #include "gui/filters/CFiltersManager.h"
 #include "gui/messages/CInboxDialog.h"
 #include "gui/messages/CNewMessageDialog.h"
+#include "gui/settings/CSettingsDialog.h"
 
 using namespace kgl;
 
@@ -112,12 +112,13 @@ private Q_SLOTS:
         adView.SetMode(AdDialogMode::View);
         CAddDialog adEdit(*app_, services);
         adEdit.SetMode(AdDialogMode::Add);
-        CNewMessageDialog message(*app_, services, {});
-        CInboxDialog inbox(*app_, services);
+        CNewMessageDialog message(services, {});
+        CInboxDialog inbox(app_->msgs, services);
         FILTER filter;
-        CFilterDialog filterDialog(*app_, fakes_.prompter, filter, false);
+        CFilterDialog filterDialog(app_->dictionaries, app_->filters, fakes_.prompter, filter,
+                                   false);
         CFiltersManager filters(*app_, fakes_.prompter);
-        CCompanyDlg company(*app_, services, "jan");
+        CCompanyDlg company(app_->dictionaries, app_->data_dir, services, "jan");
         const std::pair<const char*, QWidget*> windows[] = {
             {"intro", &intro},         {"settings", &settings}, {"ad view", &adView},
             {"ad edit", &adEdit},      {"message", &message},   {"inbox", &inbox},

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/app/CheckAccount.h"
 #include "core/app/SaveOutcome.h"
 
 namespace kgl {
@@ -11,8 +12,8 @@ namespace kgl {
 class AccountServices {
 public:
     virtual ~AccountServices() = default;
-    // CheckAccount: 0 logged in, 1 wrong password, 2 connection error, 3 blocked.
-    virtual int CheckAccount(const std::string& login, const std::string& password) = 0;
+    [[nodiscard]] virtual AccountCheckResult CheckAccount(const std::string& login,
+                                                          const std::string& password) = 0;
     virtual SaveOutcome SaveData() = 0;
     virtual void ApplyAutostart() = 0;
 };

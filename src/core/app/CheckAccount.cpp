@@ -14,15 +14,15 @@ constexpr int kProgramVersion = 104;
 
 }  // namespace
 
-int CheckAccount(AppData& app, ServiceSession& session, const std::string& login,
-                 const std::string& password) {
+AccountCheckResult CheckAccount(AppData& app, ServiceSession& session, const std::string& login,
+                                const std::string& password) {
     const std::string query = "passchk.php?login=" + EscapeQueryValue(login) +
                               "&password=" + EscapeQueryValue(password) +
                               "&version=" + std::to_string(kProgramVersion);
     // An unreachable service leaves the reply empty.
     const std::string reply = session.Request(query).value_or("");
     if (reply.size() < 4)
-        return kAccountConnectionError;
+        return AccountCheckResult::ConnectionError;
 
     const std::vector<ReplyLine> lines = CutReplyLines(reply, 4);
     const char* status = lines[0].text.c_str();
@@ -30,21 +30,21 @@ int CheckAccount(AppData& app, ServiceSession& session, const std::string& login
     app.poll_period = ToInt(lines[2].text.c_str());
     app.show_banner = ToInt(lines[3].text.c_str());
     if (app.poll_period <= 0)
-        return kAccountConnectionError;
+        return AccountCheckResult::ConnectionError;
 
     if (ContainsWord(status, "OLD_VERSION")) {
         session.prompter().ShowMessage("Prosimy o pobranie najnowszej wersji programu.",
                                        "Dostępna nowa wersja", MessageIcon::Information);
     }
     if (ContainsWord(status, "BLOCKED"))
-        return kAccountBlocked;
+        return AccountCheckResult::Blocked;
     if (ContainsWord(status, "LOGIN_OK")) {
         session.SetCredentials({CutToTextCapacity(login), CutToTextCapacity(password)});
-        return kAccountLoggedIn;
+        return AccountCheckResult::LoggedIn;
     }
     if (ContainsWord(status, "WRONG_PW"))
-        return kAccountWrongPassword;
-    return kAccountConnectionError;
+        return AccountCheckResult::WrongPassword;
+    return AccountCheckResult::ConnectionError;
 }
 
 }  // namespace kgl

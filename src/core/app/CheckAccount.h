@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace kgl {
@@ -8,17 +9,18 @@ struct AppData;
 class ServiceSession;
 
 // Results of the account check.
-enum AccountCheckResult : int {
-    kAccountLoggedIn = 0,
-    kAccountWrongPassword = 1,
-    kAccountConnectionError = 2,  // also any reply that cannot be used
-    kAccountBlocked = 3,
+enum class AccountCheckResult : uint8_t {
+    LoggedIn,
+    WrongPassword,
+    ConnectionError,  // also any reply that cannot be used
+    Blocked,
 };
 
 // Asks the service whether the login (Windows-1250 bytes) and password let the user in, and takes
 // the client id, poll period and banner flag the service dictates from any usable reply. A login
 // the service accepts becomes the session's account.
-int CheckAccount(AppData& app, ServiceSession& session, const std::string& login,
-                 const std::string& password);
+[[nodiscard]] AccountCheckResult CheckAccount(AppData& app, ServiceSession& session,
+                                              const std::string& login,
+                                              const std::string& password);
 
 }  // namespace kgl

@@ -3,21 +3,28 @@
 #include "core/app/CheckAccount.h"
 #include "core/app/LoginRetry.h"
 #include "core/platform/Prompter.h"
+#include "core/store/BlankText.h"
 
 namespace kgl {
 
-LoginResult LogIn(const std::string& login, const std::string& password,
+std::string TrimmedCredential(std::string_view typed) {
+    return std::string(TrimBlanks(typed));
+}
+
+LoginResult LogIn(const std::string& typedLogin, const std::string& typedPassword,
                   const AccountCheck& check) {
+    const std::string login = TrimmedCredential(typedLogin);
+    const std::string password = TrimmedCredential(typedPassword);
     if (login.empty())
         return LoginResult::NoLogin;
     if (password.empty())
         return LoginResult::NoPassword;
     switch (RetryWhileConnectionError([&] { return check(login, password); })) {
-        case kAccountLoggedIn:
+        case AccountCheckResult::LoggedIn:
             return LoginResult::LoggedIn;
-        case kAccountWrongPassword:
+        case AccountCheckResult::WrongPassword:
             return LoginResult::WrongPassword;
-        case kAccountBlocked:
+        case AccountCheckResult::Blocked:
             return LoginResult::Blocked;
         default:
             return LoginResult::ConnectionError;

@@ -3,7 +3,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "core/app/CheckAccount.h"
 #include "core/service/SubmitRequest.h"
 
 namespace kgl {
@@ -28,11 +30,17 @@ enum class LoginPlace {
 };
 
 // The account check: CheckAccount's results for a login and password.
-using AccountCheck = std::function<int(const std::string& login, const std::string& password)>;
+using AccountCheck =
+    std::function<AccountCheckResult(const std::string& login, const std::string& password)>;
 
-// The one login rule: an empty login or password is refused without asking the service;
-// otherwise the account is checked, again while the service cannot be reached, at most
-// kLoginTries times.
+// A login or password as the user typed it (Windows-1250 bytes) without white space at either
+// end: spaces, tabs, line breaks and no-break spaces. What the login rule checks, and what is
+// kept once it let the user in.
+[[nodiscard]] std::string TrimmedCredential(std::string_view typed);
+
+// The one login rule: the login and password are trimmed (TrimmedCredential); an empty one is
+// refused without asking the service; otherwise the account is checked, again while the service
+// cannot be reached, at most kLoginTries times.
 [[nodiscard]] LoginResult LogIn(const std::string& login, const std::string& password,
                                 const AccountCheck& check);
 

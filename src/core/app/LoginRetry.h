@@ -9,9 +9,9 @@ constexpr int kLoginTries = 5;
 
 // Calls `check` up to kLoginTries times while it reports a connection error; the last result.
 template <class Check>
-int RetryWhileConnectionError(Check&& check) {
-    int result = kAccountConnectionError;
-    for (int i = 0; i < kLoginTries && result == kAccountConnectionError; ++i)
+[[nodiscard]] AccountCheckResult RetryWhileConnectionError(Check&& check) {
+    AccountCheckResult result = AccountCheckResult::ConnectionError;
+    for (int i = 0; i < kLoginTries && result == AccountCheckResult::ConnectionError; ++i)
         result = check();
     return result;
 }

@@ -1,8 +1,11 @@
 #include "core/app/Settings.h"
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "core/adlist/Sorting.h"
 #include "core/app/AppData.h"
@@ -11,6 +14,8 @@
 #include "core/platform/Prompter.h"
 #include "core/platform/SecretStore.h"
 #include "core/store/AtomicFile.h"
+#include "core/store/DataFiles.h"
+#include "core/store/FieldTableChecks.h"
 #include "core/store/FileOpen.h"
 #include "core/store/KeyValue.h"
 #include "core/store/LineReader.h"
@@ -26,12 +31,81 @@ namespace {
 // never pushes the later lines out of reach; still a bound on what is read at start-up.
 constexpr std::size_t kSettingsRead = 64 * 1024;
 
-// Later keys go last: a key is matched against the names in order, and older versions skip a key
-// that occurs in none of their names.
-enum Key { kId, kLogin, kPass, kRemember, kStartup, kLastUpdate, kUpdateBefore, kFilterAlerts };
-const char* const kNames[] = {"id",      "login",      "pass",         "remember",
-                              "startup", "lastupdate", "updatebefore", "filteralerts"};
-static_assert(std::size(kNames) == kFilterAlerts + 1);
+// When a key's line is written into conf.kgl.
+enum class Written : uint8_t {
+    Always,
+    WhenRemembered,    // only while the user asked to be remembered
+    WhenPasswordKept,  // only while the secret store has not taken the password: dropping the
+                       // line would lose it
+    WhenOn,            // left out while 0, so the file stays what older versions write
+};
+
+// One key of conf.kgl and the member it sets: a number or a text.
+struct SettingsKey {
+    const char* key;
+    int32_t AppData::*number = nullptr;
+    std::string AppData::*text = nullptr;
+    Written written = Written::Always;
+};
+
+// Every key of conf.kgl, in the order a line's key is matched against them. Later keys go last:
+// older versions skip a key that occurs in none of their names.
+constexpr SettingsKey kSettingsKeys[] = {
+    {.key = "id", .number = &AppData::client_id},
+    {.key = "login", .text = &AppData::login, .written = Written::WhenRemembered},
+    {.key = "pass", .text = &AppData::password, .written = Written::WhenPasswordKept},
+    {.key = "remember", .number = &AppData::remember},
+    {.key = "startup", .number = &AppData::startup},
+    {.key = "lastupdate", .text = &AppData::lastupdate},
+    {.key = "updatebefore", .text = &AppData::updatebefore},
+    {.key = "filteralerts", .number = &AppData::filter_alerts, .written = Written::WhenOn},
+};
+constexpr std::size_t kSettingsKeyCount = std::size(kSettingsKeys);
+
+consteval std::array<const char*, kSettingsKeyCount> SettingsNames() {
+    std::array<const char*, kSettingsKeyCount> names{};
+    for (std::size_t i = 0; i < kSettingsKeyCount; ++i)
+        names[i] = kSettingsKeys[i].key;
+    return names;
+}
+constexpr auto kSettingsNames = SettingsNames();
+
+// The rows of `keys`, in that order; a key the table lacks does not compile.
+consteval std::array<const SettingsKey*, kSettingsKeyCount> SettingsOrder(
+    const std::array<std::string_view, kSettingsKeyCount>& keys) {
+    std::array<const SettingsKey*, kSettingsKeyCount> order{};
+    for (std::size_t i = 0; i < kSettingsKeyCount; ++i) {
+        bool found = false;
+        for (const SettingsKey& row : kSettingsKeys) {
+            if (keys[i] == row.key) {
+                order[i] = &row;
+                found = true;
+            }
+        }
+        if (!found)
+            throw "a key of the order list names no row of the table";
+    }
+    return order;
+}
+
+// The order the lines are written in. "filteralerts" last, so that an older version, which reads
+// only the first 1024 bytes, loses this line before any other.
+constexpr auto kSettingsWriteOrder = SettingsOrder(
+    {"id", "startup", "remember", "login", "pass", "lastupdate", "updatebefore", "filteralerts"});
+
+// Whether each row sets one member, and the write order names each row once.
+consteval bool SettingsTableWhole() {
+    for (const SettingsKey& row : kSettingsKeys) {
+        std::size_t written = 0;
+        for (const SettingsKey* named : kSettingsWriteOrder)
+            written += named == &row ? 1 : 0;
+        if (written != 1 || (row.number != nullptr) == (row.text != nullptr) ||
+            (row.written == Written::WhenOn && row.number == nullptr))
+            return false;
+    }
+    return true;
+}
+static_assert(KeysUnique(kSettingsKeys) && SettingsTableWhole());
 
 // Applies every line that has a line end (TextLine: no value keeps a CR, a NUL byte ends the
 // text). Returns whether a "pass" line was among them.
@@ -47,60 +121,48 @@ bool ApplySettings(const std::string& bytes, AppData& app) {
         CopyField(line, next.text);
         rest += next.next;
         SplitKeyValue(line, key, value, '=');
-        switch (MatchRecordKey(key, kNames)) {
-            case kId:
-                app.client_id = ToInt(value);
-                break;
-            case kLogin:
-                app.login = value;
-                break;
-            case kPass:
-                app.password = value;
-                passRead = true;
-                break;
-            case kRemember:
-                app.remember = ToInt(value);
-                break;
-            case kStartup:
-                app.startup = ToInt(value);
-                break;
-            case kLastUpdate:
-                app.lastupdate = value;
-                break;
-            case kUpdateBefore:
-                app.updatebefore = value;
-                break;
-            case kFilterAlerts:
-                app.filter_alerts = ToInt(value);
-                break;
-            default:
-                break;
-        }
+        const int index = MatchRecordKey(key, kSettingsNames);
+        if (index < 0)
+            continue;
+        const SettingsKey& row = kSettingsKeys[index];
+        if (row.number != nullptr)
+            app.*row.number = ToInt(value);
+        else
+            app.*row.text = value;
+        passRead |= row.text == &AppData::password;
     }
     return passRead;
 }
 
+bool IsWritten(const SettingsKey& row, const AppData& app) {
+    switch (row.written) {
+        case Written::Always:
+            return true;
+        case Written::WhenRemembered:
+            return app.remember != 0;
+        case Written::WhenPasswordKept:
+            return app.remember != 0 && app.password_in_settings_file;
+        case Written::WhenOn:
+            return app.*row.number != 0;
+    }
+    return true;
+}
+
 std::string FormatSettings(const AppData& app) {
     std::string out;
-    AppendKeyValue(out, "id", app.client_id);
-    AppendKeyValue(out, "startup", app.startup);
-    AppendKeyValue(out, "remember", app.remember);
-    if (app.remember)
-        AppendKeyValue(out, "login", app.login);
-    // Only while the secret store has not taken it: dropping the line would lose the password.
-    if (app.remember && app.password_in_settings_file)
-        AppendKeyValue(out, "pass", app.password);
-    AppendKeyValue(out, "lastupdate", app.lastupdate);
-    AppendKeyValue(out, "updatebefore", app.updatebefore);
-    // Last, so that an older version, which reads only the first 1024 bytes, loses this line
-    // before any other; left out while off, so the file stays what older versions write.
-    if (app.filter_alerts)
-        AppendKeyValue(out, "filteralerts", app.filter_alerts);
+    for (const SettingsKey* row : kSettingsWriteOrder) {
+        if (!IsWritten(*row, app))
+            continue;
+        if (row->number != nullptr)
+            AppendKeyValue(out, row->key, app.*row->number);
+        else
+            AppendKeyValue(out, row->key, app.*row->text);
+    }
     return out;
 }
 
 [[nodiscard]] FileError SaveSettingsFile(const AppData& app) {
-    return WriteFileAtomically(app.data_dir / "conf.kgl", FormatSettings(app));
+    return WriteFileAtomically(app.data_dir / kSettingsFile, FormatSettings(app));
 }
 
 // Whether the conf.kgl just written holds the password.
@@ -118,11 +180,11 @@ void ReportPasswordKeeping(AppData& app, PasswordKeeping keeping, SaveOutcome& o
 
 }  // namespace
 
-int LoadData(AppData& app, SecretStore& secrets, Prompter& prompter) {
+DataLoad LoadData(AppData& app, SecretStore& secrets, Prompter& prompter) {
     const std::optional<std::string> bytes =
-        ReadFileStart(app.data_dir / "conf.kgl", kSettingsRead);
+        ReadFileStart(app.data_dir / kSettingsFile, kSettingsRead);
     if (!bytes)
-        return 0;
+        return DataLoad::NoSettingsFile;
     const bool passRead = ApplySettings(*bytes, app);
     app.password_in_settings_file = passRead;
     // A password an older version wrote here moves to the secret store at the next save; when
@@ -139,7 +201,7 @@ int LoadData(AppData& app, SecretStore& secrets, Prompter& prompter) {
         }
     }
 
-    const std::filesystem::path adsFile = app.data_dir / "advs.kgl";
+    const std::filesystem::path adsFile = app.data_dir / kAdsFile;
     LineReader ads(adsFile, LineReader::Mode::Text);
     if (ads.IsOpen() && !ReadStoreFile(ads, app.ads, app.msgs, prompter)) {
         // Something outside the program cut the file: without the stamp the next download
@@ -149,7 +211,7 @@ int LoadData(AppData& app, SecretStore& secrets, Prompter& prompter) {
     }
     SortAds(app.ads, app.sort, app.login, 0);
     LoadMessageDirectory(app.data_dir, app.msgs);
-    return 1;
+    return DataLoad::Loaded;
 }
 
 SaveOutcome SaveData(AppData& app, SecretStore& secrets, const Clock& clock) {
@@ -172,7 +234,7 @@ SaveOutcome SaveData(AppData& app, SecretStore& secrets, const Clock& clock) {
         app.password_in_settings_file = false;
     if (const FileError error = SaveSettingsFile(app); error != FileError::None) {
         app.password_in_settings_file = keptPassLine;
-        outcome.unsaved.push_back({app.data_dir / "conf.kgl", error});
+        outcome.unsaved.push_back({app.data_dir / kSettingsFile, error});
         // Not remembered, as the unticked box shows; the file still holds what it held.
         if (passwordRefused && !keptPassLine)
             ReportPasswordKeeping(app, PasswordKeeping::NotRemembered, outcome);
@@ -184,7 +246,7 @@ SaveOutcome SaveData(AppData& app, SecretStore& secrets, const Clock& clock) {
         ReportPasswordKeeping(app, PasswordKeeping::NotRemembered, outcome);
     if (const FileError error = SaveStoreFile(app.data_dir, app.ads, clock);
         error != FileError::None) {
-        outcome.unsaved.push_back({app.data_dir / "advs.kgl", error});
+        outcome.unsaved.push_back({app.data_dir / kAdsFile, error});
     }
     return outcome;
 }
@@ -194,7 +256,7 @@ SaveOutcome SaveMessageFiles(const std::filesystem::path& dataDir,
     SaveOutcome outcome;
     for (const KGL_MSG& msg : messages) {
         if (const FileError error = StoreMessageFile(dataDir, msg); error != FileError::None) {
-            outcome.unsaved.push_back({dataDir / "msgs", error});
+            outcome.unsaved.push_back({dataDir / kMessagesFolder, error});
             break;
         }
     }
@@ -205,7 +267,7 @@ SaveOutcome SaveDownloadedRecords(const std::filesystem::path& dataDir, AdStore&
                                   std::span<const KGL_MSG> messages, const Clock& clock) {
     SaveOutcome outcome = SaveMessageFiles(dataDir, messages);
     if (const FileError error = SaveStoreFile(dataDir, ads, clock); error != FileError::None)
-        outcome.unsaved.push_back({dataDir / "advs.kgl", error});
+        outcome.unsaved.push_back({dataDir / kAdsFile, error});
     return outcome;
 }
 
@@ -218,7 +280,7 @@ SaveOutcome SaveNewStamp(AppData& app, const std::string& stamp) {
     if (const FileError error = SaveSettingsFile(app); error != FileError::None) {
         app.lastupdate = lastupdate;
         app.updatebefore = updatebefore;
-        outcome.unsaved.push_back({app.data_dir / "conf.kgl", error});
+        outcome.unsaved.push_back({app.data_dir / kSettingsFile, error});
     } else if (PasswordInWrittenFile(app)) {
         ReportPasswordKeeping(app, PasswordKeeping::InSettingsFile, outcome);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -13,14 +14,20 @@ struct AppData;
 class AdStore;
 class Autostart;
 class Clock;
+
+// Whether LoadData found settings to start from.
+enum class DataLoad : uint8_t {
+    Loaded,
+    NoSettingsFile,  // conf.kgl cannot be opened: a first start, or a data directory not yet set
+};
 class Prompter;
 class SecretStore;
 
 // Reads conf.kgl of the data directory into the settings, then the stored ads (sorted by the
-// first column) and the stored messages. Returns 1 when conf.kgl was read; 0 when it cannot be
-// opened, and then nothing else is loaded either. An advs.kgl that is not whole is loaded as far
-// as it is, told once, and the stamp is cleared so that the next download brings every ad again.
-int LoadData(AppData& app, SecretStore& secrets, Prompter& prompter);
+// first column) and the stored messages. When conf.kgl cannot be opened nothing else is loaded
+// either. An advs.kgl that is not whole is loaded as far as it is, told once, and the stamp is
+// cleared so that the next download brings every ad again.
+[[nodiscard]] DataLoad LoadData(AppData& app, SecretStore& secrets, Prompter& prompter);
 
 // Hands a remembered password to the secret store (or forgets every stored one), replaces
 // conf.kgl, then drops the expired ads and replaces advs.kgl. When conf.kgl cannot be written

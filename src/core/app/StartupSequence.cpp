@@ -15,12 +15,12 @@ bool StartupSequence::InitInstance() {
         return false;
     steps_.LoadDictionaries();
     steps_.CreateMessagesDirectory();
-    const int loadResult = steps_.LoadData();
+    const DataLoad load = steps_.LoadData();
     dataLoaded_ = true;
     steps_.LoadFilters();
     if (!steps_.ShowIntro())
         return false;
-    if (!AutomaticLogin(loadResult) && !steps_.ShowSettingsDialog())
+    if (!AutomaticLogin(load) && !steps_.ShowSettingsDialog())
         return false;
     if (!steps_.CreateMainWindow())
         return false;
@@ -28,9 +28,9 @@ bool StartupSequence::InitInstance() {
     return true;
 }
 
-bool StartupSequence::AutomaticLogin(int loadResult) {
+bool StartupSequence::AutomaticLogin(DataLoad load) {
     // Nothing remembered to try with: straight to the settings dialog, without a message.
-    if (data_.remember == 0 || loadResult != 1)
+    if (data_.remember == 0 || load != DataLoad::Loaded)
         return false;
     const std::string login = data_.login;
     const std::string password = data_.password;

@@ -2,6 +2,7 @@
 
 #include "core/app/AccountServices.h"
 #include "core/app/AppData.h"
+#include "core/app/Settings.h"
 #include "core/platform/Prompter.h"
 
 namespace kgl {
@@ -18,7 +19,7 @@ public:
     virtual void LoadDictionaries() = 0;
     virtual void CreateMessagesDirectory() = 0;
     // 1 when conf.kgl was read.
-    virtual int LoadData() = 0;
+    [[nodiscard]] virtual DataLoad LoadData() = 0;
     virtual void LoadFilters() = 0;
     // True when the user chose "Połącz".
     virtual bool ShowIntro() = 0;
@@ -44,7 +45,7 @@ public:
 
 private:
     // The automatic login with the remembered login and password; true when it succeeded.
-    bool AutomaticLogin(int loadResult);
+    bool AutomaticLogin(DataLoad load);
 
     AppData& data_;
     StartupSteps& steps_;

@@ -13,6 +13,7 @@
 #include "core/service/QueryEscape.h"
 #include "core/service/ReplyLines.h"
 #include "core/service/ServiceSession.h"
+#include "core/store/DataFiles.h"
 #include "core/store/KeyValue.h"
 #include "core/store/LineReader.h"
 #include "core/store/PathText.h"
@@ -147,7 +148,7 @@ UpdateCycle::~UpdateCycle() {
 }
 
 std::filesystem::path UpdateCycle::DownloadFile() const {
-    return app_.data_dir / "dwd.kgl";
+    return app_.data_dir / kDownloadFile;
 }
 
 bool UpdateCycle::PollInfo() {
@@ -271,7 +272,7 @@ void UpdateCycle::SaveStep(const std::shared_ptr<Merge>& merge) {
     if (cycle.expired())
         return;
     if (error != FileError::None)
-        merge->saved.unsaved.push_back({app_.data_dir / "advs.kgl", error});
+        merge->saved.unsaved.push_back({app_.data_dir / kAdsFile, error});
     ContinueWith(&UpdateCycle::StampStep, merge);
 }
 

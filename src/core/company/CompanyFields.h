@@ -3,8 +3,10 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "core/company/CompanyProfile.h"
+#include "core/store/FieldTableChecks.h"
 
 namespace kgl {
 
@@ -32,7 +34,32 @@ inline constexpr std::array<CompanyField, 14> kCompanyFields{{
     {"www", &CompanyProfile::www},
     {"nip", &CompanyProfile::nip},
 }};
-static_assert(sizeof(CompanyProfile) == kCompanyFields.size() * sizeof(std::string),
-              "every field of the profile is in the table");
+
+// The row of `key`; a key the table lacks does not compile.
+consteval const CompanyField& CompanyFieldNamed(std::string_view key) {
+    for (const CompanyField& field : kCompanyFields) {
+        if (key == field.key)
+            return field;
+    }
+    throw "the profile's table has no field of that key";
+}
+
+namespace detail {
+
+consteval bool CompanyMembersOnce() {
+    for (std::size_t i = 0; i < kCompanyFields.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (kCompanyFields[i].member == kCompanyFields[j].member)
+                return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace detail
+
+static_assert(KeysUnique(kCompanyFields) && detail::CompanyMembersOnce());
+static_assert(kCompanyFields.size() == MemberCount<CompanyProfile>(),
+              "every member of the profile has its row");
 
 }  // namespace kgl

@@ -7,13 +7,11 @@
 
 #include "core/company/CompanyProfile.h"
 #include "core/service/SubmitRequest.h"
+#include "core/store/DataFiles.h"
 
 namespace kgl {
 
 class ServiceSession;
-
-// The temporary copy of a downloaded profile, in the data directory.
-inline constexpr const char* kCompanyFile = "company.kgl";
 
 inline constexpr const char* kCompanyErrorCaption = "Błąd";
 inline constexpr const char* kNoCompanyText = "Niestety nie znaleziono klienta w bazie.";

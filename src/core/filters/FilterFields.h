@@ -1,11 +1,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/filters/Filter.h"
 #include "core/filters/FilterForm.h"
+#include "core/store/FieldTableChecks.h"
 
 namespace kgl {
 
@@ -70,5 +73,58 @@ inline constexpr std::array<FilterField, 19> kFilterFields{{
     TextField("adr", FilterFieldKind::ChosenText, &FILTER::adr, &FilterForm::adr),
     FlagField("active", &FILTER::active, nullptr),
 }};
+
+// The row of `key`; a key the table lacks does not compile.
+consteval const FilterField& FilterFieldNamed(std::string_view key) {
+    for (const FilterField& field : kFilterFields) {
+        if (key == field.key)
+            return field;
+    }
+    throw "the filter's table has no field of that key";
+}
+
+namespace detail {
+
+// Whether each row names the members its kind asks for and no member is named by two rows.
+consteval bool FilterMembersOnce() {
+    std::size_t i = 0;
+    for (const FilterField& field : kFilterFields) {
+        const bool isFlag = field.kind == FilterFieldKind::Flag;
+        const bool isBound =
+            field.kind == FilterFieldKind::Minimum || field.kind == FilterFieldKind::Maximum;
+        const bool isText = !isFlag && !isBound;
+        if ((field.text != nullptr) != isText || (field.bound != nullptr) != isBound ||
+            (field.flag != nullptr) != isFlag || (field.formText != nullptr && isFlag) ||
+            (field.formFlag != nullptr && !isFlag))
+            return false;
+        std::size_t j = 0;
+        for (const FilterField& other : kFilterFields) {
+            if (j++ >= i)
+                break;
+            if ((isText && field.text == other.text) || (isBound && field.bound == other.bound) ||
+                (isFlag && field.flag == other.flag) ||
+                (field.formText != nullptr && field.formText == other.formText) ||
+                (field.formFlag != nullptr && field.formFlag == other.formFlag))
+                return false;
+        }
+        ++i;
+    }
+    return true;
+}
+
+// How many rows the filter editor shows.
+consteval std::size_t FilterFormFieldCount() {
+    std::size_t count = 0;
+    for (const FilterField& field : kFilterFields)
+        count += field.formText != nullptr || field.formFlag != nullptr ? 1 : 0;
+    return count;
+}
+
+}  // namespace detail
+
+static_assert(KeysUnique(kFilterFields) && detail::FilterMembersOnce());
+static_assert(kFilterFields.size() == MemberCount<FILTER>(), "every member of FILTER has its row");
+static_assert(detail::FilterFormFieldCount() == MemberCount<FilterForm>(),
+              "every field of the filter form has its row");
 
 }  // namespace kgl

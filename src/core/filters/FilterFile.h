@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "core/filters/Filter.h"
+#include "core/store/DataFiles.h"
 #include "core/store/FileError.h"
 
 namespace kgl {
 
-// filters.dat: "KFLT", a little-endian int32 count, then each filter's 19
+// filters.dat (kFiltersFileName): "KFLT", a little-endian int32 count, then each filter's 19
 // fields in order; a text is an int32 length and its bytes, a flag one byte.
-inline constexpr char kFiltersFileName[] = "filters.dat";
-
+//
 // Replaces `filters` with the file's list. Wrong magic or no file: false, list
 // unchanged. A file that ends inside a record keeps the records read whole and
 // is still a success.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/store/AsciiCase.h"
+#include "core/store/BlankText.h"
 
 namespace kgl {
 namespace {
@@ -15,13 +16,6 @@ namespace {
 constexpr std::size_t kMaxCodings = 5;
 
 enum class Coding { Gzip, Deflate, Unknown };
-
-std::string_view TrimBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 // Whether two bytes open a zlib stream: "deflate" is meant to be one, but some servers send the
 // bare deflate data, which is read too, as browsers and libcurl read it.
@@ -116,7 +110,7 @@ private:
 ContentDecoder::ContentDecoder(std::string_view contentEncoding) {
     while (!contentEncoding.empty()) {
         const std::size_t comma = contentEncoding.find(',');
-        const std::string_view name = TrimBlanks(contentEncoding.substr(0, comma));
+        const std::string_view name = TrimSpacesAndTabs(contentEncoding.substr(0, comma));
         contentEncoding.remove_prefix(comma == std::string_view::npos ? contentEncoding.size()
                                                                       : comma + 1);
         if (name.empty() || EqualIgnoringAsciiCase(name, "identity"))

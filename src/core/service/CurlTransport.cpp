@@ -14,6 +14,7 @@
 #include "core/service/TransferBounds.h"
 #include "core/service/TransferFailure.h"
 #include "core/store/AsciiCase.h"
+#include "core/store/BlankText.h"
 #include "core/store/StagedFile.h"
 
 namespace kgl {
@@ -51,13 +52,6 @@ std::string ResolveLocation(const char* url, const std::string& location) {
     return result;
 }
 
-std::string_view TrimBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // Reads each response's head as it arrives and stops the transfer at a redirect from https to
 // plain http, before libcurl follows it: libcurl's own rule of schemes is set once per transfer,
 // and one that lets http move up to https would let the next hop move down again.
@@ -85,7 +79,7 @@ std::size_t OnHeaderLine(char* data, std::size_t size, std::size_t count, void* 
     const std::size_t colon = line.find(':');
     if (colon != std::string_view::npos) {
         if (EqualIgnoringAsciiCase(line.substr(0, colon), "Location"))
-            guard->location = TrimBlanks(line.substr(colon + 1));
+            guard->location = TrimSpacesAndTabs(line.substr(colon + 1));
         return length;
     }
     if (!line.empty() || !guard->redirect || guard->location.empty())
@@ -305,7 +299,7 @@ bool IsChunked(CURL* h) {
     const std::size_t comma = codings.rfind(',');
     if (comma != std::string_view::npos)
         codings.remove_prefix(comma + 1);
-    return EqualIgnoringAsciiCase(TrimBlanks(codings), "chunked");
+    return EqualIgnoringAsciiCase(TrimSpacesAndTabs(codings), "chunked");
 }
 
 // Whether the body reached the end its response announced: its length, its last chunk, or the

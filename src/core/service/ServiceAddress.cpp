@@ -1,9 +1,5 @@
 #include "core/service/ServiceAddress.h"
 
-#ifndef KARGOLEK_DEFAULT_SERVICE_URL
-#define KARGOLEK_DEFAULT_SERVICE_URL "http://127.0.0.1:8080/kargolek/"
-#endif
-
 namespace kgl {
 
 std::string NormalizeBaseUrl(std::string_view address) {

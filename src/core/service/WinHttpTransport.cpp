@@ -12,6 +12,7 @@
 #include "core/service/TransferFailure.h"
 #include "core/service/WinHttpCall.h"
 #include "core/store/AsciiCase.h"
+#include "core/store/BlankText.h"
 #include "core/store/StagedFile.h"
 
 namespace kgl {
@@ -137,20 +138,13 @@ Opened Open(std::string url, std::wstring headers, std::chrono::milliseconds con
     }
 }
 
-std::string_view TrimBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // Whether the response's last transfer coding is chunked: then its body ends with a last chunk.
 bool IsChunked(const WinHttpCall& call) {
     const std::string codings = Narrow(call.Header(WINHTTP_QUERY_TRANSFER_ENCODING));
     const std::size_t comma = codings.rfind(',');
-    return EqualIgnoringAsciiCase(
-        TrimBlanks(std::string_view(codings).substr(comma == std::string::npos ? 0 : comma + 1)),
-        "chunked");
+    return EqualIgnoringAsciiCase(TrimSpacesAndTabs(std::string_view(codings).substr(
+                                      comma == std::string::npos ? 0 : comma + 1)),
+                                  "chunked");
 }
 
 // The announced body length, or -1 when the response names none.

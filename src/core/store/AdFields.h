@@ -40,23 +40,16 @@ inline constexpr RecordField kAdFields[] = {
     {"author_fax", FieldKind::Text, offsetof(ADV, author_fax), sizeof(ADV::author_fax)},
     {"author_mobile", FieldKind::Text, offsetof(ADV, author_mobile), sizeof(ADV::author_mobile)},
 };
-static_assert(DescribesWholeRecord(kAdFields, sizeof(ADV)));
+static_assert(DescribesWholeRecord(kAdFields, sizeof(ADV)) && KeysUnique(kAdFields));
 
-// clang-format off
-// The order in which the record rule tries the names: no name occurs inside an earlier one.
-inline constexpr auto kAdMatchOrder = OrderOf(kAdFields, FieldKeys<30>{
-    "id", "card_id", "pl", "read", "date_from", "date_to", "country_from", "country_to",
-    "city_from", "city_to", "type", "length", "capacity", "tons", "body", "adr", "ocp",
-    "date_add", "date_download", "prize", "num_of_z", "num_of_r", "login", "comment",
-    "state_from", "state_to", "author_name", "author_street", "author_fax", "author_mobile"});
+// The order in which the record rule tries the names, as it always has: the table's with these
+// four first. No name occurs inside an earlier one ("id" before "card_id").
+inline constexpr auto kAdMatchOrder =
+    Moved(AllOf(kAdFields), FieldKeys<4>{"id", "card_id", "pl", "read"}, true);
 
-// The lines of one ad in advs.kgl.
-inline constexpr auto kAdFileOrder = OrderOf(kAdFields, FieldKeys<30>{
-    "id", "pl", "date_from", "date_to", "country_from", "country_to", "city_from", "city_to",
-    "type", "length", "capacity", "tons", "body", "adr", "ocp", "date_add", "date_download",
-    "prize", "num_of_z", "num_of_r", "login", "comment", "state_from", "state_to",
-    "author_name", "author_street", "author_fax", "author_mobile", "card_id", "read"});
-// clang-format on
+// The lines of one ad in advs.kgl: the card's number and whether it was read come last.
+inline constexpr auto kAdFileOrder =
+    Moved(AllOf(kAdFields), FieldKeys<2>{"card_id", "read"}, false);
 static_assert(EachNameReachable(kAdMatchOrder) && NamesEachFieldOnce(kAdMatchOrder, kAdFields));
 static_assert(NamesEachFieldOnce(kAdFileOrder, kAdFields));
 

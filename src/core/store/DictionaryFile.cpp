@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/platform/Prompter.h"
+#include "core/store/DataFiles.h"
 #include "core/store/KeyValue.h"
 #include "core/store/LineReader.h"
 
@@ -51,7 +52,7 @@ bool LoadDictionaries(const std::filesystem::path& dataDir, Dictionaries& dictio
                       Prompter& prompter) {
     dictionaries.entries.clear();
     dictionaries.end = {};
-    LineReader in(dataDir / "combo.kgl", LineReader::Mode::Text);
+    LineReader in(dataDir / kDictionariesFile, LineReader::Mode::Text);
     if (!in.IsOpen()) {
         prompter.ShowMessage(
             "Nie można odnaleźć pliku combo.kgl.\r\nPola danych w programie nie będą działać "

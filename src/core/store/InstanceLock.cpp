@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "core/store/AtomicFile.h"
+#include "core/store/DataFiles.h"
 
 namespace kgl {
 
@@ -20,7 +21,7 @@ InstanceLock::InstanceLock(const std::filesystem::path& dataDir) {
         return;
     if (TryLock(Kind::Alone)) {
         RemoveUnfinishedSaves(dataDir);
-        RemoveUnfinishedSaves(dataDir / "msgs");
+        RemoveUnfinishedSaves(dataDir / kMessagesFolder);
     }
     for (int attempt = 0; attempt < kSharedAttempts && !held_; ++attempt) {
         held_ = TryLock(Kind::Shared);

@@ -3,11 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 
-namespace kgl {
+#include "core/store/DataFiles.h"
 
-// The file in the data directory that every running instance of the program, the window's and
-// kargolek-cli's, holds locked.
-inline constexpr const char* kInstanceLockFile = "kargolek.lock";
+namespace kgl {
 
 // One running instance's hold on its data directory, from its start to its end: a shared lock on
 // the lock file, which the system lets go when the process ends, killed or not. Only an instance

@@ -19,7 +19,7 @@ inline constexpr RecordField kMessageFields[] = {
     {"download_date", FieldKind::Text, offsetof(KGL_MSG, download_date),
      sizeof(KGL_MSG::download_date)},
 };
-static_assert(DescribesWholeRecord(kMessageFields, sizeof(KGL_MSG)));
+static_assert(DescribesWholeRecord(kMessageFields, sizeof(KGL_MSG)) && KeysUnique(kMessageFields));
 
 inline constexpr auto kMessageOrder = AllOf(kMessageFields);
 static_assert(EachNameReachable(kMessageOrder));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/store/AtomicFile.h"
+#include "core/store/DataFiles.h"
 #include "core/store/KeyValue.h"
 #include "core/store/LineReader.h"
 #include "core/store/MessageFields.h"
@@ -82,8 +83,8 @@ void WriteMessage(const KGL_MSG& msg, std::string& out) {
 void LoadMessageDirectory(const std::filesystem::path& dataDir, MessageStore& msgs) {
     std::vector<std::filesystem::path> files;
     std::error_code error;
-    for (std::filesystem::directory_iterator it(dataDir / "msgs", error), end; !error && it != end;
-         it.increment(error)) {
+    for (std::filesystem::directory_iterator it(dataDir / kMessagesFolder, error), end;
+         !error && it != end; it.increment(error)) {
         // Only regular files hold messages: a FIFO or a device there must not hold up the start.
         std::error_code kindUnknown;
         if (it->is_regular_file(kindUnknown) && !IsAtomicTempFile(it->path()))
@@ -101,7 +102,7 @@ void LoadMessageDirectory(const std::filesystem::path& dataDir, MessageStore& ms
 }
 
 FileError StoreMessageFile(const std::filesystem::path& dataDir, const KGL_MSG& msg) {
-    const std::filesystem::path dir = dataDir / "msgs";
+    const std::filesystem::path dir = dataDir / kMessagesFolder;
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     for (int n = 1; n <= kMaxFilesPerId; ++n) {

@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/store/FieldTableChecks.h"
 #include "core/store/KeyValue.h"
 
 namespace kgl {
@@ -68,6 +69,16 @@ consteval FieldOrder<N> OrderOf(const RecordField (&table)[TableSize], const Fie
     return order;
 }
 
+// The field of an order list named `key`; a key the list lacks does not compile.
+template <std::size_t N>
+consteval const RecordField* FieldIn(const FieldOrder<N>& order, std::string_view key) {
+    for (const RecordField* field : order) {
+        if (key == field->key)
+            return field;
+    }
+    throw "the order list has no field of that key";
+}
+
 // A table's fields in the table's own order.
 template <std::size_t N>
 constexpr FieldOrder<N> AllOf(const RecordField (&table)[N]) {
@@ -75,6 +86,27 @@ constexpr FieldOrder<N> AllOf(const RecordField (&table)[N]) {
     for (std::size_t i = 0; i < N; ++i)
         order[i] = &table[i];
     return order;
+}
+
+// An order list with the fields named by `keys` moved, in that order, to its front (`toFront`) or
+// its end; a key the list lacks does not compile.
+template <std::size_t N, std::size_t M>
+consteval FieldOrder<N> Moved(const FieldOrder<N>& order, const FieldKeys<M>& keys, bool toFront) {
+    FieldOrder<N> moved{};
+    std::size_t next = toFront ? M : 0;
+    for (const RecordField* field : order) {
+        bool named = false;
+        for (std::string_view key : keys)
+            named = named || key == field->key;
+        if (!named) {
+            if (next == (toFront ? N : N - M))
+                throw "a key names no field of the order list";
+            moved[next++] = field;
+        }
+    }
+    for (std::size_t i = 0; i < M; ++i)
+        moved[(toFront ? 0 : N - M) + i] = FieldIn(order, keys[i]);
+    return moved;
 }
 
 // An order list less the field named `key`.

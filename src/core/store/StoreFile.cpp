@@ -165,7 +165,7 @@ FileError SaveStoreFile(const std::filesystem::path& dataDir, AdStore& ads, cons
 
 bool DeleteAdFile(const std::filesystem::path& dataDir, const ADV& ad) {
     std::error_code ignored;
-    std::filesystem::remove(dataDir / "advs" / (std::to_string(ad.id) + ".kav"), ignored);
+    std::filesystem::remove(dataDir / kAdFilesFolder / (std::to_string(ad.id) + ".kav"), ignored);
     return true;
 }
 

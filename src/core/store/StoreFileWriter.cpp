@@ -5,13 +5,14 @@
 
 #include "core/store/AdRecord.h"
 #include "core/store/AdStore.h"
+#include "core/store/DataFiles.h"
 #include "core/store/KeyValue.h"
 #include "core/store/StagedFile.h"
 
 namespace kgl {
 
 StoreFileWriter::StoreFileWriter(std::filesystem::path dataDir)
-    : file_(std::move(dataDir) / "advs.kgl") {}
+    : file_(std::move(dataDir) / kAdsFile) {}
 
 StoreFileWriter::~StoreFileWriter() = default;
 

@@ -296,7 +296,7 @@ void CAddDialog::OnShowCard() {
 void CAddDialog::OnWriteMessage() {
     MessageFields fields;
     fields.recipient = login_;
-    CNewMessageDialog message(app_, services_, fields, this);
+    CNewMessageDialog message(services_, fields, this);
     message.exec();
 }
 

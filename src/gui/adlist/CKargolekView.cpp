@@ -130,7 +130,7 @@ int CKargolekView::CellWidth(const QString& text, bool withRowImage) const {
            gridLine;
 }
 
-int CKargolekView::ShowAds(int mode, int page) {
+void CKargolekView::ShowAds(int mode, int page) {
     if (narrowing_ && searchIndexStale_)
         Narrow();
     AdListInputs inputs = ListInputsOf(app_);
@@ -144,7 +144,6 @@ int CKargolekView::ShowAds(int mode, int page) {
     setUpdatesEnabled(true);
     ShowSortIndicator();
     Q_EMIT PageInfoChanged(QString::fromStdString(shown.label));
-    return 0;
 }
 
 void CKargolekView::ShowSortIndicator() {

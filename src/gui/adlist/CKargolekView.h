@@ -34,8 +34,8 @@ public:
 
     CKargolekView(AppData& app, const Services& services, QWidget* parent = nullptr);
 
-    // Rebuilds the page; -1 keeps the stored mode or page. Always 0.
-    int ShowAds(int mode, int page);
+    // Rebuilds the page; -1 keeps the stored mode or page.
+    void ShowAds(int mode, int page);
     // Rebuilds the page after the store changed, in place: the mode, the page, the search, the
     // selected ads and the scrolled position stay as they were.
     void RefreshList();

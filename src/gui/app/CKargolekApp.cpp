@@ -9,16 +9,17 @@
 #include "core/filters/FilterFile.h"
 #include "core/service/ServiceAddress.h"
 #include "core/service/ServiceSession.h"
+#include "core/store/DataFiles.h"
 #include "core/store/DictionaryFile.h"
 #include "desktop/DataDirectory.h"
 #include "desktop/QtPath.h"
 #include "gui/adlist/CKargolekView.h"
 #include "gui/app/CIntroDlg.h"
-#include "gui/app/CSettingsDialog.h"
 #include "gui/app/DataDirectoryPrompt.h"
 #include "gui/mainwnd/CMainFrame.h"
 #include "gui/platform/PolishTranslations.h"
 #include "gui/platform/Resources.h"
+#include "gui/settings/CSettingsDialog.h"
 
 namespace kgl {
 
@@ -73,10 +74,10 @@ void CKargolekApp::LoadDictionaries() {
 }
 
 void CKargolekApp::CreateMessagesDirectory() {
-    QDir(ToQString(data_.data_dir)).mkdir(QStringLiteral("msgs"));
+    QDir(ToQString(data_.data_dir)).mkdir(QString::fromLatin1(kMessagesFolder));
 }
 
-int CKargolekApp::LoadData() {
+DataLoad CKargolekApp::LoadData() {
     return kgl::LoadData(data_, *secrets_, prompter_);
 }
 
@@ -106,7 +107,8 @@ bool CKargolekApp::CreateMainWindow() {
     // From now on a second start finds this one and brings its window forward, from the tray too.
     connect(&instance_, &SingleInstance::showRequested, frame_.get(),
             &CMainFrame::ShowWindowFromTray);
-    instance_.Listen();
+    // A name that cannot be taken costs only that: a second start then runs beside this one.
+    static_cast<void>(instance_.Listen());
     frame_->StartUpdateCycle();
     return true;
 }
@@ -121,7 +123,8 @@ void CKargolekApp::ShowMainWindow() {
     }
 }
 
-int CKargolekApp::CheckAccount(const std::string& login, const std::string& password) {
+AccountCheckResult CKargolekApp::CheckAccount(const std::string& login,
+                                              const std::string& password) {
     return kgl::CheckAccount(data_, session_, login, password);
 }
 

@@ -39,14 +39,14 @@ private:
     bool EnterDataDirectory() override;
     void LoadDictionaries() override;
     void CreateMessagesDirectory() override;
-    int LoadData() override;
+    DataLoad LoadData() override;
     void LoadFilters() override;
     bool ShowIntro() override;
     bool ShowSettingsDialog() override;
     bool CreateMainWindow() override;
     void ShowMainWindow() override;
 
-    int CheckAccount(const std::string& login, const std::string& password) override;
+    AccountCheckResult CheckAccount(const std::string& login, const std::string& password) override;
     SaveOutcome SaveData() override;
     void ApplyAutostart() override;
 

@@ -8,8 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 
+#include "core/company/CompanyFields.h"
 #include "core/company/CompanyLists.h"
 #include "core/company/CompanyService.h"
 #include "desktop/TextCodec.h"
@@ -65,34 +67,88 @@ std::string SelectedText(const CMyComboBox& combo) {
     return entry != nullptr ? *entry : std::string();
 }
 
+CMyComboBox* List(const char* name) {
+    auto* combo = new CMyComboBox;
+    combo->setObjectName(QString::fromLatin1(name));
+    return combo;
+}
+
+// Created in reading order, which is also the tab order.
+CompanyDialogControls BuildControls(int fieldWidth) {
+    return {
+        .fullname = Edit("editFullname", fieldWidth),
+        .shortname = Edit("editShortname", fieldWidth),
+        .contact = Edit("editContact", fieldWidth),
+        .phone = Edit("editPhone", fieldWidth),
+        .mobile = Edit("editMobile", fieldWidth),
+        .fax = Edit("editFax", fieldWidth),
+        .email = Edit("editEmail", fieldWidth),
+        .www = Edit("editWww", fieldWidth),
+        .country = List("comboCountry"),
+        .state = List("comboState"),
+        .zipcode = Edit("editZipcode", fieldWidth),
+        .city = Edit("editCity", fieldWidth),
+        .street = Edit("editStreet", fieldWidth),
+        .nip = Edit("editNip", fieldWidth),
+    };
+}
+
+// A field of the profile's table and the control that shows it.
+template <class Widget>
+using Binding = std::pair<const CompanyField*, Widget * CompanyDialogControls::*>;
+
+// The fields typed into an edit.
+constexpr Binding<QLineEdit> kEdits[] = {
+    {&CompanyFieldNamed("fullname"), &CompanyDialogControls::fullname},
+    {&CompanyFieldNamed("shortname"), &CompanyDialogControls::shortname},
+    {&CompanyFieldNamed("contact"), &CompanyDialogControls::contact},
+    {&CompanyFieldNamed("phone"), &CompanyDialogControls::phone},
+    {&CompanyFieldNamed("mobile"), &CompanyDialogControls::mobile},
+    {&CompanyFieldNamed("fax"), &CompanyDialogControls::fax},
+    {&CompanyFieldNamed("email"), &CompanyDialogControls::email},
+    {&CompanyFieldNamed("www"), &CompanyDialogControls::www},
+    {&CompanyFieldNamed("zipcode"), &CompanyDialogControls::zipcode},
+    {&CompanyFieldNamed("city"), &CompanyDialogControls::city},
+    {&CompanyFieldNamed("street"), &CompanyDialogControls::street},
+    {&CompanyFieldNamed("nip"), &CompanyDialogControls::nip},
+};
+
+// The fields chosen from a dictionary.
+constexpr Binding<CMyComboBox> kLists[] = {
+    {&CompanyFieldNamed("country"), &CompanyDialogControls::country},
+    {&CompanyFieldNamed("state"), &CompanyDialogControls::state},
+};
+
+// Whether every field of the profile is bound to one control.
+consteval bool EachFieldBoundOnce() {
+    for (const CompanyField& field : kCompanyFields) {
+        int times = 0;
+        for (const auto& binding : kEdits)
+            times += binding.first == &field ? 1 : 0;
+        for (const auto& binding : kLists)
+            times += binding.first == &field ? 1 : 0;
+        if (times != 1)
+            return false;
+    }
+    return std::size(kEdits) + std::size(kLists) == kCompanyFields.size();
+}
+static_assert(EachFieldBoundOnce(), "every field of the profile's table has its control");
+
 }  // namespace
 
-CCompanyDlg::CCompanyDlg(AppData& app, const Services& services, std::string login, QWidget* parent)
-    : QDialog(parent), app_(app), services_(services), login_(std::move(login)) {
+CCompanyDlg::CCompanyDlg(const Dictionaries& dictionaries, std::filesystem::path dataDir,
+                         const Services& services, std::string login, QWidget* parent)
+    : QDialog(parent),
+      dataDir_(std::move(dataDir)),
+      services_(services),
+      login_(std::move(login)),
+      c_(BuildControls(FontUnits(*this).X(82))) {
     setObjectName(QStringLiteral("companyDialog"));
     setWindowTitle(QStringLiteral("Dane firmy"));
 
     const FontUnits units(*this);
-    const int fieldWidth = units.X(82);
-    // Created in reading order, which is also the tab order.
-    editFullname_ = Edit("editFullname", fieldWidth);
-    editShortname_ = Edit("editShortname", fieldWidth);
-    editContact_ = Edit("editContact", fieldWidth);
-    editPhone_ = Edit("editPhone", fieldWidth);
-    editMobile_ = Edit("editMobile", fieldWidth);
-    editFax_ = Edit("editFax", fieldWidth);
-    editEmail_ = Edit("editEmail", fieldWidth);
-    editWww_ = Edit("editWww", fieldWidth);
-    comboCountry_ = new CMyComboBox;
-    comboCountry_->setObjectName(QStringLiteral("comboCountry"));
-    comboState_ = new CMyComboBox;
-    comboState_->setObjectName(QStringLiteral("comboState"));
-    editZipcode_ = Edit("editZipcode", fieldWidth);
-    editCity_ = Edit("editCity", fieldWidth);
-    editStreet_ = Edit("editStreet", fieldWidth);
-    editNip_ = Edit("editNip", fieldWidth);
-    comboCountry_->SetEntries(app_.dictionaries.countries());
-    comboState_->SetEntries(app_.dictionaries.states());
+    c_.country->SetEntries(dictionaries.countries());
+    c_.state->SetEntries(dictionaries.states());
 
     QPushButton* buttonSave = Button(QStringLiteral("Zapisz"), "buttonSave");
     buttonSave->setDefault(true);
@@ -109,36 +165,36 @@ CCompanyDlg::CCompanyDlg(AppData& app, const Services& services, std::string log
     auto* names = new QGridLayout;
     names->setColumnMinimumWidth(0, units.X(67));
     names->setColumnMinimumWidth(2, units.X(67));
-    names->addWidget(Caption(QStringLiteral("&Pełna nazwa firmy"), editFullname_), 0, 0);
-    names->addWidget(editFullname_, 0, 1, 1, 3);
-    names->addWidget(Caption(QStringLiteral("&Skrócona nazwa firmy"), editShortname_), 1, 0);
-    names->addWidget(editShortname_, 1, 1);
-    names->addWidget(Caption(QStringLiteral("&Osoba kontaktowa"), editContact_), 1, 2,
+    names->addWidget(Caption(QStringLiteral("&Pełna nazwa firmy"), c_.fullname), 0, 0);
+    names->addWidget(c_.fullname, 0, 1, 1, 3);
+    names->addWidget(Caption(QStringLiteral("&Skrócona nazwa firmy"), c_.shortname), 1, 0);
+    names->addWidget(c_.shortname, 1, 1);
+    names->addWidget(Caption(QStringLiteral("&Osoba kontaktowa"), c_.contact), 1, 2,
                      Qt::AlignRight);
-    names->addWidget(editContact_, 1, 3);
+    names->addWidget(c_.contact, 1, 3);
 
     auto* contact = new QGroupBox(QStringLiteral("Kontakt"));
-    CaptionedRows(contact, {{"&Telefon", editPhone_},
-                            {"Telefon ko&mórkowy", editMobile_},
-                            {"&Fax", editFax_},
-                            {"&E-mail", editEmail_},
-                            {"&WWW", editWww_}});
+    CaptionedRows(contact, {{"&Telefon", c_.phone},
+                            {"Telefon ko&mórkowy", c_.mobile},
+                            {"&Fax", c_.fax},
+                            {"&E-mail", c_.email},
+                            {"&WWW", c_.www}});
 
     auto* address = new QGroupBox(QStringLiteral("Adres"));
-    CaptionedRows(address, {{"&Kraj", comboCountry_},
-                            {"Wo&jewództwo", comboState_},
-                            {"Ko&d", editZipcode_},
-                            {"Miejs&cowość", editCity_},
-                            {"&Ulica", editStreet_}});
+    CaptionedRows(address, {{"&Kraj", c_.country},
+                            {"Wo&jewództwo", c_.state},
+                            {"Ko&d", c_.zipcode},
+                            {"Miejs&cowość", c_.city},
+                            {"&Ulica", c_.street}});
 
     auto* groups = new QHBoxLayout;
     groups->addWidget(contact, 1);
     groups->addWidget(address, 1);
 
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Caption(QStringLiteral("&NIP"), editNip_));
+    bottom->addWidget(Caption(QStringLiteral("&NIP"), c_.nip));
     bottom->addSpacing(units.X(27));
-    bottom->addWidget(editNip_);
+    bottom->addWidget(c_.nip);
     bottom->addStretch(1);
     bottom->addWidget(buttonSave);
     bottom->addWidget(buttonMessage);
@@ -154,7 +210,7 @@ CCompanyDlg::CCompanyDlg(AppData& app, const Services& services, std::string log
 
 int CCompanyDlg::exec() {
     const std::optional<CompanyProfile> profile =
-        LoadCompanyProfile(login_, app_.data_dir, services_.session);
+        LoadCompanyProfile(login_, dataDir_, services_.session);
     if (!profile)
         return Rejected;
     Show(*profile);
@@ -163,20 +219,10 @@ int CCompanyDlg::exec() {
 
 template <class Visit>
 void CCompanyDlg::ForEachField(Visit&& visit) const {
-    visit(&CompanyProfile::fullname, editFullname_);
-    visit(&CompanyProfile::shortname, editShortname_);
-    visit(&CompanyProfile::contact, editContact_);
-    visit(&CompanyProfile::phone, editPhone_);
-    visit(&CompanyProfile::country, comboCountry_);
-    visit(&CompanyProfile::state, comboState_);
-    visit(&CompanyProfile::mobile, editMobile_);
-    visit(&CompanyProfile::zipcode, editZipcode_);
-    visit(&CompanyProfile::fax, editFax_);
-    visit(&CompanyProfile::city, editCity_);
-    visit(&CompanyProfile::email, editEmail_);
-    visit(&CompanyProfile::street, editStreet_);
-    visit(&CompanyProfile::www, editWww_);
-    visit(&CompanyProfile::nip, editNip_);
+    for (const auto& [field, edit] : kEdits)
+        visit(field->member, c_.*edit);
+    for (const auto& [field, combo] : kLists)
+        visit(field->member, c_.*combo);
 }
 
 void CCompanyDlg::Show(const CompanyProfile& profile) {

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <filesystem>
 #include <string>
 
-#include "core/app/AppData.h"
 #include "core/app/Services.h"
 #include "core/company/CompanyProfile.h"
+#include "core/store/Dictionaries.h"
 
 class QLineEdit;
 class QPushButton;
@@ -14,16 +15,36 @@ namespace kgl {
 
 class CMyComboBox;
 
+// The dialog's controls that show the profile's fields.
+struct CompanyDialogControls {
+    QLineEdit* fullname;
+    QLineEdit* shortname;
+    QLineEdit* contact;
+    QLineEdit* phone;
+    QLineEdit* mobile;
+    QLineEdit* fax;
+    QLineEdit* email;
+    QLineEdit* www;
+    CMyComboBox* country;
+    CMyComboBox* state;
+    QLineEdit* zipcode;
+    QLineEdit* city;
+    QLineEdit* street;
+    QLineEdit* nip;
+};
+
 // "Dane firmy": the profile the service holds for an account, fetched afresh from
 // "company.php" at every opening and saved with "Zapisz" through "edit.company.php". Nothing of
 // it is kept locally.
-//   CCompanyDlg dialog(app, services, app.login, this);
+//   CCompanyDlg dialog(app.dictionaries, app.data_dir, services, app.login, this);
 //   dialog.exec();  // closes at once, unshown, when there is no profile to show
 class CCompanyDlg : public QDialog {
     Q_OBJECT
 public:
-    CCompanyDlg(AppData& app, const Services& services, std::string login,
-                QWidget* parent = nullptr);
+    // The lists offer the dictionaries' countries and states; the downloaded profile passes
+    // through a temporary file in `dataDir`.
+    CCompanyDlg(const Dictionaries& dictionaries, std::filesystem::path dataDir,
+                const Services& services, std::string login, QWidget* parent = nullptr);
 
     // Loads the profile and, when there is one, runs the dialog; Rejected at once otherwise.
     int exec() override;
@@ -40,24 +61,11 @@ private:
     template <class Visit>
     void ForEachField(Visit&& visit) const;
 
-    AppData& app_;
+    std::filesystem::path dataDir_;
     Services services_;
     std::string login_;
 
-    QLineEdit* editFullname_;
-    QLineEdit* editShortname_;
-    QLineEdit* editContact_;
-    QLineEdit* editPhone_;
-    QLineEdit* editMobile_;
-    QLineEdit* editFax_;
-    QLineEdit* editEmail_;
-    QLineEdit* editWww_;
-    CMyComboBox* comboCountry_;
-    CMyComboBox* comboState_;
-    QLineEdit* editZipcode_;
-    QLineEdit* editCity_;
-    QLineEdit* editStreet_;
-    QLineEdit* editNip_;
+    const CompanyDialogControls c_;
 };
 
 }  // namespace kgl

@@ -9,8 +9,12 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <iterator>
 #include <span>
+#include <utility>
 
+#include "core/filters/FilterFields.h"
+#include "core/store/FieldTableChecks.h"
 #include "desktop/TextCodec.h"
 #include "gui/filters/SortedChoiceBox.h"
 #include "gui/platform/Captions.h"
@@ -42,78 +46,141 @@ std::vector<std::string> WithPlaceholder(std::span<const std::string> entries) {
     return items;
 }
 
+FilterDialogControls BuildControls() {
+    return {
+        .name = Named(new QLineEdit, "editName"),
+        .countryFrom = Named(new SortedChoiceBox, "comboCountryFrom"),
+        .countryTo = Named(new SortedChoiceBox, "comboCountryTo"),
+        .stateFrom = Named(new SortedChoiceBox, "comboStateFrom"),
+        .stateTo = Named(new SortedChoiceBox, "comboStateTo"),
+        .cityFrom = Named(new QLineEdit, "editCityFrom"),
+        .cityTo = Named(new QLineEdit, "editCityTo"),
+        .vehicles = Named(new QCheckBox(QStringLiteral("Pojazdy")), "checkVehicles"),
+        .cargo = Named(new QCheckBox(QStringLiteral("Ładunki")), "checkCargo"),
+        .type = Named(new SortedChoiceBox, "comboType"),
+        .body = Named(new SortedChoiceBox, "comboBody"),
+        .adr = Named(new SortedChoiceBox, "comboAdr"),
+        .tonsMin = DigitsEdit("editTonsMin"),
+        .tonsMax = DigitsEdit("editTonsMax"),
+        .lengthMin = DigitsEdit("editLengthMin"),
+        .lengthMax = DigitsEdit("editLengthMax"),
+        .capacityMin = DigitsEdit("editCapacityMin"),
+        .capacityMax = DigitsEdit("editCapacityMax"),
+    };
+}
+
+// A field of the filter's table and the control that shows it.
+template <class Widget>
+using Binding = std::pair<const FilterField*, Widget * FilterDialogControls::*>;
+
+// The fields typed into an edit. The bounds' edits take digits only, which read the same in
+// every code page.
+constexpr Binding<QLineEdit> kEdits[] = {
+    {&FilterFieldNamed("name"), &FilterDialogControls::name},
+    {&FilterFieldNamed("city_from"), &FilterDialogControls::cityFrom},
+    {&FilterFieldNamed("city_to"), &FilterDialogControls::cityTo},
+    {&FilterFieldNamed("tons_min"), &FilterDialogControls::tonsMin},
+    {&FilterFieldNamed("tons_max"), &FilterDialogControls::tonsMax},
+    {&FilterFieldNamed("length_min"), &FilterDialogControls::lengthMin},
+    {&FilterFieldNamed("length_max"), &FilterDialogControls::lengthMax},
+    {&FilterFieldNamed("capacity_min"), &FilterDialogControls::capacityMin},
+    {&FilterFieldNamed("capacity_max"), &FilterDialogControls::capacityMax},
+};
+
+// The fields chosen from a list.
+constexpr Binding<SortedChoiceBox> kChoices[] = {
+    {&FilterFieldNamed("country_from"), &FilterDialogControls::countryFrom},
+    {&FilterFieldNamed("country_to"), &FilterDialogControls::countryTo},
+    {&FilterFieldNamed("state_from"), &FilterDialogControls::stateFrom},
+    {&FilterFieldNamed("state_to"), &FilterDialogControls::stateTo},
+    {&FilterFieldNamed("type"), &FilterDialogControls::type},
+    {&FilterFieldNamed("body"), &FilterDialogControls::body},
+    {&FilterFieldNamed("adr"), &FilterDialogControls::adr},
+};
+
+// The kinds of ads, ticked.
+constexpr Binding<QCheckBox> kChecks[] = {
+    {&FilterFieldNamed("vehicles"), &FilterDialogControls::vehicles},
+    {&FilterFieldNamed("cargo"), &FilterDialogControls::cargo},
+};
+
+// Whether every field the editor shows is bound once, to a control of its kind.
+consteval bool EachFormFieldBoundOnce() {
+    for (const FilterField& field : kFilterFields) {
+        const bool chosen = field.kind == FilterFieldKind::ChosenText;
+        const bool typed = field.formText != nullptr && !chosen;
+        const bool ticked = field.formFlag != nullptr;
+        int times = 0;
+        for (const auto& binding : kEdits)
+            times += binding.first == &field ? (typed ? 1 : 2) : 0;
+        for (const auto& binding : kChoices)
+            times += binding.first == &field ? (chosen ? 1 : 2) : 0;
+        for (const auto& binding : kChecks)
+            times += binding.first == &field ? (ticked ? 1 : 2) : 0;
+        if (times != (typed || chosen || ticked ? 1 : 0))
+            return false;
+    }
+    return std::size(kEdits) + std::size(kChoices) + std::size(kChecks) ==
+           MemberCount<FilterForm>();
+}
+static_assert(EachFormFieldBoundOnce(), "every field of the filter's table has its control");
+
 }  // namespace
 
-CFilterDialog::CFilterDialog(AppData& app, Prompter& prompter, FILTER& filter, bool temporary,
-                             QWidget* parent)
+CFilterDialog::CFilterDialog(const Dictionaries& dictionaries, const std::vector<FILTER>& filters,
+                             Prompter& prompter, FILTER& filter, bool temporary, QWidget* parent)
     : QDialog(parent),
-      app_(app),
+      dictionaries_(dictionaries),
+      filters_(filters),
       prompter_(prompter),
       m_pFilter(&filter),
       m_bTemporary(temporary),
-      editName_(Named(new QLineEdit, "editName")),
-      comboCountryFrom_(Named(new SortedChoiceBox, "comboCountryFrom")),
-      comboCountryTo_(Named(new SortedChoiceBox, "comboCountryTo")),
-      comboStateFrom_(Named(new SortedChoiceBox, "comboStateFrom")),
-      comboStateTo_(Named(new SortedChoiceBox, "comboStateTo")),
-      editCityFrom_(Named(new QLineEdit, "editCityFrom")),
-      editCityTo_(Named(new QLineEdit, "editCityTo")),
-      checkVehicles_(Named(new QCheckBox(QStringLiteral("Pojazdy")), "checkVehicles")),
-      checkCargo_(Named(new QCheckBox(QStringLiteral("Ładunki")), "checkCargo")),
-      comboType_(Named(new SortedChoiceBox, "comboType")),
-      comboBody_(Named(new SortedChoiceBox, "comboBody")),
-      comboAdr_(Named(new SortedChoiceBox, "comboAdr")),
-      editTonsMin_(DigitsEdit("editTonsMin")),
-      editTonsMax_(DigitsEdit("editTonsMax")),
-      editLengthMin_(DigitsEdit("editLengthMin")),
-      editLengthMax_(DigitsEdit("editLengthMax")),
-      editCapacityMin_(DigitsEdit("editCapacityMin")),
-      editCapacityMax_(DigitsEdit("editCapacityMax")) {
+      c_(BuildControls()) {
     setObjectName(QStringLiteral("filterDialog"));
     setWindowTitle(QStringLiteral("Filtr"));
     BuildLayout();
     FillChoices();
-    editName_->setEnabled(!m_bTemporary);
+    c_.name->setEnabled(!m_bTemporary);
     ShowForm(FilterToForm(*m_pFilter, m_bTemporary));
 }
 
 void CFilterDialog::BuildLayout() {
     auto* nameGroup = new QGroupBox(QStringLiteral("Nazwa filtru"));
     auto* nameLayout = new QVBoxLayout(nameGroup);
-    editName_->setAccessibleName(nameGroup->title());
-    nameLayout->addWidget(editName_);
+    c_.name->setAccessibleName(nameGroup->title());
+    nameLayout->addWidget(c_.name);
 
     // Route: "Od" and "Do" columns over the country, voivodeship and city rows.
     auto* routeGroup = new QGroupBox(QStringLiteral("Trasa przejazdu"));
     auto* route = new QGridLayout(routeGroup);
     route->addWidget(new QLabel(QStringLiteral("Od")), 0, 1);
     route->addWidget(new QLabel(QStringLiteral("Do")), 0, 2);
-    route->addWidget(RowCaption(QStringLiteral("&Kraj"), QStringLiteral("Kraj"), comboCountryFrom_,
-                                comboCountryTo_),
-                     1, 0);
-    route->addWidget(comboCountryFrom_, 1, 1);
-    route->addWidget(comboCountryTo_, 1, 2);
-    route->addWidget(RowCaption(QStringLiteral("&Województwo"), QStringLiteral("Województwo"),
-                                comboStateFrom_, comboStateTo_),
-                     2, 0);
-    route->addWidget(comboStateFrom_, 2, 1);
-    route->addWidget(comboStateTo_, 2, 2);
     route->addWidget(
-        RowCaption(QStringLiteral("&Miasto"), QStringLiteral("Miasto"), editCityFrom_, editCityTo_),
-        3, 0);
-    route->addWidget(editCityFrom_, 3, 1);
-    route->addWidget(editCityTo_, 3, 2);
+        RowCaption(QStringLiteral("&Kraj"), QStringLiteral("Kraj"), c_.countryFrom, c_.countryTo),
+        1, 0);
+    route->addWidget(c_.countryFrom, 1, 1);
+    route->addWidget(c_.countryTo, 1, 2);
+    route->addWidget(RowCaption(QStringLiteral("&Województwo"), QStringLiteral("Województwo"),
+                                c_.stateFrom, c_.stateTo),
+                     2, 0);
+    route->addWidget(c_.stateFrom, 2, 1);
+    route->addWidget(c_.stateTo, 2, 2);
+    route->addWidget(
+        RowCaption(QStringLiteral("&Miasto"), QStringLiteral("Miasto"), c_.cityFrom, c_.cityTo), 3,
+        0);
+    route->addWidget(c_.cityFrom, 3, 1);
+    route->addWidget(c_.cityTo, 3, 2);
     route->setColumnStretch(1, 1);
     route->setColumnStretch(2, 1);
     const FontUnits units(*this);
     // The lists share their columns' width with the city fields.
-    for (QLineEdit* field : {editCityFrom_, editCityTo_})
+    for (QLineEdit* field : {c_.cityFrom, c_.cityTo})
         field->setMinimumWidth(units.X(87));
 
     auto* kindsGroup = new QGroupBox(QStringLiteral("Rodzaj ogłoszeń"));
     auto* kinds = new QVBoxLayout(kindsGroup);
-    kinds->addWidget(checkVehicles_);
-    kinds->addWidget(checkCargo_);
+    kinds->addWidget(c_.vehicles);
+    kinds->addWidget(c_.cargo);
     kinds->addStretch();
 
     auto* upper = new QHBoxLayout;
@@ -126,11 +193,11 @@ void CFilterDialog::BuildLayout() {
     features->addWidget(new QLabel(QStringLiteral("Od")), 0, 4, Qt::AlignLeft);
     features->addWidget(new QLabel(QStringLiteral("Do")), 0, 6, Qt::AlignLeft);
     const std::initializer_list<std::pair<const char*, SortedChoiceBox*>> lists = {
-        {"&Typ", comboType_}, {"N&adwozie", comboBody_}, {"AD&R", comboAdr_}};
+        {"&Typ", c_.type}, {"N&adwozie", c_.body}, {"AD&R", c_.adr}};
     const std::initializer_list<std::tuple<const char*, const char*, QLineEdit*, QLineEdit*>>
-        ranges = {{"To&ny", "Tony", editTonsMin_, editTonsMax_},
-                  {"Dłu&gość", "Długość", editLengthMin_, editLengthMax_},
-                  {"O&bjętość", "Objętość", editCapacityMin_, editCapacityMax_}};
+        ranges = {{"To&ny", "Tony", c_.tonsMin, c_.tonsMax},
+                  {"Dłu&gość", "Długość", c_.lengthMin, c_.lengthMax},
+                  {"O&bjętość", "Objętość", c_.capacityMin, c_.capacityMax}};
     int row = 1;
     for (const auto& [label, combo] : lists) {
         features->addWidget(Caption(QString::fromUtf8(label), combo), row, 0);
@@ -172,56 +239,42 @@ void CFilterDialog::BuildLayout() {
     layout->addLayout(buttons);
 
     // Reading order, as the dialog is laid out.
-    QWidget* order[] = {editName_,        comboCountryFrom_, comboCountryTo_, comboStateFrom_,
-                        comboStateTo_,    editCityFrom_,     editCityTo_,     checkVehicles_,
-                        checkCargo_,      comboType_,        editTonsMin_,    editTonsMax_,
-                        comboBody_,       editLengthMin_,    editLengthMax_,  comboAdr_,
-                        editCapacityMin_, editCapacityMax_,  okButton,        cancelButton};
+    QWidget* order[] = {c_.name,     c_.countryFrom, c_.countryTo,   c_.stateFrom, c_.stateTo,
+                        c_.cityFrom, c_.cityTo,      c_.vehicles,    c_.cargo,     c_.type,
+                        c_.tonsMin,  c_.tonsMax,     c_.body,        c_.lengthMin, c_.lengthMax,
+                        c_.adr,      c_.capacityMin, c_.capacityMax, okButton,     cancelButton};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     resize(units.X(333), units.Y(240));
 }
 
 void CFilterDialog::FillChoices() {
-    const Dictionaries& dictionaries = app_.dictionaries;
-    for (SortedChoiceBox* country : {comboCountryFrom_, comboCountryTo_}) {
+    const Dictionaries& dictionaries = dictionaries_;
+    for (SortedChoiceBox* country : {c_.countryFrom, c_.countryTo}) {
         country->SetEntries(WithPlaceholder(dictionaries.countries()));
     }
     // The state lists have no "---": their first item stands for no condition.
-    for (SortedChoiceBox* state : {comboStateFrom_, comboStateTo_}) {
+    for (SortedChoiceBox* state : {c_.stateFrom, c_.stateTo}) {
         const auto states = dictionaries.states();
         state->SetEntries(std::vector<std::string>(states.begin(), states.end()));
     }
-    comboType_->SetEntries(WithPlaceholder(dictionaries.types()));
-    comboBody_->SetEntries(WithPlaceholder(dictionaries.bodies()));
-    comboAdr_->SetEntries({kNoCondition, "TAK", "NIE"});
-    for (SortedChoiceBox* combo : {comboCountryFrom_, comboCountryTo_, comboStateFrom_,
-                                   comboStateTo_, comboType_, comboBody_, comboAdr_}) {
+    c_.type->SetEntries(WithPlaceholder(dictionaries.types()));
+    c_.body->SetEntries(WithPlaceholder(dictionaries.bodies()));
+    c_.adr->SetEntries({kNoCondition, "TAK", "NIE"});
+    for (SortedChoiceBox* combo :
+         {c_.countryFrom, c_.countryTo, c_.stateFrom, c_.stateTo, c_.type, c_.body, c_.adr}) {
         combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
     }
 }
 
 template <class Visit>
 void CFilterDialog::ForEachField(Visit&& visit) const {
-    visit(&FilterForm::name, editName_);
-    visit(&FilterForm::country_from, comboCountryFrom_);
-    visit(&FilterForm::country_to, comboCountryTo_);
-    visit(&FilterForm::state_from, comboStateFrom_);
-    visit(&FilterForm::state_to, comboStateTo_);
-    visit(&FilterForm::city_from, editCityFrom_);
-    visit(&FilterForm::city_to, editCityTo_);
-    visit(&FilterForm::vehicles, checkVehicles_);
-    visit(&FilterForm::cargo, checkCargo_);
-    visit(&FilterForm::type, comboType_);
-    visit(&FilterForm::body, comboBody_);
-    visit(&FilterForm::adr, comboAdr_);
-    // The bounds' edits take digits only, which read the same in every code page.
-    visit(&FilterForm::tons_min, editTonsMin_);
-    visit(&FilterForm::tons_max, editTonsMax_);
-    visit(&FilterForm::length_min, editLengthMin_);
-    visit(&FilterForm::length_max, editLengthMax_);
-    visit(&FilterForm::capacity_min, editCapacityMin_);
-    visit(&FilterForm::capacity_max, editCapacityMax_);
+    for (const auto& [field, edit] : kEdits)
+        visit(field->formText, c_.*edit);
+    for (const auto& [field, combo] : kChoices)
+        visit(field->formText, c_.*combo);
+    for (const auto& [field, check] : kChecks)
+        visit(field->formFlag, c_.*check);
 }
 
 void CFilterDialog::ShowForm(const FilterForm& form) {
@@ -252,7 +305,7 @@ FilterForm CFilterDialog::ReadForm() const {
 
 void CFilterDialog::accept() {
     const FilterForm form = ReadForm();
-    const FilterFormError error = CheckFilterForm(form, *m_pFilter, app_.filters, m_bTemporary);
+    const FilterFormError error = CheckFilterForm(form, *m_pFilter, filters_, m_bTemporary);
     if (error != FilterFormError::None) {
         prompter_.ShowMessage(FilterFormMessage(error), "", MessageIcon::Information);
         return;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <vector>
 
-#include "core/app/AppData.h"
+#include "core/filters/Filter.h"
 #include "core/filters/FilterForm.h"
 #include "core/platform/Prompter.h"
+#include "core/store/Dictionaries.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -13,13 +15,37 @@ namespace kgl {
 
 class SortedChoiceBox;
 
+// The filter editor's controls that show the record's fields.
+struct FilterDialogControls {
+    QLineEdit* name;
+    SortedChoiceBox* countryFrom;
+    SortedChoiceBox* countryTo;
+    SortedChoiceBox* stateFrom;
+    SortedChoiceBox* stateTo;
+    QLineEdit* cityFrom;
+    QLineEdit* cityTo;
+    QCheckBox* vehicles;
+    QCheckBox* cargo;
+    SortedChoiceBox* type;
+    SortedChoiceBox* body;
+    SortedChoiceBox* adr;
+    QLineEdit* tonsMin;
+    QLineEdit* tonsMax;
+    QLineEdit* lengthMin;
+    QLineEdit* lengthMax;
+    QLineEdit* capacityMin;
+    QLineEdit* capacityMax;
+};
+
 // "Filtr": edits one filter record in place. The record changes only when "Ok" passes the
 // checks; the temporary filter is edited without a name.
 class CFilterDialog : public QDialog {
     Q_OBJECT
 public:
-    CFilterDialog(AppData& app, Prompter& prompter, FILTER& filter, bool temporary,
-                  QWidget* parent = nullptr);
+    // `filters` are the saved ones, whose names a new name must not take; `filter` may be one of
+    // them.
+    CFilterDialog(const Dictionaries& dictionaries, const std::vector<FILTER>& filters,
+                  Prompter& prompter, FILTER& filter, bool temporary, QWidget* parent = nullptr);
 
     void accept() override;
 
@@ -32,29 +58,12 @@ private:
     template <class Visit>
     void ForEachField(Visit&& visit) const;
 
-    AppData& app_;
+    const Dictionaries& dictionaries_;
+    const std::vector<FILTER>& filters_;
     Prompter& prompter_;
     FILTER* const m_pFilter;
     const bool m_bTemporary;
-
-    QLineEdit* editName_;
-    SortedChoiceBox* comboCountryFrom_;
-    SortedChoiceBox* comboCountryTo_;
-    SortedChoiceBox* comboStateFrom_;
-    SortedChoiceBox* comboStateTo_;
-    QLineEdit* editCityFrom_;
-    QLineEdit* editCityTo_;
-    QCheckBox* checkVehicles_;
-    QCheckBox* checkCargo_;
-    SortedChoiceBox* comboType_;
-    SortedChoiceBox* comboBody_;
-    SortedChoiceBox* comboAdr_;
-    QLineEdit* editTonsMin_;
-    QLineEdit* editTonsMax_;
-    QLineEdit* editLengthMin_;
-    QLineEdit* editLengthMax_;
-    QLineEdit* editCapacityMin_;
-    QLineEdit* editCapacityMax_;
+    const FilterDialogControls c_;
 };
 
 }  // namespace kgl

@@ -173,7 +173,7 @@ void CFiltersManager::OnCheckChanged() {
 
 void CFiltersManager::OnAdd() {
     FILTER filter;
-    CFilterDialog dialog(app_, prompter_, filter, false, this);
+    CFilterDialog dialog(app_.dictionaries, app_.filters, prompter_, filter, false, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     filter.active = true;
@@ -186,7 +186,8 @@ void CFiltersManager::OnEdit() {
     const int index = SelectedFilter();
     if (index < 0)
         return;
-    CFilterDialog dialog(app_, prompter_, app_.filters[index], false, this);
+    CFilterDialog dialog(app_.dictionaries, app_.filters, prompter_, app_.filters[index], false,
+                         this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     MarkModified();

@@ -20,7 +20,6 @@
 #include "desktop/TextCodec.h"
 #include "gui/adeditor/CAddDialog.h"
 #include "gui/adlist/ViewExport.h"
-#include "gui/app/CSettingsDialog.h"
 #include "gui/company/CCompanyDlg.h"
 #include "gui/filters/CFilterDialog.h"
 #include "gui/filters/CFiltersManager.h"
@@ -35,6 +34,7 @@
 #include "gui/platform/FontUnits.h"
 #include "gui/platform/Resources.h"
 #include "gui/platform/TrayHost.h"
+#include "gui/settings/CSettingsDialog.h"
 
 namespace kgl {
 
@@ -340,17 +340,17 @@ void CMainFrame::OnAbout() {
 }
 
 void CMainFrame::OnCompanyProfile() {
-    CCompanyDlg company(data_, services_, data_.login, this);
+    CCompanyDlg company(data_.dictionaries, data_.data_dir, services_, data_.login, this);
     company.exec();
 }
 
 void CMainFrame::OnInbox() {
-    CInboxDialog inbox(data_, services_, this);
+    CInboxDialog inbox(data_.msgs, services_, this);
     inbox.exec();
 }
 
 void CMainFrame::OnNewMessage() {
-    CNewMessageDialog message(data_, services_, MessageFields{}, this);
+    CNewMessageDialog message(services_, MessageFields{}, this);
     message.exec();
 }
 
@@ -501,7 +501,8 @@ void CMainFrame::OnTempFilterNew() {
 }
 
 void CMainFrame::EditTempFilter(ViewMode mode) {
-    CFilterDialog dialog(data_, services_.prompter, data_.temp_filter, true, this);
+    CFilterDialog dialog(data_.dictionaries, data_.filters, services_.prompter, data_.temp_filter,
+                         true, this);
     if (dialog.exec() == QDialog::Accepted)
         listView_->ShowMode(mode);
 }

@@ -20,7 +20,7 @@ public:
     CSystemTray(const QIcon& icon, bool hostReportsDoubleClicks, QObject* parent = nullptr);
 
     // Shows the icon; false when the desktop has no tray.
-    bool Create();
+    [[nodiscard]] bool Create();
     // A mouse action on the icon: a double-click (or, on a tray without double-clicks, a single
     // click) sends the default command; the right button's menu is Qt's own. True when the action
     // meant something.

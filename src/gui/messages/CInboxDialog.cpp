@@ -28,8 +28,8 @@ QTableWidgetItem* Cell(std::string_view bytes) {
 
 }  // namespace
 
-CInboxDialog::CInboxDialog(AppData& app, const Services& services, QWidget* parent)
-    : QDialog(parent), app_(app), services_(services) {
+CInboxDialog::CInboxDialog(const MessageStore& messages, const Services& services, QWidget* parent)
+    : QDialog(parent), messages_(messages), services_(services) {
     setObjectName(QStringLiteral("inboxDialog"));
     setWindowTitle(QStringLiteral("Wiadomości"));
 
@@ -81,7 +81,7 @@ CInboxDialog::CInboxDialog(AppData& app, const Services& services, QWidget* pare
 }
 
 void CInboxDialog::FillList() {
-    const MessageStore& store = app_.msgs;
+    const MessageStore& store = messages_;
     list_->setRowCount(store.msgs_count());
     for (int i = 0; i < store.msgs_count(); ++i) {
         const KGL_MSG& msg = store[i];
@@ -103,16 +103,15 @@ int CInboxDialog::FirstSelectedIndex() const {
         return -1;
     const QTableWidgetItem* item = list_->item(firstRow, kTitle);
     const int index = item != nullptr ? item->data(kIndexRole).toInt() : -1;
-    return index < app_.msgs.msgs_count() ? index : -1;
+    return index < messages_.msgs_count() ? index : -1;
 }
 
 void CInboxDialog::OnReply() {
     const int index = FirstSelectedIndex();
     if (index < 0)
         return;
-    const KGL_MSG& msg = app_.msgs[index];
-    CNewMessageDialog reply(app_, services_, MessageFields{ReplyTopic(msg.title), "", msg.from},
-                            this);
+    const KGL_MSG& msg = messages_[index];
+    CNewMessageDialog reply(services_, MessageFields{ReplyTopic(msg.title), "", msg.from}, this);
     reply.exec();
 }
 
@@ -120,9 +119,9 @@ void CInboxDialog::OnOpen() {
     const int index = FirstSelectedIndex();
     if (index < 0)
         return;
-    const KGL_MSG& msg = app_.msgs[index];
+    const KGL_MSG& msg = messages_[index];
     CNewMessageDialog message(
-        app_, services_, MessageFields{msg.title, ServiceBreaksToCrLf(msg.text), msg.from}, this);
+        services_, MessageFields{msg.title, ServiceBreaksToCrLf(msg.text), msg.from}, this);
     message.exec();
 }
 

@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-#include "core/app/AppData.h"
 #include "core/app/Services.h"
+#include "core/store/MessageStore.h"
 
 class QPushButton;
 class QTableWidget;
@@ -19,7 +19,7 @@ public:
     // Each row carries its record's index under this role.
     static constexpr int kIndexRole = Qt::UserRole;
 
-    CInboxDialog(AppData& app, const Services& services, QWidget* parent = nullptr);
+    CInboxDialog(const MessageStore& messages, const Services& services, QWidget* parent = nullptr);
 
 public Q_SLOTS:
     void OnReply();
@@ -33,7 +33,7 @@ private:
     // The store index of the first selected row in list order; -1 when nothing is selected.
     int FirstSelectedIndex() const;
 
-    AppData& app_;
+    const MessageStore& messages_;
     Services services_;
     QTableWidget* list_;
     QPushButton* buttonReply_;

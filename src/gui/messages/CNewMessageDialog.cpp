@@ -25,10 +25,9 @@ T* Named(T* widget, const char* name) {
 
 }  // namespace
 
-CNewMessageDialog::CNewMessageDialog(AppData& app, const Services& services,
-                                     const MessageFields& fields, QWidget* parent)
+CNewMessageDialog::CNewMessageDialog(const Services& services, const MessageFields& fields,
+                                     QWidget* parent)
     : QDialog(parent),
-      app_(app),
       services_(services),
       form_(ChooseMessageForm(fields.recipient, fields.topic, fields.text)) {
     setObjectName(QStringLiteral("newMessageDialog"));

@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-#include "core/app/AppData.h"
 #include "core/app/Services.h"
 #include "core/messages/MessageForm.h"
 #include "core/messages/MessageSend.h"
@@ -25,7 +24,7 @@ namespace kgl {
 class CNewMessageDialog : public QDialog {
     Q_OBJECT
 public:
-    CNewMessageDialog(AppData& app, const Services& services, const MessageFields& fields,
+    CNewMessageDialog(const Services& services, const MessageFields& fields,
                       QWidget* parent = nullptr);
 
     MessageForm Form() const { return form_; }
@@ -38,7 +37,6 @@ public Q_SLOTS:
 private:
     void FocusFirstProblem(const MessageFields& fields);
 
-    AppData& app_;
     Services services_;
     MessageForm form_;
     QLabel* labelParty_;

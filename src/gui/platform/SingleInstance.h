@@ -19,9 +19,9 @@ public:
     static QString DefaultName();
 
     // True when a running instance answers; it is then asked to show its window.
-    bool AskRunningInstanceToShow() const;
+    [[nodiscard]] bool AskRunningInstanceToShow() const;
     // Starts answering; false when the name cannot be taken.
-    bool Listen();
+    [[nodiscard]] bool Listen();
 
 Q_SIGNALS:
     // A second start asked this instance to bring its window forward.

@@ -88,8 +88,22 @@ void ThreadRunner::Run(const std::function<void()>& work, Wait wait) {
     });
     // Not a QEventLoop: the application's quit ends every event loop at once, and the work
     // writes into this frame until it has ended.
+    ++waiting_;
     while (!ended)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    --waiting_;
+    // Queued, so that they run after the caller has handled this work's result.
+    if (waiting_ == 0 && !heldDones_.empty())
+        QMetaObject::invokeMethod(this, &ThreadRunner::RunHeldDones, Qt::QueuedConnection);
+}
+
+void ThreadRunner::RunHeldDones() {
+    while (waiting_ == 0 && !heldDones_.empty()) {
+        const std::function<void()> done = std::move(heldDones_.front());
+        heldDones_.erase(heldDones_.begin());
+        done();
+        --started_;
+    }
 }
 
 void ThreadRunner::Start(std::function<void()> work, std::function<void()> done) {
@@ -98,7 +112,11 @@ void ThreadRunner::Start(std::function<void()> work, std::function<void()> done)
         work();
         QMetaObject::invokeMethod(
             this,
-            [this, done = std::move(done)] {
+            [this, done = std::move(done)]() mutable {
+                if (waiting_ > 0) {
+                    heldDones_.push_back(std::move(done));
+                    return;
+                }
                 done();
                 --started_;
             },

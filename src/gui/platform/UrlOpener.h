@@ -11,7 +11,7 @@ class UrlOpener {
 public:
     virtual ~UrlOpener() = default;
     // False when no browser took the address.
-    virtual bool Open(const std::string& address) = 0;
+    [[nodiscard]] virtual bool Open(const std::string& address) = 0;
 };
 
 // The desktop's default browser (QDesktopServices).

@@ -196,9 +196,20 @@ public:
 };
 
 // Logs in every account and saves everything; the settings dialog of a window under test.
+// Data-driven GUI tests name the account check's results by number in their rows: 0 logged in,
+// 1 wrong password, 2 no connection, 3 blocked.
+inline AccountCheckResult AccountCheckNumbered(int number) {
+    constexpr AccountCheckResult kResults[] = {
+        AccountCheckResult::LoggedIn, AccountCheckResult::WrongPassword,
+        AccountCheckResult::ConnectionError, AccountCheckResult::Blocked};
+    return kResults[number];
+}
+
 class FakeAccount : public AccountServices {
 public:
-    int CheckAccount(const std::string&, const std::string&) override { return kAccountLoggedIn; }
+    AccountCheckResult CheckAccount(const std::string&, const std::string&) override {
+        return AccountCheckResult::LoggedIn;
+    }
     SaveOutcome SaveData() override { return {}; }
     void ApplyAutostart() override {}
 };

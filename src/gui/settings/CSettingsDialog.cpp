@@ -1,4 +1,4 @@
-#include "gui/app/CSettingsDialog.h"
+#include "gui/settings/CSettingsDialog.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -13,17 +13,6 @@
 #include "gui/platform/FontUnits.h"
 
 namespace kgl {
-
-namespace {
-
-// The application's texts hold at most 1023 bytes.
-std::string CutToField(std::string text) {
-    if (text.size() > AppData::kTextCapacity - 1)
-        text.resize(AppData::kTextCapacity - 1);
-    return text;
-}
-
-}  // namespace
 
 CSettingsDialog::CSettingsDialog(AppData& data, AccountServices& account, Prompter& prompter,
                                  bool settingsMode, QWidget* parent)
@@ -96,8 +85,8 @@ CSettingsDialog::CSettingsDialog(AppData& data, AccountServices& account, Prompt
 }
 
 void CSettingsDialog::accept() {
-    const std::string login = ToCp1250(editLogin_->text().trimmed());
-    const std::string password = ToCp1250(editPassword_->text().trimmed());
+    const std::string login = TrimmedCredential(ToCp1250(editLogin_->text()));
+    const std::string password = TrimmedCredential(ToCp1250(editPassword_->text()));
     const bool remember = checkRemember_->isChecked();
     const bool startup = checkStartup_->isChecked();
     const bool filterAlerts = checkFilterAlerts_->isChecked();
@@ -118,8 +107,8 @@ void CSettingsDialog::accept() {
         TellLogin(result, LoginPlace::SettingsDialog, prompter_);
         return;
     }
-    data_.login = CutToField(login);
-    data_.password = CutToField(password);
+    data_.login = CutToTextCapacity(login);
+    data_.password = CutToTextCapacity(password);
     data_.remember = remember ? 1 : 0;
     data_.startup = startup ? 1 : 0;
     data_.filter_alerts = filterAlerts ? 1 : 0;

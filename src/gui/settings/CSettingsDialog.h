@@ -29,7 +29,7 @@ public Q_SLOTS:
 private:
     // Saves the settings and applies the autostart choice. False when a file could not be
     // written: the dialog then stays open, as typed, to be confirmed again.
-    bool SaveAndApply();
+    [[nodiscard]] bool SaveAndApply();
 
     AppData& data_;
     AccountServices& account_;

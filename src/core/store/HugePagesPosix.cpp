@@ -1,11 +1,9 @@
 #include "core/store/HugePages.h"
 
-#include <cstdint>
-
-#ifdef __linux__
 #include <sys/mman.h>
 #include <unistd.h>
-#endif
+
+#include <cstdint>
 
 namespace kgl {
 
@@ -17,7 +15,7 @@ constexpr std::size_t kWorthAdvising = std::size_t{8} << 20;
 void AdviseHugePages(void* data, std::size_t bytes) {
     if (bytes < kWorthAdvising)
         return;
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
+#ifdef MADV_HUGEPAGE  // Linux's; other systems with mmap have no such advice
     // The advice takes whole pages: only those lying wholly within the buffer.
     const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
     const auto begin = reinterpret_cast<std::uintptr_t>(data);
@@ -26,8 +24,7 @@ void AdviseHugePages(void* data, std::size_t bytes) {
     if (last > first)
         ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 #else
-    (void)data;
-    (void)bytes;
+    static_cast<void>(data);
 #endif
 }
 
