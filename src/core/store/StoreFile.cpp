@@ -8,6 +8,7 @@
 #include "core/platform/Prompter.h"
 #include "core/store/AdRecord.h"
 #include "core/store/AdStore.h"
+#include "core/store/DataFiles.h"
 #include "core/store/Expiry.h"
 #include "core/store/HugePages.h"
 #include "core/store/KeyValue.h"
