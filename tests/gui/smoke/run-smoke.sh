@@ -19,25 +19,8 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "SMOKE FAIL: $*" >&2; cat "$WORK"/*.log >&2 2>/dev/null; exit 1; }
 
-# Polls a command for up to $1 tenths of a second until it succeeds; prints its output.
-wait_for() {
-  local tenths="$1"; shift
-  for _ in $(seq 1 "$tenths"); do
-    if out="$("$@" 2>/dev/null)" && [ -n "$out" ]; then echo "$out"; return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-
-# -noreset: by default the server starts afresh when its last client leaves, and a client that
-# connects meanwhile (the tray host, right after the check below) is refused.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$WORK/display" \
-  2>"$WORK/xvfb.log" &
-PIDS+=($!)
-wait_for 100 cat "$WORK/display" >/dev/null || { echo "Xvfb did not start"; exit 77; }
-export DISPLAY=":$(cat "$WORK/display")"
-# The display number can come before every client is let in: wait until one is.
-wait_for 100 xdpyinfo >/dev/null || fail "Xvfb does not accept clients"
+. "$HERE/../../support/xvfb-session.sh"
+start_xvfb
 
 trayer --edge bottom --align right --widthtype pixel --width 100 --heighttype pixel \
   --height 24 --SetDockType true --transparent false >"$WORK/trayer.log" 2>&1 &
