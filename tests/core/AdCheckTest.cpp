@@ -2,19 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/LocalTime.h"
+
 namespace kgl {
 namespace {
 
-std::time_t Local(int year, int month, int day, int hour = 0, int minute = 0) {
-    std::tm parts{};
-    parts.tm_year = year - 1900;
-    parts.tm_mon = month - 1;
-    parts.tm_mday = day;
-    parts.tm_hour = hour;
-    parts.tm_min = minute;
-    parts.tm_isdst = -1;
-    return std::mktime(&parts);
-}
+using test::Local;
 
 // Sent at 2026-12-16 12:30; the dialog was opened at 12:00.
 const std::time_t kNow = Local(2026, 12, 16, 12, 30);

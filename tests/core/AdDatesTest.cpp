@@ -3,21 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "support/Fakes.h"
+#include "support/LocalTime.h"
 
 namespace kgl {
 namespace {
 
-std::time_t Local(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
-    std::tm parts{};
-    parts.tm_year = year - 1900;
-    parts.tm_mon = month - 1;
-    parts.tm_mday = day;
-    parts.tm_hour = hour;
-    parts.tm_min = minute;
-    parts.tm_sec = second;
-    parts.tm_isdst = -1;
-    return std::mktime(&parts);
-}
+using test::Local;
 
 TEST(AdDatesTest, WireStampsRoundTrip) {
     const std::time_t moment = Local(2026, 12, 16, 9, 5, 7);

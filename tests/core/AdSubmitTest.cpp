@@ -4,20 +4,12 @@
 
 #include "core/adeditor/AdQuery.h"
 #include "support/Fakes.h"
+#include "support/LocalTime.h"
 
 namespace kgl {
 namespace {
 
-std::time_t Local(int year, int month, int day, int hour = 0, int minute = 0) {
-    std::tm parts{};
-    parts.tm_year = year - 1900;
-    parts.tm_mon = month - 1;
-    parts.tm_mday = day;
-    parts.tm_hour = hour;
-    parts.tm_min = minute;
-    parts.tm_isdst = -1;
-    return std::mktime(&parts);
-}
+using test::Local;
 
 const std::string kBase = "http://127.0.0.1:8080/kargolek/";
 // The moment of sending: the day the known ad starts.

@@ -23,3 +23,22 @@ start_xvfb() {
   # The display number can come before every client is let in: wait until one is.
   wait_for 100 xdpyinfo >/dev/null || fail "Xvfb does not accept clients"
 }
+
+# Ends the program $2 through "Zamknij" of the main window $1's main menu (Alt+P, last item),
+# bringing the window forward with xdotool's $3 (windowfocus, or windowactivate under a window
+# manager). Key presses can be lost while a loaded machine is still mapping the window: a few
+# tries.
+quit_through_menu() {
+  for _ in 1 2 3; do
+    xdotool "$3" --sync "$1" 2>/dev/null
+    sleep 0.5
+    xdotool key alt+p
+    sleep 0.5
+    xdotool key Up Return
+    for _ in $(seq 1 100); do kill -0 "$2" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$2" 2>/dev/null || break
+    xdotool key Escape Escape
+  done
+  kill -0 "$2" 2>/dev/null && fail "\"Zamknij\" did not end the program"
+  return 0
+}

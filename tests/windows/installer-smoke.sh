@@ -81,17 +81,7 @@ dark_rows="$(convert "$SHOT" -crop "$(xdotool getwindowgeometry "$MAIN" |
 [ "${dark_rows:-0}" -ge 150 ] || fail "the window shows no list (rows with text: $dark_rows)"
 
 # "Zamknij" of the main menu (Alt+P, last item) ends the program and saves.
-for _ in 1 2 3; do
-  xdotool windowactivate --sync "$MAIN" 2>/dev/null
-  sleep 0.5
-  xdotool key alt+p
-  sleep 0.5
-  xdotool key Up Return
-  for _ in $(seq 1 100); do kill -0 "$APP" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$APP" 2>/dev/null || break
-  xdotool key Escape Escape
-done
-kill -0 "$APP" 2>/dev/null && fail "\"Zamknij\" did not end the program"
+quit_through_menu "$MAIN" "$APP" windowactivate
 grep -q '^lastupdate=[0-9]' "$DATA/conf.kgl" || fail "the window applied no download"
 
 "$WINE" "C:\\Program Files\\Kargolek\\Uninstall.exe" /S >"$WORK/uninstall.log" 2>&1

@@ -108,18 +108,7 @@ for _ in 1 2 3; do
   fi
 done
 [ -n "$back" ] || fail "a double-click on the tray icon did not bring the window back"
-# Key presses can be lost while a loaded machine is still mapping the window: try a few times.
-for _ in 1 2 3; do
-  xdotool windowfocus --sync "$MAIN" 2>/dev/null
-  sleep 0.5
-  xdotool key alt+p
-  sleep 0.5
-  xdotool key Up Return
-  for _ in $(seq 1 100); do kill -0 "$APP" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$APP" 2>/dev/null || break
-  xdotool key Escape Escape
-done
-kill -0 "$APP" 2>/dev/null && fail "\"Zamknij\" did not end the program"
+quit_through_menu "$MAIN" "$APP" windowfocus
 wait "$APP"; STATUS=$?
 [ "$STATUS" -eq 0 ] || fail "the program ended with $STATUS"
 
