@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "BenchFixture.h"
 #include "core/adlist/FilterMatchNews.h"
@@ -91,10 +92,10 @@ BENCHMARK(BM_SortAds)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->Iteratio
 // Floor: every record of the store moved once, the least any reordering of it costs.
 void BM_SortAdsFloor(benchmark::State& state) {
     const AppData& app = LoadedApp();
-    const auto records = app.ads.records();
+    const std::vector<ADV> records(app.ads.records().begin(), app.ads.records().end());
     const auto copy = std::make_unique<ADV[]>(records.size());
     for (auto _ : state) {
-        std::memcpy(copy.get(), records.data(), records.size_bytes());
+        std::memcpy(copy.get(), records.data(), records.size() * sizeof(ADV));
         benchmark::DoNotOptimize(copy.get());
         benchmark::ClobberMemory();
     }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/adlist/SortRanks.h"
 #include "core/app/AppData.h"
 #include "core/store/KeyValue.h"
 #include "support/AdSpec.h"
@@ -120,24 +121,26 @@ void ReferenceQuickSort(std::vector<ADV>& a, int lo, int hi, int type, bool asce
         ReferenceQuickSort(a, i, hi, type, ascending, login);
 }
 
-std::vector<int> Ids(std::span<const ADV> ads) {
+std::vector<int> Ids(const auto& ads) {
     std::vector<int> ids;
     for (const ADV& ad : ads)
         ids.push_back(ad.id);
     return ids;
 }
 
-// Few distinct values per field, so that most comparisons meet equal keys.
-AdSpec RandomAd(std::mt19937& rng, int id) {
+// Few distinct values per field, so that most comparisons meet equal keys. `loose` adds dates that
+// begin other dates and a third kind, which the comparisons by rank cannot express.
+AdSpec RandomAd(std::mt19937& rng, int id, bool loose) {
     auto pick = [&](std::initializer_list<const char*> values) {
         std::uniform_int_distribution<std::size_t> d(0, values.size() - 1);
         return std::string(values.begin()[d(rng)]);
     };
     std::uniform_int_distribution<int> tons(-1, 3);
-    std::uniform_int_distribution<int> kind(0, 2);
+    std::uniform_int_distribution<int> kind(0, loose ? 2 : 1);
     return {.id = id,
             .pl = "PLX"[kind(rng)],
-            .date_to = pick({"20270101000000", "20270101", "20270102120000", "2027", ""}),
+            .date_to = loose ? pick({"20270101000000", "20270101", "20270102120000", "2027", ""})
+                             : pick({"20270101000000", "20270102120000", "\xb1"}),
             .country_from = pick({"Polska", "POLSKA", "Niemcy"}),
             .country_to = pick({"Czechy", "czechy", ""}),
             .city_from = pick({"a", "A", "\xA3\xF3\x64\xBC"}),
@@ -150,25 +153,56 @@ AdSpec RandomAd(std::mt19937& rng, int id) {
 
 TEST(QuickSort, OrdersEqualAdsExactlyAsThePartitionScheme) {
     std::mt19937 rng(20261216);
-    for (int size : {1, 2, 3, 17, 400}) {
-        std::vector<ADV> original;
-        for (int id = 0; id < size; ++id)
-            original.push_back(MakeAd(RandomAd(rng, id)));
-        for (int type = 0; type <= 8; ++type) {
-            for (bool ascending : {true, false}) {
-                SCOPED_TRACE(testing::Message() << "size " << size << " type " << type
-                                                << (ascending ? " ascending" : " descending"));
-                std::vector<ADV> expected = original;
-                ReferenceQuickSort(expected, 0, size - 1, type, ascending, "kowal");
+    for (bool loose : {true, false}) {
+        for (int size : {1, 2, 3, 17, 400}) {
+            std::vector<ADV> original;
+            for (int id = 0; id < size; ++id)
+                original.push_back(MakeAd(RandomAd(rng, id, loose)));
+            for (int type = 0; type <= 8; ++type) {
+                for (bool ascending : {true, false}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << (loose ? "loose" : "ranked") << " size " << size << " type "
+                                 << type << (ascending ? " ascending" : " descending"));
+                    std::vector<ADV> expected = original;
+                    ReferenceQuickSort(expected, 0, size - 1, type, ascending, "kowal");
 
-                AdStore store;
-                for (const ADV& ad : original) {
-                    store.Merge(ad);
+                    AdStore store;
+                    for (const ADV& ad : original) {
+                        store.Merge(ad);
+                    }
+                    ASSERT_TRUE(Sort(store, type, ascending, "kowal"));
+                    EXPECT_EQ(Ids(store.records()), Ids(expected));
                 }
-                ASSERT_TRUE(Sort(store, type, ascending, "kowal"));
-                EXPECT_EQ(Ids(store.records()), Ids(expected));
             }
         }
+    }
+}
+
+// The sort compares numbers only where they order the ads as their texts do.
+TEST(SortRanks, OnlyWhereTheComparisonIsAnOrder) {
+    struct Case {
+        const char* what;
+        int type;
+        std::vector<AdSpec> ads;
+        bool ranked;
+    };
+    const Case cases[] = {
+        {"whole stamps", 0, {{.date_to = "20270101000000"}, {.date_to = "20270102000000"}}, true},
+        {"a date that begins a stamp", 0, {{.date_to = "20270101"}, {.date_to = "20270101000000"}},
+         false},
+        {"an empty date", 0, {{.date_to = ""}, {.date_to = "20270101000000"}}, false},
+        {"vehicles and cargo", 6, {{.pl = 'P'}, {.pl = 'L'}, {.pl = 'L'}}, true},
+        {"two kinds besides vehicles", 6, {{.pl = 'P'}, {.pl = 'L'}, {.pl = 'X'}}, false},
+        {"routes ignoring case", 2, {{.country_from = "a"}, {.country_from = "A"}}, true},
+    };
+    for (const Case& c : cases) {
+        AdStore store;
+        int id = 0;
+        for (AdSpec spec : c.ads) {
+            spec.id = ++id;
+            store.Merge(MakeAd(spec));
+        }
+        EXPECT_EQ(SortRanks(store, c.type, "kowal").has_value(), c.ranked) << c.what;
     }
 }
 

@@ -68,7 +68,7 @@ protected:
             store.Merge(ad);
         FilterScan myFilters(ActiveFilters(filters), store);
         FilterScan tempFilter({&temp}, store);
-        ViewModeContext context{lastupdate, login, myFilters, tempFilter};
+        ViewModeContext context(store, lastupdate, login, myFilters, tempFilter);
         std::set<int> ids;
         for (int i = 0; i < store.ads_count(); ++i) {
             if (ViewModeSelects(mode, store, i, context))

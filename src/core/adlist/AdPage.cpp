@@ -1,6 +1,9 @@
 #include "core/adlist/AdPage.h"
 
+#include <span>
+
 #include "core/adlist/PageLabel.h"
+#include "core/adlist/TextVerdicts.h"
 #include "core/adlist/ViewModes.h"
 #include "core/filters/FilterList.h"
 #include "core/filters/FilterScan.h"
@@ -19,10 +22,14 @@ template <class Listed>
 void ScanListedAds(const AdListInputs& list, int mode, const std::string& today, Listed listed) {
     FilterScan myFilters(ActiveFilters(list.filters), list.ads);
     FilterScan tempFilter({&list.temp_filter}, list.ads);
-    ViewModeContext context{list.lastupdate, list.login, myFilters, tempFilter};
+    ViewModeContext context(list.ads, list.lastupdate, list.login, myFilters, tempFilter);
+    TextVerdicts expired(list.ads.dictionary(KeyText::DateTo),
+                         [&today](std::string_view dateTo) { return IsExpiredDate(dateTo, today); });
+    const std::span<const AdKeys> keys = list.ads.keys();
     for (int index = 0; index < list.ads.ads_count(); ++index) {
         if ((list.search != nullptr && !FoundBySearch(*list.search, index)) ||
-            IsExpired(list.ads[index], today.c_str()) ||
+            expired(keys[static_cast<std::size_t>(index)].text[static_cast<std::size_t>(
+                KeyText::DateTo)]) ||
             !ViewModeSelects(mode, list.ads, index, context))
             continue;
         listed(index);

@@ -6,11 +6,19 @@
 namespace kgl {
 
 bool IsMarkedOwn(const ADV& ad, std::string_view login) {
-    return FieldText(ad.login).find(login) != std::string_view::npos;
+    return IsMarkedOwn(FieldText(ad.login), login);
+}
+
+bool IsMarkedOwn(std::string_view adLogin, std::string_view login) {
+    return adLogin.find(login) != std::string_view::npos;
 }
 
 bool IsListedAsMine(const ADV& ad, std::string_view login) {
-    return login.find(FieldText(ad.login)) != std::string_view::npos;
+    return IsListedAsMine(FieldText(ad.login), login);
+}
+
+bool IsListedAsMine(std::string_view adLogin, std::string_view login) {
+    return login.find(adLogin) != std::string_view::npos;
 }
 
 bool IsOwnAdForActions(const ADV& ad, std::string_view login) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/adlist/Ownership.h"
+#include "core/adlist/SortRanks.h"
 #include "core/store/AsciiCase.h"
 #include "core/store/KeyValue.h"
 
@@ -112,21 +113,20 @@ int CompareKeys(int type, const SortKey& a, const SortKey& b) {
 }
 
 // Partitions [lo, hi] around the record in the middle; the pivot index follows its record
-// when that is swapped. Returns the final i and j.
-std::pair<int, int> Partition(std::span<int> order, std::span<const SortKey> keys, int lo, int hi,
-                              int type, bool ascending) {
-    auto compare = [&](int x, int y) {
-        return CompareKeys(type, keys[static_cast<std::size_t>(order[static_cast<std::size_t>(x)])],
-                           keys[static_cast<std::size_t>(order[static_cast<std::size_t>(y)])]);
-    };
+// when that is swapped. `compare(a, b)` compares the ads at store indices a and b. Returns the
+// final i and j.
+template <class Compare>
+std::pair<int, int> Partition(std::span<int> order, const Compare& compare, int lo, int hi,
+                              bool ascending) {
+    auto at = [&](int x) { return order[static_cast<std::size_t>(x)]; };
     int sign = ascending ? 1 : -1;
     int i = lo;
     int j = hi;
     int m = lo + (hi - lo) / 2;
     do {
-        while (sign * Sign(compare(i, m)) < 0)
+        while (sign * Sign(compare(at(i), at(m))) < 0)
             ++i;
-        while (sign * Sign(compare(j, m)) > 0)
+        while (sign * Sign(compare(at(j), at(m))) > 0)
             --j;
         if (i <= j) {
             if (i != j) {
@@ -144,22 +144,57 @@ std::pair<int, int> Partition(std::span<int> order, std::span<const SortKey> key
     return {i, j};
 }
 
-void SortRange(std::span<int> order, std::span<const SortKey> keys, int lo, int hi, int type,
-               bool ascending) {
+template <class Compare>
+void SortRange(std::span<int> order, const Compare& compare, int lo, int hi, bool ascending) {
     // The two parts are disjoint, so sorting them in either order gives the same result: recurse
     // into the smaller one and go on with the larger one here.
     while (lo < hi) {
-        auto [i, j] = Partition(order, keys, lo, hi, type, ascending);
+        auto [i, j] = Partition(order, compare, lo, hi, ascending);
         if (j - lo < hi - i) {
             if (lo < j)
-                SortRange(order, keys, lo, j, type, ascending);
+                SortRange(order, compare, lo, j, ascending);
             lo = i;
         } else {
             if (i < hi)
-                SortRange(order, keys, i, hi, type, ascending);
+                SortRange(order, compare, i, hi, ascending);
             hi = j;
         }
     }
+}
+
+// The sort keys of every ad, each copied out of its record.
+std::vector<SortKey> RecordKeys(const auto& ads, int type, std::string_view login) {
+    std::vector<SortKey> keys;
+    keys.reserve(ads.size());
+    for (const ADV& ad : ads)
+        keys.push_back(MakeSortKey(type, ad, login));
+    return keys;
+}
+
+auto ByRecordKeys(const std::vector<SortKey>& keys, int type) {
+    return [&keys, type](int a, int b) {
+        return CompareKeys(type, keys[static_cast<std::size_t>(a)],
+                           keys[static_cast<std::size_t>(b)]);
+    };
+}
+
+auto ByRanks(const std::vector<uint64_t>& ranks) {
+    return [&ranks](int a, int b) {
+        const uint64_t x = ranks[static_cast<std::size_t>(a)];
+        const uint64_t y = ranks[static_cast<std::size_t>(b)];
+        return (x > y) - (x < y);
+    };
+}
+
+// Whether the store follows the comparison of its neighbours, one after another.
+template <class Compare>
+bool FollowsOrder(int count, const Compare& compare, bool ascending) {
+    const int sign = ascending ? 1 : -1;
+    for (int i = 1; i < count; ++i) {
+        if (sign * Sign(compare(i - 1, i)) > 0)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -170,11 +205,8 @@ int CompareAds(int type, const ADV& a, const ADV& b, std::string_view login) {
 
 void QuickSort(std::span<int> order, std::span<const ADV> ads, int lo, int hi, int type,
                bool ascending, std::string_view login) {
-    std::vector<SortKey> keys;
-    keys.reserve(ads.size());
-    for (const ADV& ad : ads)
-        keys.push_back(MakeSortKey(type, ad, login));
-    SortRange(order, keys, lo, hi, type, ascending);
+    const std::vector<SortKey> keys = RecordKeys(ads, type, login);
+    SortRange(order, ByRecordKeys(keys, type), lo, hi, ascending);
 }
 
 bool Sort(AdStore& store, int type, bool ascending, std::string_view login) {
@@ -184,7 +216,13 @@ bool Sort(AdStore& store, int type, bool ascending, std::string_view login) {
     try {
         order.resize(static_cast<std::size_t>(store.ads_count()));
         std::iota(order.begin(), order.end(), 0);
-        QuickSort(order, store.records(), 0, store.ads_count() - 1, type, ascending, login);
+        const int hi = store.ads_count() - 1;
+        if (const auto ranks = SortRanks(store, type, login)) {
+            SortRange(order, ByRanks(*ranks), 0, hi, ascending);
+        } else {
+            const std::vector<SortKey> keys = RecordKeys(store.records(), type, login);
+            SortRange(order, ByRecordKeys(keys, type), 0, hi, ascending);
+        }
     } catch (const std::bad_alloc&) {
         return false;
     }
@@ -201,14 +239,15 @@ SortIndicator LastSort(const SortState& sort) {
 std::optional<SortIndicator> ShownSort(const AdStore& store, const SortState& sort,
                                        std::string_view login) {
     const SortIndicator last = LastSort(sort);
-    const int sign = last.ascending ? 1 : -1;
-    std::optional<SortKey> previous;
-    for (const ADV& ad : store.records()) {
-        SortKey key = MakeSortKey(last.column, ad, login);
-        if (previous && sign * Sign(CompareKeys(last.column, *previous, key)) > 0)
-            return std::nullopt;
-        previous = key;
+    bool follows = false;
+    if (const auto ranks = SortRanks(store, last.column, login)) {
+        follows = FollowsOrder(store.ads_count(), ByRanks(*ranks), last.ascending);
+    } else {
+        const std::vector<SortKey> keys = RecordKeys(store.records(), last.column, login);
+        follows = FollowsOrder(store.ads_count(), ByRecordKeys(keys, last.column), last.ascending);
     }
+    if (!follows)
+        return std::nullopt;
     return last;
 }
 

@@ -37,34 +37,48 @@ bool IsNewAd(const ADV& ad, const std::string& lastupdate) {
     return std::string_view(lastupdate).starts_with(FieldText(ad.date_download));
 }
 
+ViewModeContext::ViewModeContext(const AdStore& ads, const std::string& lastupdate,
+                                 const std::string& login, FilterScan& myFilters,
+                                 FilterScan& tempFilter)
+    : is_new(ads.dictionary(KeyText::DateDownload),
+             [&lastupdate](std::string_view dateDownload) {
+                 return std::string_view(lastupdate).starts_with(dateDownload);
+             }),
+      is_mine(ads.dictionary(KeyText::Login),
+              [&login](std::string_view adLogin) { return IsListedAsMine(adLogin, login); }),
+      my_filters(myFilters),
+      temp_filter(tempFilter) {}
+
 bool ViewModeSelects(int mode, const AdStore& ads, int index, ViewModeContext& context) {
     if (!IsViewMode(mode))
         return false;
-    // Filters read only the store's keys, so they go before the tests that read the record.
-    const ADV& ad = ads[index];
+    const AdKeys& keys = ads.keys()[static_cast<std::size_t>(index)];
+    const auto isNew = [&] {
+        return context.is_new(keys.text[static_cast<std::size_t>(KeyText::DateDownload)]);
+    };
     switch (static_cast<ViewMode>(mode)) {
         case ViewMode::AllVehicles:
-            return ad.pl != 'L';
+            return keys.pl != 'L';
         case ViewMode::AllCargo:
-            return ad.pl != 'P';
+            return keys.pl != 'P';
         case ViewMode::AllAds:
             return true;
         case ViewMode::NewVehicles:
-            return IsNewAd(ad, context.lastupdate) && ad.pl != 'L';
+            return isNew() && keys.pl != 'L';
         case ViewMode::NewCargo:
-            return IsNewAd(ad, context.lastupdate) && ad.pl != 'P';
+            return isNew() && keys.pl != 'P';
         case ViewMode::NewAds:
-            return IsNewAd(ad, context.lastupdate);
+            return isNew();
         case ViewMode::MatchingMyFilters:
             return context.my_filters.Matches(index);
         case ViewMode::MyAds:
-            return IsListedAsMine(ad, context.login);
+            return context.is_mine(keys.text[static_cast<std::size_t>(KeyText::Login)]);
         case ViewMode::TempFilterNew:
-            return context.temp_filter.Matches(index) && IsNewAd(ad, context.lastupdate);
+            return context.temp_filter.Matches(index) && isNew();
         case ViewMode::TempFilter:
             return context.temp_filter.Matches(index);
         case ViewMode::NewMatchingMyFilters:
-            return context.my_filters.Matches(index) && IsNewAd(ad, context.lastupdate);
+            return context.my_filters.Matches(index) && isNew();
     }
     return false;
 }

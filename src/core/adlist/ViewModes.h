@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/adlist/TextVerdicts.h"
 #include "core/filters/FilterScan.h"
 #include "core/store/AdStore.h"
 #include "core/store/Adv.h"
@@ -37,16 +38,20 @@ std::string_view ViewModeTitle(int mode);
 // (an empty date_download counts as new).
 bool IsNewAd(const ADV& ad, const std::string& lastupdate);
 
-// What the mode rules look at besides the ad itself, for one scan of the store.
+// What the mode rules look at besides the ad's keys, for one scan of the store: whether the ad is
+// new and whether it is listed as the user's, each decided once per distinct text.
 struct ViewModeContext {
-    const std::string& lastupdate;
-    const std::string& login;
+    ViewModeContext(const AdStore& ads, const std::string& lastupdate, const std::string& login,
+                    FilterScan& myFilters, FilterScan& tempFilter);
+
+    TextVerdicts is_new;   // by date_download
+    TextVerdicts is_mine;  // by login
     FilterScan& my_filters;  // the active filters
     FilterScan& temp_filter;
 };
 
 // Does `mode` select the ad at `index` (expiry aside, which every mode applies besides this
-// rule). A number that names no mode selects nothing.
+// rule)? Decided from the store's keys alone. A number that names no mode selects nothing.
 bool ViewModeSelects(int mode, const AdStore& ads, int index, ViewModeContext& context);
 
 }  // namespace kgl

@@ -9,9 +9,9 @@ namespace kgl {
 namespace {
 
 // The filter's text for each tested field of an ad, in the order of KeyText.
-consteval std::array<std::string FILTER::*, kKeyTextCount> WantedTextMembers() {
-    std::array<std::string FILTER::*, kKeyTextCount> members{};
-    for (std::size_t i = 0; i < kKeyTextCount; ++i) {
+consteval std::array<std::string FILTER::*, kFilterTextCount> WantedTextMembers() {
+    std::array<std::string FILTER::*, kFilterTextCount> members{};
+    for (std::size_t i = 0; i < kFilterTextCount; ++i) {
         for (const FilterField& field : kFilterFields) {
             if (kKeyTextKeys[i] == field.key)
                 members[i] = field.text;
@@ -28,7 +28,7 @@ constexpr auto kWantedTexts = WantedTextMembers();
 bool FILTER::Matches(const ADV& ad) const {
     if (!AcceptsKind(ad.pl) || !AcceptsSizes(ad.length, ad.tons, ad.capacity))
         return false;
-    for (std::size_t field = 0; field < kKeyTextCount; ++field) {
+    for (std::size_t field = 0; field < kFilterTextCount; ++field) {
         const auto key = static_cast<KeyText>(field);
         if (!AcceptsText(key, KeyTextOf(ad, key)))
             return false;
@@ -58,7 +58,9 @@ bool FILTER::AcceptsText(KeyText field, std::string_view text) const {
 }
 
 const std::string& FILTER::WantedText(KeyText field) const {
-    return this->*kWantedTexts[static_cast<std::size_t>(field)];
+    static const std::string kNothing;
+    const auto index = static_cast<std::size_t>(field);
+    return index < kFilterTextCount ? this->*kWantedTexts[index] : kNothing;
 }
 
 }  // namespace kgl

@@ -47,7 +47,7 @@ FilterScan::Group::Group(std::vector<const FILTER*> filters, const AdStore& stor
                 kindMasks_[KindSlot(pl)] |= bit;
         }
     }
-    for (std::size_t field = 0; field < kKeyTextCount; ++field) {
+    for (std::size_t field = 0; field < kFilterTextCount; ++field) {
         const auto key = static_cast<KeyText>(field);
         if (std::ranges::any_of(filters_, [&](const FILTER* f) { return f->TestsText(key); }))
             testedTexts_.push_back(key);

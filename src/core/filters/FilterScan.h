@@ -38,7 +38,7 @@ private:
         std::vector<KeyText> testedTexts_;
         // By field and text number; sized at the first match, when the store is what the scan
         // reads.
-        std::array<std::vector<uint64_t>, kKeyTextCount> decided_;
+        std::array<std::vector<uint64_t>, kFilterTextCount> decided_;
         bool sized_ = false;
     };
 

@@ -9,8 +9,9 @@ namespace kgl {
 bool AdStore::Merge(const ADV& ad) {
     ++revision_;
     if (const int found = FindById(ad.id); found >= 0) {
-        ads_[static_cast<std::size_t>(found)] = ad;
-        keys_[static_cast<std::size_t>(found)] = MakeKeys(ad);
+        const auto at = static_cast<std::size_t>(found);
+        slots_[static_cast<std::size_t>(places_[at])] = ad;
+        keys_[at] = MakeKeys(ad);
         DropStaleTexts();
         return true;
     }
@@ -18,12 +19,14 @@ bool AdStore::Merge(const ADV& ad) {
         return false;
     // The whole limit at once: untouched pages cost no memory, and the store never moves its
     // records (some 100 MB when full) to grow. A copy holds only its records until it grows.
-    if (ads_.capacity() < static_cast<std::size_t>(kMaxAds)) {
-        ads_.reserve(kMaxAds);
+    if (slots_.capacity() < static_cast<std::size_t>(kMaxAds)) {
+        slots_.reserve(kMaxAds);
+        places_.reserve(kMaxAds);
         keys_.reserve(kMaxAds);
-        AdviseHugePages(ads_.data(), ads_.capacity() * sizeof(ADV));
+        AdviseHugePages(slots_.data(), slots_.capacity() * sizeof(ADV));
     }
-    ads_.push_back(ad);
+    places_.push_back(static_cast<int>(slots_.size()));
+    slots_.push_back(ad);
     keys_.push_back(MakeKeys(ad));
     firstById_.emplace(ad.id, ads_count() - 1);
     DropStaleTexts();
@@ -32,7 +35,7 @@ bool AdStore::Merge(const ADV& ad) {
 
 void AdStore::MarkRead(int index) {
     if (index >= 0 && index < ads_count()) {
-        ads_[static_cast<std::size_t>(index)].read = 1;
+        slots_[static_cast<std::size_t>(places_[static_cast<std::size_t>(index)])].read = 1;
         ++revision_;
     }
 }
@@ -40,14 +43,37 @@ void AdStore::MarkRead(int index) {
 void AdStore::RemoveAt(int index) {
     if (index < 0 || index >= ads_count())
         return;
-    ads_.erase(ads_.begin() + index);
+    // The last slot's record fills the freed slot, so that no other record moves.
+    const int freed = places_[static_cast<std::size_t>(index)];
+    const int last = static_cast<int>(slots_.size()) - 1;
+    places_.erase(places_.begin() + index);
     keys_.erase(keys_.begin() + index);
+    if (freed != last) {
+        slots_[static_cast<std::size_t>(freed)] = slots_.back();
+        *std::ranges::find(places_, last) = freed;
+    }
+    slots_.pop_back();
     indexValid_ = false;
     ++revision_;
 }
 
+void AdStore::CompactSlots(const std::vector<char>& kept) {
+    std::vector<int> movedTo(slots_.size(), -1);
+    std::size_t next = 0;
+    for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
+        if (!kept[slot])
+            continue;
+        if (next != slot)
+            slots_[next] = slots_[slot];
+        movedTo[slot] = static_cast<int>(next++);
+    }
+    slots_.resize(next);
+    for (int& place : places_)
+        place = movedTo[static_cast<std::size_t>(place)];
+}
+
 void AdStore::Reorder(std::span<const int> order) {
-    const std::size_t n = ads_.size();
+    const std::size_t n = places_.size();
     if (order.size() != n)
         return;
     std::vector<bool> seen(n, false);
@@ -56,33 +82,23 @@ void AdStore::Reorder(std::span<const int> order) {
             return;  // not a permutation of the store
         seen[static_cast<std::size_t>(from)] = true;
     }
-    const std::vector<AdKeys> keys = keys_;
-    for (std::size_t i = 0; i < n; ++i)
-        keys_[i] = keys[static_cast<std::size_t>(order[i])];
-    // Follow each cycle of the permutation with one spare record instead of copying the store.
-    std::vector<bool> placed(n, false);
-    for (std::size_t start = 0; start < n; ++start) {
-        if (placed[start])
-            continue;
-        ADV spare = ads_[start];
-        std::size_t to = start;
-        while (true) {
-            placed[to] = true;
-            const auto from = static_cast<std::size_t>(order[to]);
-            if (from == start) {
-                ads_[to] = spare;
-                break;
-            }
-            ads_[to] = ads_[from];
-            to = from;
-        }
+    // Only the places and the keys move; the records stay where they are.
+    std::vector<int> places(n);
+    std::vector<AdKeys> keys(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto from = static_cast<std::size_t>(order[i]);
+        places[i] = places_[from];
+        keys[i] = keys_[from];
     }
+    places_.swap(places);
+    keys_.swap(keys);
     indexValid_ = false;
     ++revision_;
 }
 
 void AdStore::Clear() {
-    ads_.clear();
+    slots_.clear();
+    places_.clear();
     keys_.clear();
     for (TextDictionary& dictionary : dictionaries_)
         dictionary.Clear();
@@ -113,21 +129,21 @@ void AdStore::DropStaleTexts() {
     // The texts of replaced records stay in the dictionaries. A dictionary never needs more texts
     // than the store has records, so once one holds far more, the texts are numbered afresh:
     // downloads that keep replacing ads with ever new texts cannot grow it without end.
-    const auto stale = [&](const TextDictionary& d) { return d.size() > 2 * ads_.size() + 1024; };
+    const auto stale = [&](const TextDictionary& d) { return d.size() > 2 * places_.size() + 1024; };
     if (!std::ranges::any_of(dictionaries_, stale))
         return;
     for (TextDictionary& dictionary : dictionaries_)
         dictionary.Clear();
-    for (std::size_t i = 0; i < ads_.size(); ++i)
-        keys_[i] = MakeKeys(ads_[i]);
+    for (int i = 0; i < ads_count(); ++i)
+        keys_[static_cast<std::size_t>(i)] = MakeKeys((*this)[i]);
 }
 
 void AdStore::RebuildIndex() {
     firstById_.clear();
-    firstById_.reserve(ads_.size());
+    firstById_.reserve(places_.size());
     // emplace keeps the first position of an id, as a scan from the front would find it.
     for (int i = 0; i < ads_count(); ++i)
-        firstById_.emplace(ads_[static_cast<std::size_t>(i)].id, i);
+        firstById_.emplace((*this)[i].id, i);
     indexValid_ = true;
 }
 
