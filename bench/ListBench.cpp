@@ -24,7 +24,8 @@ const AppData& LoadedApp() {
     return *app;
 }
 
-// Modes 3 (all), 6 (new) and 7 (matching the ten active filters), first page.
+// Every mode, first page: 3 lists all ads, 6 the new ones, 7 those matching the ten active
+// filters.
 void BM_ShowAds(benchmark::State& state) {
     const AppData& app = LoadedApp();
     const std::string& today = Files().data.today;
@@ -35,7 +36,7 @@ void BM_ShowAds(benchmark::State& state) {
         benchmark::DoNotOptimize(page.count);
     }
 }
-BENCHMARK(BM_ShowAds)->Arg(3)->Arg(6)->Arg(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowAds)->DenseRange(1, 11)->Unit(benchmark::kMillisecond);
 
 // The alert's count after a download: what mode 11 lists with the ten active filters, and the
 // routes of its first ads.

@@ -9,20 +9,20 @@ std::vector<Pairing> SuitePairings() {
         {"load advs.kgl", "BM_LoadStore", "BM_LoadStoreFloor", 3, 0},
         {"merge dwd.kgl into the full store", "BM_MergeDownload", "BM_MergeDownloadFloor", 2, 0},
     };
-    for (const char* mode : {"3", "6", "7"}) {
-        pairings.push_back({std::string("ShowAds mode ") + mode, std::string("BM_ShowAds/") + mode,
-                            "BM_ShowAdsFloor", 10, 10});
+    for (int mode = 1; mode <= 11; ++mode) {
+        pairings.push_back({"ShowAds mode " + std::to_string(mode),
+                            "BM_ShowAds/" + std::to_string(mode), "BM_ShowAdsFloor", 5, 10});
     }
     pairings.push_back(
         {"filter alert after a download", "BM_FilterMatchNews", "BM_ShowAdsFloor", 0, 0});
     pairings.push_back({"sort arrow on a rebuild", "BM_ShownSort", "BM_ShowAdsFloor", 10, 10});
     for (const char* typed : {"0", "1", "2"}) {
         pairings.push_back({std::string("quick search, keystroke ") + typed,
-                            std::string("BM_QuickSearch/") + typed, "BM_ShowAdsFloor", 5, 10});
+                            std::string("BM_QuickSearch/") + typed, "BM_ShowAdsFloor", 3, 10});
     }
     for (int column = 0; column < 8; ++column) {
         pairings.push_back({"SortAds column " + std::to_string(column),
-                            "BM_SortAds/" + std::to_string(column), "BM_SortAdsFloor", 0, 100});
+                            "BM_SortAds/" + std::to_string(column), "BM_SortAdsFloor", 3, 100});
     }
     pairings.push_back({"save advs.kgl", "BM_SaveStore", "BM_SaveStoreFloor", 3, 0});
     // The whole store as CSV for a spreadsheet, measured against the save of the same ads.

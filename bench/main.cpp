@@ -16,14 +16,14 @@ namespace {
 
 constexpr double kMiB = 1024.0 * 1024.0;
 
-// The list command at full size may hold twice the store's records and 30 MB besides.
+// The list command at full size may hold the store's records and 30% besides.
 bool PrintPeakMemory(const std::string& cli) {
     using namespace kgl;
     const auto& files = bench::Files();
     const long long peak = bench::PeakResidentBytes(
         {cli, "list", "--dir", files.dir.string(), "--today", files.data.today.substr(0, 8)});
     const double records = static_cast<double>(AdStore::kMaxAds) * sizeof(ADV);
-    const double limit = 2 * records + 30 * kMiB;
+    const double limit = 1.3 * records;
     char line[256];
     if (peak < 0) {
         std::snprintf(line, sizeof line, "%-36s %12s\n", "peak memory of kargolek-cli list",
@@ -31,10 +31,10 @@ bool PrintPeakMemory(const std::string& cli) {
         std::cout << line;
         return false;
     }
-    const bool met = static_cast<double>(peak) < limit;
+    const bool met = static_cast<double>(peak) <= limit;
     std::snprintf(line, sizeof line, "%-36s %10.1f MB %9.1f MB %7.2fx  %-22s %s\n",
                   "peak memory of kargolek-cli list", static_cast<double>(peak) / kMiB,
-                  records / kMiB, static_cast<double>(peak) / records, "< 2x records + 30 MB",
+                  records / kMiB, static_cast<double>(peak) / records, "<= 1.3x records",
                   met ? "met" : "MISSED");
     std::cout << line << "(the floor of the memory line is the store's record bytes)\n";
     return met;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -139,6 +141,50 @@ TEST(QuickSearchIndex, StaysWithinAFifthOfTheStoreAndStillSearchesLongRemarks) {
     EXPECT_LE(index.MemoryBytes(), 50 * sizeof(ADV) / 5);
     EXPECT_EQ(Found(ads, index, "wylacznie lodz").size(), 50u);
     EXPECT_EQ(Found(ads, index, "wylacznie krakow").size(), 0u);
+}
+
+// The index's answer against a plain search of each field, over texts of a few letters so that
+// words meet many partial matches, with remarks both indexed and left out of the index.
+TEST(QuickSearchIndex, FindsWhatAFieldByFieldSearchFinds) {
+    std::mt19937 random(1712);
+    const auto text = [&](std::size_t most) {
+        std::string out(random() % (most + 1), ' ');
+        for (char& c : out)
+            c = "abAB\xA5\xB9 -"[random() % 8];
+        return out;
+    };
+    AdStore ads;
+    for (int id = 1; id <= 300; ++id) {
+        const std::string remarks = id % 4 == 0 ? std::string(1400, 'b') + text(40) : text(40);
+        const std::string from = text(8), to = text(8), body = text(8), login = text(8);
+        ads.Merge(MakeAd({id, from.c_str(), to.c_str(), body.c_str(), login.c_str(), remarks}));
+    }
+    SearchIndex index;
+    index.Rebuild(ads);
+    const auto holds = [](const ADV& ad, const std::string& word) {
+        for (std::string_view field :
+             {FieldText(ad.country_from), FieldText(ad.state_from), FieldText(ad.city_from),
+              FieldText(ad.country_to), FieldText(ad.state_to), FieldText(ad.city_to),
+              FieldText(ad.type), FieldText(ad.body), FieldText(ad.login),
+              std::string_view(std::to_string(ad.id)), FieldText(ad.comment)}) {
+            std::string folded;
+            FoldSearchText(field, folded);
+            if (folded.find(word) != std::string::npos)
+                return true;
+        }
+        return false;
+    };
+    for (int round = 0; round < 200; ++round) {
+        const std::string typed = text(5) + (round % 3 == 0 ? " " + text(3) : "");
+        const SearchWords words(typed);
+        std::vector<int> expected;
+        for (const ADV& ad : ads.records()) {
+            if (std::ranges::all_of(words.words(),
+                                    [&](const std::string& w) { return holds(ad, w); }))
+                expected.push_back(ad.id);
+        }
+        EXPECT_EQ(Found(ads, index, typed), expected) << "\"" << typed << "\"";
+    }
 }
 
 TEST(QuickSearchIndex, AnIndexBehindTheStoreFindsNothingBeyondIt) {

@@ -94,7 +94,39 @@ bool FoldedContains(std::string_view text, std::string_view word) {
     return false;
 }
 
+// A bit among 256 for some neighbouring bytes.
+unsigned BitOf(uint32_t bytes) {
+    return (bytes * 0x9E3779B1U) >> 24;
+}
+
+uint32_t Byte(char c) {
+    return static_cast<unsigned char>(c);
+}
+
+void Set(std::array<uint64_t, 4>& bits, unsigned bit) {
+    bits[bit / 64] |= uint64_t{1} << (bit % 64);
+}
+
+bool HoldsAllBits(const std::array<uint64_t, 4>& bits, const std::array<uint64_t, 4>& wanted) {
+    return ((bits[0] & wanted[0]) ^ wanted[0]) + ((bits[1] & wanted[1]) ^ wanted[1]) +
+               ((bits[2] & wanted[2]) ^ wanted[2]) + ((bits[3] & wanted[3]) ^ wanted[3]) ==
+           0;
+}
+
 }  // namespace
+
+void SearchIndex::Neighbours::Add(std::string_view text) {
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        const uint32_t pair = Byte(text[i - 1]) << 8 | Byte(text[i]);
+        Set(pairs, BitOf(pair));
+        if (i >= 2)
+            Set(triples, BitOf(Byte(text[i - 2]) << 16 | pair));
+    }
+}
+
+bool SearchIndex::Neighbours::HoldsAll(const Neighbours& wanted) const {
+    return HoldsAllBits(pairs, wanted.pairs) && HoldsAllBits(triples, wanted.triples);
+}
 
 void SearchIndex::Rebuild(const AdStore& ads) {
     const std::size_t count = std::size_t(ads.ads_count());
@@ -103,6 +135,7 @@ void SearchIndex::Rebuild(const AdStore& ads) {
     starts_.clear();
     remarksIndexed_.assign(count, false);
     starts_.reserve(count + 1);
+    neighbours_.assign(count, Neighbours{});
     // The short texts first, so that the room left for remarks is known before any is taken.
     std::size_t shortBytes = 0;
     std::string scratch;
@@ -111,7 +144,8 @@ void SearchIndex::Rebuild(const AdStore& ads) {
         AppendShortTexts(scratch, ads[int(i)]);
         shortBytes += scratch.size();
     }
-    const std::size_t fixedBytes = shortBytes + (count + 1) * sizeof(uint32_t) + count / 8;
+    const std::size_t fixedBytes =
+        shortBytes + (count + 1) * sizeof(uint32_t) + count / 8 + count * sizeof(Neighbours);
     std::size_t remarksRoom = budget > fixedBytes ? budget - fixedBytes : 0;
     text_.reserve(shortBytes);
     for (std::size_t i = 0; i < count; ++i) {
@@ -123,7 +157,12 @@ void SearchIndex::Rebuild(const AdStore& ads) {
             AppendField(text_, remarks);
             remarksRoom -= remarks.size() + 1;
             remarksIndexed_[i] = true;
+        } else {
+            scratch.clear();
+            FoldSearchText(remarks, scratch);
+            neighbours_[i].Add(scratch);
         }
+        neighbours_[i].Add(std::string_view(text_).substr(starts_.back()));
     }
     starts_.push_back(uint32_t(text_.size()));
     text_.shrink_to_fit();
@@ -142,9 +181,28 @@ std::vector<char> SearchIndex::Find(const AdStore& ads, const SearchWords& words
     const std::size_t count =
         std::min<std::size_t>(std::size_t(size()), std::size_t(ads.ads_count()));
     std::vector<char> found(std::size_t(ads.ads_count()), 0);
+    Neighbours wanted;
+    for (const std::string& word : words.words())
+        wanted.Add(word);
+    if (wanted == Neighbours{}) {
+        ScanAll(ads, words, found);
+        return found;
+    }
+    for (std::size_t ad = 0; ad < count; ++ad) {
+        if (!neighbours_[ad].HoldsAll(wanted))
+            continue;
+        found[ad] = std::ranges::all_of(
+            words.words(), [&](const std::string& word) { return Holds(ads, ad, word); });
+    }
+    return found;
+}
+
+void SearchIndex::ScanAll(const AdStore& ads, const SearchWords& words,
+                          std::vector<char>& found) const {
+    const std::size_t count = std::min<std::size_t>(std::size_t(size()), found.size());
     if (words.empty()) {
         std::fill(found.begin(), found.begin() + std::ptrdiff_t(count), 1);
-        return found;
+        return;
     }
     // The first word is looked for through the whole index at once, which is far quicker than
     // ad by ad; every hit names its ad, and the search goes on after that ad's texts.
@@ -172,11 +230,11 @@ std::vector<char> SearchIndex::Find(const AdStore& ads, const SearchWords& words
                 found[ad] = Holds(ads, ad, words.words()[w]);
         }
     }
-    return found;
 }
 
 std::size_t SearchIndex::MemoryBytes() const {
-    return text_.capacity() + starts_.capacity() * sizeof(uint32_t) + remarksIndexed_.size() / 8;
+    return text_.capacity() + starts_.capacity() * sizeof(uint32_t) + remarksIndexed_.size() / 8 +
+           neighbours_.capacity() * sizeof(Neighbours);
 }
 
 std::optional<SearchNarrowing> NarrowBySearch(const SearchIndex& index, const AdStore& ads,
