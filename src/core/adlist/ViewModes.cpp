@@ -25,24 +25,28 @@ constexpr std::array<std::string_view, kLastViewMode> kTitles = {
 
 }  // namespace
 
-bool IsViewMode(int mode) {
-    return mode >= kFirstViewMode && mode <= kLastViewMode;
+std::optional<ViewMode> ViewModeOfNumber(int number) {
+    if (number < kFirstViewMode || number > kLastViewMode)
+        return std::nullopt;
+    return static_cast<ViewMode>(number);
 }
 
-std::string_view ViewModeTitle(int mode) {
-    return IsViewMode(mode) ? kTitles[static_cast<std::size_t>(mode - kFirstViewMode)] : "";
+std::string_view ViewModeTitle(ViewMode mode) {
+    const int number = static_cast<int>(mode);
+    // A value no mode names (an unchecked cast) has no title.
+    if (number < kFirstViewMode || number > kLastViewMode)
+        return "";
+    return kTitles[static_cast<std::size_t>(number - kFirstViewMode)];
 }
 
 bool IsNewAd(const ADV& ad, const std::string& lastupdate) {
     return std::string_view(lastupdate).starts_with(FieldText(ad.date_download));
 }
 
-bool ViewModeSelects(int mode, const AdStore& ads, int index, ViewModeContext& context) {
-    if (!IsViewMode(mode))
-        return false;
+bool ViewModeSelects(ViewMode mode, const AdStore& ads, int index, ViewModeContext& context) {
     // Filters read only the store's keys, so they go before the tests that read the record.
     const ADV& ad = ads[index];
-    switch (static_cast<ViewMode>(mode)) {
+    switch (mode) {
         case ViewMode::AllVehicles:
             return ad.pl != 'L';
         case ViewMode::AllCargo:

@@ -130,12 +130,12 @@ int CKargolekView::CellWidth(const QString& text, bool withRowImage) const {
            gridLine;
 }
 
-void CKargolekView::ShowAds(int mode, int page) {
+void CKargolekView::ShowAds(const ShowAdsRequest& request) {
     if (narrowing_ && searchIndexStale_)
         Narrow();
     AdListInputs inputs = ListInputsOf(app_);
     inputs.search = narrowing_ ? &*narrowing_ : nullptr;
-    const AdPage shown = kgl::ShowAds(state_, inputs, mode, page, TodayStamp(services_.clock));
+    const AdPage shown = kgl::ShowAds(state_, inputs, request, TodayStamp(services_.clock));
     setUpdatesEnabled(false);
     clearContents();
     setRowCount(0);
@@ -165,7 +165,7 @@ void CKargolekView::RefreshList() {
         current = item(currentRow(), 0)->data(kAdIdRole).toInt();
     const int scrolledDown = verticalScrollBar()->value();
     const int scrolledRight = horizontalScrollBar()->value();
-    ShowAds(state_.mode, -1);
+    ShowAds({});
     Reselect(selected, current);
     verticalScrollBar()->setValue(scrolledDown);
     horizontalScrollBar()->setValue(scrolledRight);
@@ -191,10 +191,10 @@ void CKargolekView::SetSearchText(const QString& typed) {
     if (narrowing_) {
         if (!wasNarrowed)
             beforeSearch_ = state_;
-        ShowAds(-1, 0);
+        ShowAds({.page = 0});
     } else if (wasNarrowed) {
         // Back where the search began; a mode chosen meanwhile starts at its first page.
-        ShowAds(-1, state_.mode == beforeSearch_.mode ? beforeSearch_.page : 0);
+        ShowAds({.page = state_.mode == beforeSearch_.mode ? beforeSearch_.page : 0});
     }
 }
 
@@ -242,22 +242,22 @@ void CKargolekView::CopySelectedAds() {
 
 void CKargolekView::PreviousPage() {
     if (kgl::PreviousPage(state_))
-        ShowAds(-1, -1);
+        ShowAds({});
 }
 
 void CKargolekView::NextPage() {
     if (kgl::NextPage(state_))
-        ShowAds(-1, -1);
+        ShowAds({});
 }
 
 void CKargolekView::FirstPage() {
     if (kgl::FirstPage(state_))
-        ShowAds(-1, -1);
+        ShowAds({});
 }
 
 void CKargolekView::LastPage() {
     if (kgl::LastPage(state_))
-        ShowAds(-1, -1);
+        ShowAds({});
 }
 
 void CKargolekView::AppendRow(int storeIndex) {
@@ -284,7 +284,7 @@ void CKargolekView::SetRowImage(int row, int image) {
 void CKargolekView::OnColumnClick(int column) {
     SortAds(app_.ads, app_.sort, app_.login, column);
     searchIndexStale_ = true;
-    ShowAds(-1, -1);
+    ShowAds({});
 }
 
 QList<int> CKargolekView::SelectedRows() const {

@@ -34,13 +34,13 @@ public:
 
     CKargolekView(AppData& app, const Services& services, QWidget* parent = nullptr);
 
-    // Rebuilds the page; -1 keeps the stored mode or page.
-    void ShowAds(int mode, int page);
+    // Rebuilds the page; a part the request leaves empty keeps the stored mode or page.
+    void ShowAds(const ShowAdsRequest& request);
     // Rebuilds the page after the store changed, in place: the mode, the page, the search, the
     // selected ads and the scrolled position stay as they were.
     void RefreshList();
     // A mode command of the main menu: the mode from its first page.
-    void ShowMode(ViewMode mode) { ShowAds(static_cast<int>(mode), 0); }
+    void ShowMode(ViewMode mode) { ShowAds({mode, 0}); }
     // The paging bar's commands; a click that cannot move does nothing.
     void PreviousPage();
     void NextPage();

@@ -515,7 +515,7 @@ void CMainFrame::OnManageFilters() {
         result = manager.exec();
     }
     if (auto request = ShowAdsAfterFiltersManager(listView_->state().mode, result)) {
-        listView_->ShowAds(request->mode, request->page);
+        listView_->ShowAds(*request);
     }
 }
 
