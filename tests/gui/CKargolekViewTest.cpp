@@ -119,7 +119,7 @@ class CKargolekViewTest : public QObject {
             app.lastupdate = "20261216100000";
             for (const ADV& ad : ads)
                 app.ads.Merge(ad);
-            view = std::make_unique<CKargolekView>(app, services);
+            view = std::make_unique<CKargolekView>(kgl::ListPaneDataOf(app), services);
             view->resize(900, 500);
             pageInfo = std::make_unique<QSignalSpy>(view.get(), &CKargolekView::PageInfoChanged);
             view->show();

@@ -92,7 +92,7 @@ bool CKargolekApp::ShowIntro() {
 }
 
 bool CKargolekApp::ShowSettingsDialog() {
-    CSettingsDialog dialog(data_, *this, prompter_, false);
+    CSettingsDialog dialog(AccountSettingsOf(data_), *this, prompter_, false);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -116,7 +116,7 @@ void CMainFrame::StartUpdateCycle() {
 
 void CMainFrame::BuildClientArea() {
     // The list's boxes belong to this window.
-    listView_ = new CKargolekView(data_, services_);
+    listView_ = new CKargolekView(ListPaneDataOf(data_), services_);
     // The list has no caption; it holds the exchange's ads.
     listView_->setAccessibleName(QStringLiteral("Ogłoszenia"));
     if (data_.show_banner != 0) {
@@ -247,7 +247,7 @@ void CMainFrame::ShowInbox() {
 }
 
 void CMainFrame::OpenNewAd(char pl) {
-    CAddDialog dialog(data_, services_, this);
+    CAddDialog dialog(data_.dictionaries, services_, this);
     dialog.SetMode(AdDialogMode::Add);
     dialog.SetKind(pl);
     dialog.exec();
@@ -331,7 +331,8 @@ void CMainFrame::ManageFilters() {
     int result = 0;
     {
         // Gone, and its changes saved, before the list is rebuilt.
-        CFiltersManager manager(data_, services_.prompter, this);
+        CFiltersManager manager(SavedFiltersOf(data_), data_.dictionaries, services_.prompter,
+                                this);
         result = manager.exec();
     }
     if (auto request = ShowAdsAfterFiltersManager(listView_->state().mode, result)) {

@@ -27,7 +27,8 @@ std::span<const CMainFrame::CommandRow> CMainFrame::Commands() {
          }},
         {kSettings, P::Program, "Ustawienia programu", false, kNoKey, nullptr,
          [](CMainFrame& f) {
-             CSettingsDialog dialog(f.data_, f.account_, f.services_.prompter, true, &f);
+             CSettingsDialog dialog(AccountSettingsOf(f.data_), f.account_, f.services_.prompter,
+                                    true, &f);
              dialog.exec();
          }},
         {kExportView, P::Program, "&Eksportuj widok do pliku…", true, kNoKey, nullptr,
