@@ -29,10 +29,10 @@ const AppData& LoadedApp() {
 void BM_ShowAds(benchmark::State& state) {
     const AppData& app = LoadedApp();
     const std::string& today = Files().data.today;
+    const ViewMode mode = ViewModeOfNumber(static_cast<int>(state.range(0))).value();
     ListViewState view;
     for (auto _ : state) {
-        const AdPage page =
-            ShowAds(view, ListInputsOf(app), static_cast<int>(state.range(0)), 0, today);
+        const AdPage page = ShowAds(view, ListInputsOf(app), {mode, 0}, today);
         benchmark::DoNotOptimize(page.count);
     }
 }

@@ -44,7 +44,7 @@ void BM_QuickSearch(benchmark::State& state) {
             NarrowBySearch(searched.index, searched.app.ads, kTyped[state.range(0)]);
         AdListInputs inputs = ListInputsOf(searched.app);
         inputs.search = narrowing ? &*narrowing : nullptr;
-        const AdPage page = ShowAds(view, inputs, static_cast<int>(ViewMode::AllAds), 0, today);
+        const AdPage page = ShowAds(view, inputs, {ViewMode::AllAds, 0}, today);
         found = page.count;
         benchmark::DoNotOptimize(found);
     }

@@ -32,12 +32,13 @@ std::string TodayFromOption(const std::string& date) {
 int RunList(CommandContext& context) {
     const CliArguments& args = context.args;
 
-    int mode = static_cast<int>(ViewMode::AllAds);
+    ViewMode mode = ViewMode::AllAds;
     if (const auto text = args.Option("--mode")) {
         const auto value = ParseInt(*text);
-        if (!value || !IsViewMode(*value))
+        const auto named = value ? ViewModeOfNumber(*value) : std::nullopt;
+        if (!named)
             return Fail(context, "Nieprawidłowy widok: " + *text + " (dozwolone 1-11).");
-        mode = *value;
+        mode = *named;
     }
     const bool csv = args.HasFlag("--csv");
     int page = 0;
@@ -83,7 +84,7 @@ int RunList(CommandContext& context) {
         return 0;
     }
     ListViewState view;
-    const AdPage shown = ShowAds(view, inputs, mode, page, today);
+    const AdPage shown = ShowAds(view, inputs, {mode, page}, today);
     context.out << shown.label << '\n';
     for (int index : shown.rows) {
         const ADV& ad = app.ads[index];

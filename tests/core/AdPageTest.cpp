@@ -14,7 +14,7 @@ namespace {
 using test::AddAd;
 
 constexpr const char* kToday = "20261216000000";
-const int kAllAds = static_cast<int>(ViewMode::AllAds);
+constexpr ViewMode kAllAds = ViewMode::AllAds;
 
 std::vector<int> Range(int first, int count) {
     std::vector<int> v(static_cast<std::size_t>(count));
@@ -50,7 +50,7 @@ TEST(AdPage, ListedAdsAreThoseOfEveryPage) {
     AppData app = StoreOf(60);
     AddAd(app.ads, {.id = 61, .date_to = "20261215000000"});
     AddAd(app.ads, {.id = 62, .pl = 'P'});
-    const int cargo = static_cast<int>(ViewMode::AllCargo);
+    const ViewMode cargo = ViewMode::AllCargo;
     EXPECT_EQ(SelectListedAds(ListInputsOf(app), cargo, kToday), Range(0, 60));
     EXPECT_EQ(SelectListedAds(ListInputsOf(app), kAllAds, kToday).back(), 61);
 }
@@ -79,8 +79,7 @@ TEST(AdPage, NothingListedIsPageOneOfOne) {
     EXPECT_EQ(page.page_count, 0);
     EXPECT_EQ(page.label, "Wszystkie ogłoszenia (0 ogłoszeń, strona 1/1)");
 
-    page = SelectAdPage(ListInputsOf(StoreOf(3)), static_cast<int>(ViewMode::MatchingMyFilters), 2,
-                        kToday);
+    page = SelectAdPage(ListInputsOf(StoreOf(3)), ViewMode::MatchingMyFilters, 2, kToday);
     EXPECT_TRUE(page.rows.empty());
     EXPECT_EQ(page.page, 0);
     EXPECT_EQ(page.label, "Pasujące do \"Moich filtrów\" (0 ogłoszeń, strona 1/1)");
@@ -101,9 +100,10 @@ TEST(AdPage, ExpiredAdsAreListedInNoMode) {
     AddAd(app.ads, {.id = 4, .pl = 'X', .date_to = "20261216", .login = "kowal"});
     AddAd(app.ads, {.id = 5, .pl = 'X', .date_to = "", .login = "kowal"});
     AddAd(app.ads, {.id = 6, .pl = 'X', .date_to = "20380101000000", .login = "kowal"});
-    for (int mode = kFirstViewMode; mode <= kLastViewMode; ++mode) {
+    for (int number = kFirstViewMode; number <= kLastViewMode; ++number) {
+        const ViewMode mode = *ViewModeOfNumber(number);
         AdPage page = SelectAdPage(ListInputsOf(app), mode, 0, kToday);
-        EXPECT_EQ(page.rows, (std::vector<int>{0, 1, 5})) << "mode " << mode;
+        EXPECT_EQ(page.rows, (std::vector<int>{0, 1, 5})) << "mode " << number;
         EXPECT_EQ(page.count, 3);
     }
 }
@@ -113,8 +113,7 @@ TEST(AdPage, RowsAreStoreIndicesOfThePage) {
     for (int id = 1; id <= 40; ++id) {
         AddAd(app.ads, {.id = id, .pl = id % 2 == 0 ? 'P' : 'L'});
     }
-    AdPage page =
-        SelectAdPage(ListInputsOf(app), static_cast<int>(ViewMode::AllVehicles), 0, kToday);
+    AdPage page = SelectAdPage(ListInputsOf(app), ViewMode::AllVehicles, 0, kToday);
     EXPECT_EQ(page.count, 20);
     EXPECT_EQ(page.page_count, 1);
     ASSERT_EQ(page.rows.size(), 20u);

@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/service/CurlTransport.h"
 #include "core/service/QueryEscape.h"
+#include "core/service/SystemTransport.h"
 #include "core/store/AtomicFile.h"
 #include "support/Fakes.h"
 #include "support/FileSizeLimit.h"
@@ -103,7 +103,7 @@ protected:
         return transport.DownloadToFile(url, file, progress).ok();
     }
 
-    CurlTransport transport;
+    SystemTransport transport;
     Gate gate;
     test::LocalHttpServer server;
     fs::path dir;

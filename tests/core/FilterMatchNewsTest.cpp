@@ -153,9 +153,7 @@ TEST(FilterMatchNews, TheUsersOwnAdsAreLeftOut) {
         const FilterMatchNews news = FindFilterMatchNews(ListInputsOf(app), kToday);
         EXPECT_EQ(news.count, c.count);
         EXPECT_EQ(news.routes, c.routes);
-        EXPECT_EQ(SelectAdPage(ListInputsOf(app), static_cast<int>(ViewMode::NewMatchingMyFilters),
-                               0, kToday)
-                      .count,
+        EXPECT_EQ(SelectAdPage(ListInputsOf(app), ViewMode::NewMatchingMyFilters, 0, kToday).count,
                   3);
     }
 }
@@ -166,8 +164,7 @@ TEST(FilterMatchNews, TheQuickSearchNarrowsTheListNotTheNews) {
     const SearchNarrowing nothingFound{"xyz", std::vector<char>(6, 0)};
     AdListInputs inputs = ListInputsOf(app);
     inputs.search = &nothingFound;
-    EXPECT_EQ(
-        SelectAdPage(inputs, static_cast<int>(ViewMode::NewMatchingMyFilters), 0, kToday).count, 0);
+    EXPECT_EQ(SelectAdPage(inputs, ViewMode::NewMatchingMyFilters, 0, kToday).count, 0);
     EXPECT_EQ(FindFilterMatchNews(inputs, kToday).count, 3);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app/AppData.h"
+#include "core/filters/FilterCommands.h"
 #include "support/AdSpec.h"
 
 namespace kgl {
@@ -18,31 +19,31 @@ protected:
         for (int id = 1; id <= count; ++id)
             AddAd(app.ads, {.id = id, .pl = 'P'});
     }
-    AdPage Refresh() { return ShowAds(view, ListInputsOf(app), -1, -1, kToday); }
+    AdPage Refresh() { return ShowAds(view, ListInputsOf(app), {}, kToday); }
 
     AppData app;
     ListViewState view;
 };
 
-TEST_F(ListViewStateTest, StartsInModeThreeOnTheFirstPage) {
+TEST_F(ListViewStateTest, StartsWithAllAdsOnTheFirstPage) {
     Fill(3);
     AdPage page = Refresh();
-    EXPECT_EQ(view.mode, 3);
+    EXPECT_EQ(view.mode, ViewMode::AllAds);
     EXPECT_EQ(page.page, 0);
     EXPECT_EQ(view.page_count, 1);
 }
 
-TEST_F(ListViewStateTest, MinusOneKeepsModeAndPage) {
+TEST_F(ListViewStateTest, AnEmptyRequestKeepsModeAndPage) {
     Fill(60);
-    ShowAds(view, ListInputsOf(app), 1, 2, kToday);
+    ShowAds(view, ListInputsOf(app), {ViewMode::AllVehicles, 2}, kToday);
     AdPage page = Refresh();
-    EXPECT_EQ(view.mode, 1);
+    EXPECT_EQ(view.mode, ViewMode::AllVehicles);
     EXPECT_EQ(view.page, 2);
     EXPECT_EQ(page.rows.size(), 10u);
 
-    page = ShowAds(view, ListInputsOf(app), 2, -1,
-                   kToday);  // no cargo in the store: back to page 0
-    EXPECT_EQ(view.mode, 2);
+    // No cargo in the store: back to page 0.
+    page = ShowAds(view, ListInputsOf(app), {.mode = ViewMode::AllCargo}, kToday);
+    EXPECT_EQ(view.mode, ViewMode::AllCargo);
     EXPECT_EQ(view.page, 0);
     EXPECT_EQ(view.page_count, 0);
     EXPECT_EQ(page.label, "Wszystkie ładunki (0 ogłoszeń, strona 1/1)");
@@ -50,7 +51,7 @@ TEST_F(ListViewStateTest, MinusOneKeepsModeAndPage) {
 
 TEST_F(ListViewStateTest, PagingThroughSixtyAds) {
     Fill(60);
-    ShowAds(view, ListInputsOf(app), 3, 0, kToday);
+    ShowAds(view, ListInputsOf(app), {ViewMode::AllAds, 0}, kToday);
     EXPECT_FALSE(PreviousPage(view));
     ASSERT_TRUE(NextPage(view));
     Refresh();
@@ -65,7 +66,7 @@ TEST_F(ListViewStateTest, PagingThroughSixtyAds) {
 
 TEST_F(ListViewStateTest, FirstAndLastPageJumpAndSayWhenTheyCannot) {
     Fill(60);
-    ShowAds(view, ListInputsOf(app), 3, 0, kToday);
+    ShowAds(view, ListInputsOf(app), {ViewMode::AllAds, 0}, kToday);
     EXPECT_FALSE(FirstPage(view));
     ASSERT_TRUE(LastPage(view));
     EXPECT_EQ(Refresh().label, "Wszystkie ogłoszenia (60 ogłoszeń, strona 3/3)");
@@ -85,13 +86,26 @@ TEST_F(ListViewStateTest, NoAdsNoPaging) {
 
 TEST_F(ListViewStateTest, EmptiedLastPageReturnsToTheFirst) {
     Fill(26);
-    ShowAds(view, ListInputsOf(app), 3, 1, kToday);
+    ShowAds(view, ListInputsOf(app), {ViewMode::AllAds, 1}, kToday);
     EXPECT_EQ(view.page, 1);
     app.ads.RemoveAt(25);
     AdPage page = Refresh();
     EXPECT_EQ(view.page, 0);
     EXPECT_EQ(view.page_count, 1);
     EXPECT_EQ(page.label, "Wszystkie ogłoszenia (25 ogłoszeń, strona 1/1)");
+}
+
+TEST(ShowAdsAfterFiltersManagerTest, RebuildsFilterModesInPlaceAndSwitchesOnlyOnApply) {
+    const ShowAdsRequest inPlace{};
+    const ShowAdsRequest matching{ViewMode::MatchingMyFilters, 0};
+    for (int result : {kFiltersManagerClosed, kFiltersManagerApplied, kFiltersManagerCancelled}) {
+        EXPECT_EQ(ShowAdsAfterFiltersManager(ViewMode::MatchingMyFilters, result), inPlace);
+        EXPECT_EQ(ShowAdsAfterFiltersManager(ViewMode::NewMatchingMyFilters, result), inPlace);
+    }
+    EXPECT_EQ(ShowAdsAfterFiltersManager(ViewMode::AllAds, kFiltersManagerApplied), matching);
+    EXPECT_EQ(ShowAdsAfterFiltersManager(ViewMode::TempFilter, kFiltersManagerApplied), matching);
+    EXPECT_EQ(ShowAdsAfterFiltersManager(ViewMode::AllAds, kFiltersManagerClosed), std::nullopt);
+    EXPECT_EQ(ShowAdsAfterFiltersManager(ViewMode::AllAds, kFiltersManagerCancelled), std::nullopt);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include "core/app/CheckAccount.h"
 #include "core/app/Settings.h"
 #include "core/filters/FilterFile.h"
-#include "core/service/CurlTransport.h"
 #include "core/service/ServiceSession.h"
+#include "core/service/SystemTransport.h"
 #include "support/AdSpec.h"
 #include "support/Fakes.h"
 #include "support/LocalHttpServer.h"
@@ -71,7 +71,7 @@ TEST(PasswordSecrecyTest, ConnectionErrorsDoNotShowThePassword) {
     const test::LoopbackService service;
     test::RecordingPrompter prompter;
     test::RecordingStatus status;
-    CurlTransport transport;
+    SystemTransport transport;
     InPlaceRunner runner;
     ServiceSession session(refusing.base(), transport, prompter, status, runner);
     AppData app;

@@ -25,7 +25,6 @@
 #include "support/ScriptedServer.h"
 #include "support/TempDir.h"
 #ifndef _WIN32
-#include "core/service/CurlTransport.h"
 #include "support/LocalHttpServer.h"
 #endif
 
@@ -423,9 +422,9 @@ TEST(TransportTlsTest, RedirectsMoveUpToHttpsAndNeverDown) {
     secure.Start();
     plain.Start();
 
-    CurlTransport trusting(1000ms, 2000ms, 1s);
+    SystemTransport trusting(1000ms, 2000ms, 1s);
     trusting.TrustOnlyAuthoritiesIn(tls + "/ca.pem");
-    CurlTransport untrusting(1000ms, 2000ms, 1s);
+    SystemTransport untrusting(1000ms, 2000ms, 1s);
     const std::string downgrade = WordsFor(FailureCause::InsecureRedirect);
     struct Case {
         const char* name;

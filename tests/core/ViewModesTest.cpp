@@ -30,10 +30,11 @@ TEST(ViewModes, NumbersAndTitles) {
     };
     for (std::size_t i = 0; i < std::size(modes); ++i) {
         EXPECT_EQ(static_cast<int>(modes[i].first), static_cast<int>(i) + 1);
-        EXPECT_EQ(ViewModeTitle(static_cast<int>(modes[i].first)), modes[i].second);
+        EXPECT_EQ(ViewModeOfNumber(static_cast<int>(i) + 1), modes[i].first);
+        EXPECT_EQ(ViewModeTitle(modes[i].first), modes[i].second);
     }
-    EXPECT_EQ(ViewModeTitle(0), "");
-    EXPECT_EQ(ViewModeTitle(12), "");
+    for (int outside : {-1, 0, 12})
+        EXPECT_EQ(ViewModeOfNumber(outside), std::nullopt) << outside;
 }
 
 TEST(ViewModes, NewMeansLastUpdateBeginsWithTheDownloadStamp) {
@@ -62,7 +63,7 @@ protected:
         temp.vehicles = false;
     }
 
-    std::set<int> Selected(int mode) const {
+    std::set<int> Selected(ViewMode mode) const {
         AdStore store;
         for (const ADV& ad : ads)
             store.Merge(ad);
@@ -118,25 +119,20 @@ TEST_F(ViewModeTable, EachModeSelectsItsAds) {
         {ViewMode::NewMatchingMyFilters, {1}},
     };
     for (const auto& [mode, ids] : expected) {
-        EXPECT_EQ(Selected(static_cast<int>(mode)), ids) << "mode " << static_cast<int>(mode);
+        EXPECT_EQ(Selected(mode), ids) << "mode " << static_cast<int>(mode);
     }
 }
 
 TEST_F(ViewModeTable, FilterModesWithoutActiveFilterAreEmpty) {
     for (FILTER& f : filters)
         f.active = false;
-    EXPECT_TRUE(Selected(static_cast<int>(ViewMode::MatchingMyFilters)).empty());
-    EXPECT_TRUE(Selected(static_cast<int>(ViewMode::NewMatchingMyFilters)).empty());
+    EXPECT_TRUE(Selected(ViewMode::MatchingMyFilters).empty());
+    EXPECT_TRUE(Selected(ViewMode::NewMatchingMyFilters).empty());
 }
 
 TEST_F(ViewModeTable, TempFilterIgnoresItsActiveFlag) {
     temp.active = false;
-    EXPECT_EQ(Selected(static_cast<int>(ViewMode::TempFilter)), (std::set<int>{2, 3, 5}));
-}
-
-TEST_F(ViewModeTable, UnknownModeSelectsNothing) {
-    EXPECT_TRUE(Selected(0).empty());
-    EXPECT_TRUE(Selected(12).empty());
+    EXPECT_EQ(Selected(ViewMode::TempFilter), (std::set<int>{2, 3, 5}));
 }
 
 }  // namespace

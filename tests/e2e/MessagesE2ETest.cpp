@@ -16,9 +16,9 @@
 #include "core/app/UpdateCycle.h"
 #include "core/company/CompanyService.h"
 #include "core/messages/MessageSend.h"
-#include "core/service/CurlTransport.h"
 #include "core/service/QueryEscape.h"
 #include "core/service/ServiceSession.h"
+#include "core/service/SystemTransport.h"
 #include "core/store/Cp1250.h"
 #include "core/store/LineBreaks.h"
 #include "core/store/Stamps.h"
@@ -73,7 +73,7 @@ struct Client {
     AppData app;
     test::RecordingPrompter prompter;
     test::RecordingStatus status;
-    CurlTransport transport{5000ms, 10000ms};
+    SystemTransport transport{5000ms, 10000ms};
     InPlaceRunner runner;
     test::FakeSecretStore secrets;
     SystemClock clock;

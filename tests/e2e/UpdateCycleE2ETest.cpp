@@ -15,8 +15,8 @@
 #include "core/app/CheckAccount.h"
 #include "core/app/SystemClock.h"
 #include "core/app/UpdateCycle.h"
-#include "core/service/CurlTransport.h"
 #include "core/service/ServiceSession.h"
+#include "core/service/SystemTransport.h"
 #include "core/store/KeyValue.h"
 #include "support/Fakes.h"
 #include "support/ScopedEnv.h"
@@ -79,7 +79,7 @@ protected:
     AppData app;
     test::RecordingPrompter prompter;
     test::RecordingStatus status;
-    CurlTransport transport{5000ms, 10000ms};
+    SystemTransport transport{5000ms, 10000ms};
     InPlaceRunner runner;
     std::optional<ServiceSession> session;
     SystemClock clock;

@@ -128,8 +128,8 @@ private Q_SLOTS:
         test::FakeAccount account;
 
         CIntroDlg intro;
-        CSettingsDialog settings(app, account, fakes.prompter, true);
-        CAddDialog ad(app, services);
+        CSettingsDialog settings(kgl::AccountSettingsOf(app), account, fakes.prompter, true);
+        CAddDialog ad(app.dictionaries, services);
         ad.SetMode(AdDialogMode::View);
         ad.show();  // the lists and the view-mode parts are set up on showing
         CCalendar calendar(&ad);
@@ -137,7 +137,7 @@ private Q_SLOTS:
         CInboxDialog inbox(app.msgs, services);
         FILTER filter;
         CFilterDialog filterDialog(app.dictionaries, app.filters, fakes.prompter, filter, false);
-        CFiltersManager filters(app, fakes.prompter);
+        CFiltersManager filters(kgl::SavedFiltersOf(app), app.dictionaries, fakes.prompter);
         CCompanyDlg company(app.dictionaries, app.data_dir, services, "jan");
         CMainFrame frame(app, services, account);
         const std::pair<const char*, const QWidget*> dialogs[] = {

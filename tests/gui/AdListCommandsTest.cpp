@@ -69,7 +69,7 @@ private Q_SLOTS:
         f.Run(CMainFrame::kPageNext);
         QCOMPARE(f.State().page, 1);
         f.Run(command);
-        QCOMPARE(f.State().mode, mode);
+        QCOMPARE(static_cast<int>(f.State().mode), mode);
         QCOMPARE(f.State().page, 0);
         QCOMPARE(f.Label(), label);
     }

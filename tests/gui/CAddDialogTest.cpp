@@ -14,6 +14,7 @@
 #include "Fakes.h"
 #include "ModalDriver.h"
 #include "core/adeditor/AdSubmit.h"
+#include "core/app/AppData.h"
 #include "core/service/ServiceAddress.h"
 #include "gui/adeditor/CAddDialog.h"
 #include "gui/adeditor/CCalendar.h"
@@ -110,7 +111,7 @@ struct Fixture {
     RecordingOpener opener;
 
     std::unique_ptr<CAddDialog> Make(AdDialogMode mode, char pl, const kgl::ADV* ad = nullptr) {
-        auto dialog = std::make_unique<CAddDialog>(app, services);
+        auto dialog = std::make_unique<CAddDialog>(app.dictionaries, services);
         if (ad != nullptr)
             dialog->LoadAd(*ad);
         dialog->SetMode(mode);

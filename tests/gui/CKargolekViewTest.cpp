@@ -23,6 +23,7 @@
 using kgl::ADV;
 using kgl::AppData;
 using kgl::CKargolekView;
+using kgl::ViewMode;
 
 namespace {
 
@@ -118,7 +119,7 @@ class CKargolekViewTest : public QObject {
             app.lastupdate = "20261216100000";
             for (const ADV& ad : ads)
                 app.ads.Merge(ad);
-            view = std::make_unique<CKargolekView>(app, services);
+            view = std::make_unique<CKargolekView>(kgl::ListPaneDataOf(app), services);
             view->resize(900, 500);
             pageInfo = std::make_unique<QSignalSpy>(view.get(), &CKargolekView::PageInfoChanged);
             view->show();
@@ -212,7 +213,7 @@ private Q_SLOTS:
         Put(vehicle.date_to, "20371231000000");
         ADV other = MakeAd(9, 'X', "jan");
         Fixture f({cargo, vehicle, other});
-        f.view->ShowAds(3, 0);
+        f.view->ShowMode(ViewMode::AllAds);
 
         QCOMPARE(f.view->rowCount(), 3);
         const QStringList first = {"Stale",    "-3",  "Polska, Łódź", "Niemcy, Berlin",
@@ -233,7 +234,7 @@ private Q_SLOTS:
         ADV read = MakeAd(2);
         read.read = 1;
         Fixture f({unread, read});
-        f.view->ShowAds(3, 0);
+        f.view->ShowMode(ViewMode::AllAds);
         QCOMPARE(ImageOf(f.view->item(0, 0)->icon()), ResourceImage(kgl::res::kBitmap154Page));
         QCOMPARE(ImageOf(f.view->item(1, 0)->icon()), ResourceImage(kgl::res::kBitmap154Blank));
         QVERIFY(ImageOf(f.view->item(0, 0)->icon()) != ImageOf(f.view->item(1, 0)->icon()));
@@ -242,7 +243,7 @@ private Q_SLOTS:
 
     void modeRowsOnlyForTheCurrentPageAndTheLabel() {
         Fixture f(NumberedAds(60));
-        f.view->ShowAds(3, 0);
+        f.view->ShowMode(ViewMode::AllAds);
         QCOMPARE(f.view->rowCount(), 25);
         QCOMPARE(f.LastPageInfo(),
                  QStringLiteral("Wszystkie ogłoszenia (60 ogłoszeń, strona 1/3)"));
@@ -259,7 +260,7 @@ private Q_SLOTS:
         QCOMPARE(f.pageInfo->count(), rebuilds);
         QCOMPARE(f.view->state().page, 2);
 
-        f.view->ShowAds(1, 0);  // vehicles: none
+        f.view->ShowMode(ViewMode::AllVehicles);  // none
         QCOMPARE(f.view->rowCount(), 0);
         QCOMPARE(f.LastPageInfo(), QStringLiteral("Wszystkie pojazdy (0 ogłoszeń, strona 1/1)"));
         f.view->PreviousPage();
@@ -269,7 +270,7 @@ private Q_SLOTS:
 
     void previousPageOnTheFirstPageDoesNotRebuild() {
         Fixture f(NumberedAds(30));
-        f.view->ShowAds(3, 0);
+        f.view->ShowMode(ViewMode::AllAds);
         f.view->PreviousPage();
         QCOMPARE(f.pageInfo->count(), 1);
         f.view->NextPage();
@@ -282,7 +283,7 @@ private Q_SLOTS:
         std::vector<ADV> ads = NumberedAds(60);
         std::reverse(ads.begin(), ads.end());  // tons 59 .. 0 in store order
         Fixture f(ads);
-        f.view->ShowAds(3, 0);
+        f.view->ShowMode(ViewMode::AllAds);
         f.view->NextPage();
         QCOMPARE(f.ShownTons().first(), 34);
 
@@ -321,7 +322,7 @@ private Q_SLOTS:
 
     void doubleClickOpensTheLowestSelectedRow() {
         Fixture f(NumberedAds(5));
-        f.view->ShowAds(3, 0);
+        f.view->ShowMode(ViewMode::AllAds);
         QList<int> opened;
         f.view->SetAdOpener([&](const ADV& ad, bool) { opened << ad.id; });
         f.SelectRows({3, 1});
@@ -342,7 +343,7 @@ private Q_SLOTS:
 
     void imageSwitchesBeforeTheDialogAndStays() {
         Fixture f({MakeAd(1), MakeAd(2)});
-        f.view->ShowAds(3, 0);
+        f.view->ShowMode(ViewMode::AllAds);
         int imageWhileOpen = -1, readWhileOpen = -1;
         f.view->SetAdOpener([&](const ADV&, bool) {
             imageWhileOpen = f.view->item(1, 0)->data(CKargolekView::kRowImageRole).toInt();
@@ -363,7 +364,7 @@ private Q_SLOTS:
         ADV foreign = MakeAd(2, 'P', "obcy");
         Put(foreign.city_from, "Berlin");
         Fixture f({own, foreign});
-        f.view->ShowAds(3, 0);
+        f.view->ShowMode(ViewMode::AllAds);
         for (const auto& [row, mode, city] :
              {std::tuple{0, kgl::AdDialogMode::Edit, QStringLiteral("Kraków")},
               std::tuple{1, kgl::AdDialogMode::View, QStringLiteral("Berlin")}}) {
@@ -403,7 +404,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, adLogin);
         QFETCH(bool, own);
         Fixture f({MakeAd(1, 'L', adLogin.constData())}, userLogin.constData());
-        f.view->ShowAds(3, 0);
+        f.view->ShowMode(ViewMode::AllAds);
         bool editable = !own;
         f.view->SetAdOpener([&](const ADV&, bool e) { editable = e; });
         f.SelectRows({0});
@@ -424,7 +425,7 @@ private Q_SLOTS:
 
     void rowMenuCommandsOpenOrDelete() {
         Fixture f({MakeAd(1, 'L', "JAN"), MakeAd(2, 'L', "obcy")});
-        f.view->ShowAds(3, 0);
+        f.view->ShowMode(ViewMode::AllAds);
         QList<int> opened;
         f.view->SetAdOpener([&](const ADV& ad, bool) { opened << ad.id; });
 
@@ -450,7 +451,7 @@ private Q_SLOTS:
 
     void deleteAnsweredNoSendsNothing() {
         Fixture f({MakeAd(1, 'L', "jan")});
-        f.view->ShowAds(3, 0);
+        f.view->ShowMode(ViewMode::AllAds);
         f.fakes.prompter.answers = {false};
         f.SelectRows({0});
         auto seen = ChooseInNextPopup(QStringLiteral("Usuń"));
@@ -466,7 +467,7 @@ private Q_SLOTS:
 
     void okInsideALongerReplyDeletes() {
         Fixture f({MakeAd(1, 'L', "jan"), MakeAd(2, 'L', "jan")});
-        f.view->ShowAds(3, 0);
+        f.view->ShowMode(ViewMode::AllAds);
         f.fakes.prompter.answers = {true};
         f.fakes.transport.replies = {"<html>wynik: OK</html>"};
         f.SelectRows({1});
@@ -485,7 +486,7 @@ private Q_SLOTS:
         for (int i = 0; i < 26; ++i)
             ads.push_back(MakeAd(i + 1, 'L', "jan", i));
         Fixture f(ads);
-        f.view->ShowAds(3, 0);
+        f.view->ShowMode(ViewMode::AllAds);
         f.view->NextPage();
         QCOMPARE(f.view->rowCount(), 1);
         f.fakes.prompter.answers = {true};

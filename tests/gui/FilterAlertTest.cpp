@@ -113,7 +113,7 @@ private Q_SLOTS:
         Q_EMIT f.frame->tray().icon().messageClicked();
         QVERIFY(f.frame->isVisible());
         QVERIFY(!f.frame->isMinimized());
-        QCOMPARE(f.frame->listView()->state().mode, int(ViewMode::NewMatchingMyFilters));
+        QCOMPARE(f.frame->listView()->state().mode, ViewMode::NewMatchingMyFilters);
         QCOMPARE(f.frame->pagingBar().pageInfo(),
                  QStringLiteral("Nowe pasujące do \"Moich filtrów\" (2 ogłoszenia, strona 1/1)"));
     }

@@ -91,7 +91,7 @@ private Q_SLOTS:
     void cleanup() { delete dir_; }
 
     void rowsAreAlphabeticalWithIndexAndCheck() {
-        CFiltersManager manager(app_, prompter_);
+        CFiltersManager manager(kgl::SavedFiltersOf(app_), app_.dictionaries, prompter_);
         QCOMPARE(manager.windowTitle(), QStringLiteral("Moje filtry"));
         const QList<Row> expected = {{QStringLiteral("Lublin"), 2, false},
                                      {QStringLiteral("Łódź"), 1, true},
@@ -102,7 +102,7 @@ private Q_SLOTS:
 
     void renameMovesTheRowWithItsCheckAndSelection() {
         {
-            CFiltersManager manager(app_, prompter_);
+            CFiltersManager manager(kgl::SavedFiltersOf(app_), app_.dictionaries, prompter_);
             auto* list = FindWidget<QListWidget>(manager, "listFilters");
             list->setCurrentRow(1);  // "Łódź", filter 1, ticked
             ModalDriver driver([](QWidget* modal) {
@@ -130,7 +130,7 @@ private Q_SLOTS:
 
     void addAppendsAnActiveFilterAndDeleteAsksFirst() {
         {
-            CFiltersManager manager(app_, prompter_);
+            CFiltersManager manager(kgl::SavedFiltersOf(app_), app_.dictionaries, prompter_);
             auto* list = FindWidget<QListWidget>(manager, "listFilters");
             ModalDriver driver([](QWidget* modal) {
                 modal->findChild<QLineEdit*>(QStringLiteral("editName"))
@@ -176,7 +176,7 @@ private Q_SLOTS:
     void switchingAFilterIsSavedOnClose() {
         int result = -1;
         {
-            CFiltersManager manager(app_, prompter_);
+            CFiltersManager manager(kgl::SavedFiltersOf(app_), app_.dictionaries, prompter_);
             FindWidget<QListWidget>(manager, "listFilters")->item(0)->setCheckState(Qt::Checked);
             QVERIFY(app_.filters[2].active);
             Click(manager, "buttonClose");
@@ -200,7 +200,7 @@ private Q_SLOTS:
         WriteBytes(FiltersFile(), "not a filter file");
         int ended = -1;
         {
-            CFiltersManager manager(app_, prompter_);
+            CFiltersManager manager(kgl::SavedFiltersOf(app_), app_.dictionaries, prompter_);
             manager.show();
             if (escape) {
                 QTest::keyClick(&manager, Qt::Key_Escape);
@@ -220,7 +220,7 @@ private Q_SLOTS:
         std::filesystem::create_directory(FiltersFile());  // stands in the file's way
         prompter_.answers = {true, false};
         {
-            CFiltersManager manager(app_, prompter_);
+            CFiltersManager manager(kgl::SavedFiltersOf(app_), app_.dictionaries, prompter_);
             manager.show();
             FindWidget<QListWidget>(manager, "listFilters")->item(0)->setCheckState(Qt::Checked);
             Click(manager, "buttonClose");
@@ -238,7 +238,7 @@ private Q_SLOTS:
 
         std::filesystem::remove(FiltersFile());
         {
-            CFiltersManager manager(app_, prompter_);
+            CFiltersManager manager(kgl::SavedFiltersOf(app_), app_.dictionaries, prompter_);
             manager.show();
             Click(manager, "buttonClose");
         }
@@ -252,7 +252,7 @@ private Q_SLOTS:
     void applyNeedsAnActiveFilter() {
         for (FILTER& filter : app_.filters)
             filter.active = false;
-        CFiltersManager manager(app_, prompter_);
+        CFiltersManager manager(kgl::SavedFiltersOf(app_), app_.dictionaries, prompter_);
         manager.show();
         Click(manager, "buttonApply");
         QVERIFY(manager.isVisible());

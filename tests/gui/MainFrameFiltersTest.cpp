@@ -91,7 +91,7 @@ private Q_SLOTS:
                                           "uaktywnij filtry korzystając z polecenia \"Zarządzaj "
                                           "filtrami\" w menu \"Ogłoszenia\"."));
             QCOMPARE(caption, QApplication::applicationName());
-            QCOMPARE(f.State().mode, 3);
+            QCOMPARE(f.State().mode, ViewMode::AllAds);
             QCOMPARE(f.State().page, 1);
         }
 
@@ -100,7 +100,7 @@ private Q_SLOTS:
         QCOMPARE(f.Label(),
                  QStringLiteral("Pasujące do \"Moich filtrów\" (20 ogłoszeń, strona 1/1)"));
         f.frame->RunCommand(CMainFrame::kViewNewMatchingFilters);
-        QCOMPARE(f.State().mode, 11);
+        QCOMPARE(f.State().mode, ViewMode::NewMatchingMyFilters);
         QCOMPARE(f.Label(),
                  QStringLiteral("Nowe pasujące do \"Moich filtrów\" (5 ogłoszeń, strona 1/1)"));
     }
@@ -112,7 +112,7 @@ private Q_SLOTS:
             QVERIFY(qobject_cast<CFilterDialog*>(modal) != nullptr);
             Click(modal, "buttonCancel");
         }));
-        QCOMPARE(f.State().mode, 3);
+        QCOMPARE(f.State().mode, ViewMode::AllAds);
         QCOMPARE(f.State().page, 1);
 
         QVERIFY(f.RunModal(CMainFrame::kTempFilter, [](QWidget* modal) {
@@ -140,7 +140,7 @@ private Q_SLOTS:
                            [](QWidget* modal) { Click(modal, "buttonClose"); }));
         QVERIFY(f.RunModal(CMainFrame::kManageFilters,
                            [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); }));
-        QCOMPARE(f.State().mode, 3);
+        QCOMPARE(f.State().mode, ViewMode::AllAds);
         QCOMPARE(f.State().page, 1);
 
         // "Zastosuj do widoku i zamknij" switches to the saved filters' ads from the first page.
@@ -150,7 +150,7 @@ private Q_SLOTS:
             list->item(1)->setCheckState(Qt::Checked);
             Click(modal, "buttonApply");
         }));
-        QCOMPARE(f.State().mode, 7);
+        QCOMPARE(f.State().mode, ViewMode::MatchingMyFilters);
         QCOMPARE(f.State().page, 0);
         QCOMPARE(f.Label(),
                  QStringLiteral("Pasujące do \"Moich filtrów\" (60 ogłoszeń, strona 1/3)"));
@@ -163,7 +163,7 @@ private Q_SLOTS:
                 ->setCheckState(Qt::Unchecked);  // "Cargo"
             qobject_cast<QDialog*>(modal)->reject();
         }));
-        QCOMPARE(f.State().mode, 7);
+        QCOMPARE(f.State().mode, ViewMode::MatchingMyFilters);
         QCOMPARE(f.Label(),
                  QStringLiteral("Pasujące do \"Moich filtrów\" (20 ogłoszeń, strona 1/1)"));
         // The manager saved the change before it went.

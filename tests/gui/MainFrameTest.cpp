@@ -163,7 +163,7 @@ private Q_SLOTS:
             "login=obcy\nkoniec=1\nmsgs=0\n");
         QTRY_COMPARE(f.data.ads.ads_count(), 61);
 
-        QCOMPARE(list.state().mode, int(ViewMode::AllCargo));
+        QCOMPARE(list.state().mode, ViewMode::AllCargo);
         QCOMPARE(frame->pagingBar().pageInfo(),
                  QStringLiteral("Wszystkie ładunki, szukane: \"opole\" (61 ogłoszeń, strona 2/3)"));
         QList<int> selected;

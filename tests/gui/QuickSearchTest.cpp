@@ -38,7 +38,7 @@ struct Window {
     Services services = fakes.services();
     QMainWindow window;
     PagingBar* bar = new PagingBar(&window);
-    CKargolekView* view = new CKargolekView(app, services);
+    CKargolekView* view = new CKargolekView(kgl::ListPaneDataOf(app), services);
     QLineEdit* search = bar->findChild<QLineEdit*>(QStringLiteral("editSearch"));
 
     Window() {

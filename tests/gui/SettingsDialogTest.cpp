@@ -69,7 +69,8 @@ struct DialogFixture {
     std::unique_ptr<CSettingsDialog> dialog;
 
     void Open(bool settingsMode) {
-        dialog = std::make_unique<CSettingsDialog>(data, account, prompter, settingsMode);
+        dialog = std::make_unique<CSettingsDialog>(kgl::AccountSettingsOf(data), account, prompter,
+                                                   settingsMode);
     }
     void Fill(const QString& login, const QString& password, bool remember, bool startup) {
         dialog->findChild<QLineEdit*>("editLogin")->setText(login);
@@ -299,7 +300,7 @@ private Q_SLOTS:
             QCOMPARE(LoadData(data, account.secrets, prompter), DataLoad::Loaded);
         }
         for (const bool settingsMode : {false, true, true}) {
-            CSettingsDialog dialog(data, account, prompter, settingsMode);
+            CSettingsDialog dialog(kgl::AccountSettingsOf(data), account, prompter, settingsMode);
             dialog.findChild<QLineEdit*>("editLogin")->setText("demo");
             dialog.findChild<QLineEdit*>("editPassword")->setText("tajne");
             auto* remember = dialog.findChild<QCheckBox*>("checkRemember");
@@ -307,7 +308,7 @@ private Q_SLOTS:
             dialog.findChild<QPushButton*>("buttonOk")->click();
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
             QCOMPARE(remember->isChecked(), remembered);
-            QCOMPARE(CSettingsDialog(data, account, prompter, true)
+            QCOMPARE(CSettingsDialog(kgl::AccountSettingsOf(data), account, prompter, true)
                          .findChild<QCheckBox*>("checkRemember")
                          ->isChecked(),
                      remembered);

@@ -107,17 +107,17 @@ private Q_SLOTS:
         test::FakeAccount account;
 
         CIntroDlg intro;
-        CSettingsDialog settings(*app_, account, fakes_.prompter, true);
-        CAddDialog adView(*app_, services);
+        CSettingsDialog settings(kgl::AccountSettingsOf(*app_), account, fakes_.prompter, true);
+        CAddDialog adView(app_->dictionaries, services);
         adView.SetMode(AdDialogMode::View);
-        CAddDialog adEdit(*app_, services);
+        CAddDialog adEdit(app_->dictionaries, services);
         adEdit.SetMode(AdDialogMode::Add);
         CNewMessageDialog message(services, {});
         CInboxDialog inbox(app_->msgs, services);
         FILTER filter;
         CFilterDialog filterDialog(app_->dictionaries, app_->filters, fakes_.prompter, filter,
                                    false);
-        CFiltersManager filters(*app_, fakes_.prompter);
+        CFiltersManager filters(kgl::SavedFiltersOf(*app_), app_->dictionaries, fakes_.prompter);
         CCompanyDlg company(app_->dictionaries, app_->data_dir, services, "jan");
         const std::pair<const char*, QWidget*> windows[] = {
             {"intro", &intro},         {"settings", &settings}, {"ad view", &adView},
@@ -161,7 +161,7 @@ private Q_SLOTS:
                     CopyField(ad.type, dictionaries.types()[i]);
             });
         Services services = fakes_.services();
-        CKargolekView view(*app_, services);
+        CKargolekView view(kgl::ListPaneDataOf(*app_), services);
         view.ShowMode(ViewMode::AllAds);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));

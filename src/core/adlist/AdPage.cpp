@@ -19,7 +19,8 @@ bool FoundBySearch(const SearchNarrowing& search, int index) {
 
 // Calls `listed` with the store index of every ad the mode lists, in store order.
 template <class Listed>
-void ScanListedAds(const AdListInputs& list, int mode, const std::string& today, Listed listed) {
+void ScanListedAds(const AdListInputs& list, ViewMode mode, const std::string& today,
+                   Listed listed) {
     FilterScan myFilters(ActiveFilters(list.filters), list.ads);
     FilterScan tempFilter({&list.temp_filter}, list.ads);
     ViewModeContext context(list.ads, list.lastupdate, list.login, myFilters, tempFilter);
@@ -38,20 +39,21 @@ void ScanListedAds(const AdListInputs& list, int mode, const std::string& today,
 
 }  // namespace
 
-std::string ListTitle(int mode, const SearchNarrowing* search) {
+std::string ListTitle(ViewMode mode, const SearchNarrowing* search) {
     std::string title(ViewModeTitle(mode));
     if (search != nullptr)
         title += ", szukane: \"" + search->text + "\"";
     return title;
 }
 
-std::vector<int> SelectListedAds(const AdListInputs& list, int mode, const std::string& today) {
+std::vector<int> SelectListedAds(const AdListInputs& list, ViewMode mode,
+                                 const std::string& today) {
     std::vector<int> rows;
     ScanListedAds(list, mode, today, [&rows](int index) { rows.push_back(index); });
     return rows;
 }
 
-AdPage SelectAdPage(const AdListInputs& list, int mode, int page, const std::string& today) {
+AdPage SelectAdPage(const AdListInputs& list, ViewMode mode, int page, const std::string& today) {
     if (page < 0)
         page = 0;
     const long long pageStart = static_cast<long long>(page) * kPageSize;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/adlist/SearchIndex.h"
+#include "core/adlist/ViewModes.h"
 #include "core/filters/Filter.h"
 #include "core/store/AdStore.h"
 
@@ -32,14 +33,14 @@ struct AdPage {
 
 // The ads of `mode` that have not expired by `today`, cut to one page. A page past the last one
 // falls back to the first page.
-AdPage SelectAdPage(const AdListInputs& list, int mode, int page, const std::string& today);
+AdPage SelectAdPage(const AdListInputs& list, ViewMode mode, int page, const std::string& today);
 
 // Every ad of `mode` that has not expired by `today`, on all pages: the view that is copied,
 // printed or exported.
-std::vector<int> SelectListedAds(const AdListInputs& list, int mode, const std::string& today);
+std::vector<int> SelectListedAds(const AdListInputs& list, ViewMode mode, const std::string& today);
 
 // The mode's title, and what was typed when the list is narrowed: Wszystkie ogłoszenia,
 // szukane: "lodz".
-std::string ListTitle(int mode, const SearchNarrowing* search);
+std::string ListTitle(ViewMode mode, const SearchNarrowing* search);
 
 }  // namespace kgl

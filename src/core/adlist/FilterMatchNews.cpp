@@ -25,8 +25,7 @@ FilterMatchNews FindFilterMatchNews(const AdListInputs& list, const std::string&
     unnarrowed.search = nullptr;
     // The list's own selection, so that the news are what the mode they open lists.
     FilterMatchNews news;
-    for (const int index :
-         SelectListedAds(unnarrowed, static_cast<int>(ViewMode::NewMatchingMyFilters), today)) {
+    for (const int index : SelectListedAds(unnarrowed, ViewMode::NewMatchingMyFilters, today)) {
         const ADV& ad = list.ads[index];
         // An ad without an author is no one's own.
         if (ad.login[0] != '\0' && IsOwnAdForActions(ad, list.login))

@@ -1,13 +1,15 @@
 #include "core/adlist/ListViewState.h"
 
+#include "core/filters/FilterCommands.h"
+
 namespace kgl {
 
-AdPage ShowAds(ListViewState& view, const AdListInputs& list, int mode, int page,
+AdPage ShowAds(ListViewState& view, const AdListInputs& list, const ShowAdsRequest& request,
                const std::string& today) {
-    if (mode != -1)
-        view.mode = mode;
-    if (page != -1)
-        view.page = page;
+    if (request.mode)
+        view.mode = *request.mode;
+    if (request.page)
+        view.page = *request.page;
     AdPage result = SelectAdPage(list, view.mode, view.page, today);
     view.page = result.page;
     view.page_count = result.page_count;
@@ -41,6 +43,14 @@ bool LastPage(ListViewState& view) {
         return false;
     view.page = last;
     return true;
+}
+
+std::optional<ShowAdsRequest> ShowAdsAfterFiltersManager(ViewMode currentMode, int result) {
+    if (currentMode == ViewMode::MatchingMyFilters || currentMode == ViewMode::NewMatchingMyFilters)
+        return ShowAdsRequest{};
+    if (result == kFiltersManagerApplied)
+        return ShowAdsRequest{ViewMode::MatchingMyFilters, 0};
+    return std::nullopt;
 }
 
 }  // namespace kgl

@@ -25,12 +25,18 @@ constexpr std::array<std::string_view, kLastViewMode> kTitles = {
 
 }  // namespace
 
-bool IsViewMode(int mode) {
-    return mode >= kFirstViewMode && mode <= kLastViewMode;
+std::optional<ViewMode> ViewModeOfNumber(int number) {
+    if (number < kFirstViewMode || number > kLastViewMode)
+        return std::nullopt;
+    return static_cast<ViewMode>(number);
 }
 
-std::string_view ViewModeTitle(int mode) {
-    return IsViewMode(mode) ? kTitles[static_cast<std::size_t>(mode - kFirstViewMode)] : "";
+std::string_view ViewModeTitle(ViewMode mode) {
+    const int number = static_cast<int>(mode);
+    // A value no mode names (an unchecked cast) has no title.
+    if (number < kFirstViewMode || number > kLastViewMode)
+        return "";
+    return kTitles[static_cast<std::size_t>(number - kFirstViewMode)];
 }
 
 bool IsNewAd(const ADV& ad, const std::string& lastupdate) {
@@ -49,14 +55,12 @@ ViewModeContext::ViewModeContext(const AdStore& ads, const std::string& lastupda
       my_filters(myFilters),
       temp_filter(tempFilter) {}
 
-bool ViewModeSelects(int mode, const AdStore& ads, int index, ViewModeContext& context) {
-    if (!IsViewMode(mode))
-        return false;
+bool ViewModeSelects(ViewMode mode, const AdStore& ads, int index, ViewModeContext& context) {
     const AdKeys& keys = ads.keys()[static_cast<std::size_t>(index)];
     const auto isNew = [&] {
         return context.is_new(keys.text[static_cast<std::size_t>(KeyText::DateDownload)]);
     };
-    switch (static_cast<ViewMode>(mode)) {
+    switch (mode) {
         case ViewMode::AllVehicles:
             return keys.pl != 'L';
         case ViewMode::AllCargo:

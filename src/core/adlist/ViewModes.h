@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,7 @@
 
 namespace kgl {
 
-// The list's view modes, numbered as the main frame's commands pass them.
+// The list's view modes, numbered as the command line names them.
 enum class ViewMode : int {
     AllVehicles = 1,
     AllCargo = 2,
@@ -29,10 +30,11 @@ enum class ViewMode : int {
 constexpr int kFirstViewMode = 1;
 constexpr int kLastViewMode = 11;
 
-bool IsViewMode(int mode);
+// The mode a number from outside names; nothing for a number outside 1-11.
+[[nodiscard]] std::optional<ViewMode> ViewModeOfNumber(int number);
 
-// The mode's title for the paging bar, in UTF-8; empty for a number that names no mode.
-std::string_view ViewModeTitle(int mode);
+// The mode's title for the paging bar, in UTF-8.
+std::string_view ViewModeTitle(ViewMode mode);
 
 // New: the ad came with the latest download, i.e. `lastupdate` begins with its date_download
 // (an empty date_download counts as new).
@@ -51,7 +53,7 @@ struct ViewModeContext {
 };
 
 // Does `mode` select the ad at `index` (expiry aside, which every mode applies besides this
-// rule)? Decided from the store's keys alone. A number that names no mode selects nothing.
-bool ViewModeSelects(int mode, const AdStore& ads, int index, ViewModeContext& context);
+// rule)? Decided from the store's keys alone.
+bool ViewModeSelects(ViewMode mode, const AdStore& ads, int index, ViewModeContext& context);
 
 }  // namespace kgl

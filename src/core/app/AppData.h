@@ -63,4 +63,50 @@ inline AdListInputs ListInputsOf(const AppData& app) {
     return {app.ads, app.filters, app.temp_filter, app.lastupdate, app.login};
 }
 
+// What the list pane reads and changes: the store (read marks, sorting, deletions), the last
+// sort, the dictionaries its cells are measured by, and what a rebuild reads.
+struct ListPaneData {
+    AdStore& ads;
+    SortState& sort;
+    const Dictionaries& dictionaries;
+    const std::vector<FILTER>& filters;
+    const FILTER& temp_filter;
+    const std::string& lastupdate;
+    const std::string& login;
+};
+
+inline ListPaneData ListPaneDataOf(AppData& app) {
+    return {app.ads,         app.sort,       app.dictionaries, app.filters,
+            app.temp_filter, app.lastupdate, app.login};
+}
+
+inline AdListInputs ListInputsOf(const ListPaneData& pane) {
+    return {pane.ads, pane.filters, pane.temp_filter, pane.lastupdate, pane.login};
+}
+
+// What the settings dialog shows and changes: the account and the choices beside it.
+struct AccountSettings {
+    std::string& login;
+    std::string& password;
+    int32_t& remember;
+    int32_t& startup;
+    int32_t& filter_alerts;
+};
+
+inline AccountSettings AccountSettingsOf(AppData& app) {
+    return {app.login, app.password, app.remember, app.startup, app.filter_alerts};
+}
+
+// The saved filters as a run keeps them: the list, whether filters.dat lacks any of it, and the
+// data directory that holds the file.
+struct SavedFilters {
+    std::vector<FILTER>& filters;
+    bool& unsaved;
+    const std::filesystem::path& data_dir;
+};
+
+inline SavedFilters SavedFiltersOf(AppData& app) {
+    return {app.filters, app.filters_unsaved, app.data_dir};
+}
+
 }  // namespace kgl

@@ -18,7 +18,7 @@ SaveOutcome RunExitSequence(AppData& app, SecretStore& secrets, const Clock& clo
     }
     SaveOutcome outcome = SaveData(app, secrets, clock);
     if (app.filters_unsaved)
-        outcome.Add(SaveFilterChanges(app));
+        outcome.Add(SaveFilterChanges(SavedFiltersOf(app)));
     return outcome;
 }
 

@@ -287,12 +287,12 @@ SaveOutcome SaveNewStamp(AppData& app, const std::string& stamp) {
     return outcome;
 }
 
-SaveOutcome SaveFilterChanges(AppData& app) {
+SaveOutcome SaveFilterChanges(const SavedFilters& saved) {
     SaveOutcome outcome;
-    const FileError error = SaveFilters(app.data_dir, app.filters);
-    app.filters_unsaved = error != FileError::None;
-    if (app.filters_unsaved)
-        outcome.unsaved.push_back({app.data_dir / kFiltersFileName, error});
+    const FileError error = SaveFilters(saved.data_dir, saved.filters);
+    saved.unsaved = error != FileError::None;
+    if (saved.unsaved)
+        outcome.unsaved.push_back({saved.data_dir / kFiltersFileName, error});
     return outcome;
 }
 

@@ -11,6 +11,7 @@
 namespace kgl {
 
 struct AppData;
+struct SavedFilters;
 class AdStore;
 class Autostart;
 class Clock;
@@ -51,9 +52,9 @@ SaveOutcome SaveMessageFiles(const std::filesystem::path& dataDir,
 // password that stays in the file is reported once per run.
 SaveOutcome SaveNewStamp(AppData& app, const std::string& stamp);
 
-// Writes the filter list to filters.dat; `filters_unsaved` says afterwards whether the file
-// lacks any of it.
-SaveOutcome SaveFilterChanges(AppData& app);
+// Writes the filter list to filters.dat; `unsaved` says afterwards whether the file lacks any
+// of it.
+SaveOutcome SaveFilterChanges(const SavedFilters& saved);
 
 // Registers the program of the data directory to start with the session, or removes the entry.
 void ApplyAutostart(const AppData& app, Autostart& autostart);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 namespace kgl {
 
 // The main frame's answer when the ads matching the saved filters are asked for and no filter
@@ -24,16 +22,5 @@ enum FiltersManagerResult {
     kFiltersManagerApplied = 1,
     kFiltersManagerCancelled = 2
 };
-
-// A rebuild of the list; mode and page -1 keep the current ones.
-struct ShowAdsRequest {
-    int mode;
-    int page;
-    bool operator==(const ShowAdsRequest&) const = default;
-};
-
-// How the list follows the filter manager: a list that shows the saved filters' ads is rebuilt
-// where it stands whatever the ending; otherwise only "apply" switches it to those ads.
-std::optional<ShowAdsRequest> ShowAdsAfterFiltersManager(int currentMode, int result);
 
 }  // namespace kgl

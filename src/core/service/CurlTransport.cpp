@@ -1,4 +1,6 @@
-#include "core/service/CurlTransport.h"
+// The system transport on Linux, over libcurl.
+
+#include "core/service/SystemTransport.h"
 
 #include <curl/curl.h>
 
@@ -10,7 +12,6 @@
 #include "core/service/DecodedBody.h"
 #include "core/service/QueryEscape.h"
 #include "core/service/RedirectRule.h"
-#include "core/service/SystemTransport.h"
 #include "core/service/TransferBounds.h"
 #include "core/service/TransferFailure.h"
 #include "core/store/AsciiCase.h"
@@ -314,9 +315,9 @@ bool EndedAsAnnounced(CURL* h) {
 
 }  // namespace
 
-TransferResult CurlTransport::RequestToBuffer(std::string& reply, std::size_t bufferSize,
-                                              const std::string& baseAddress,
-                                              const std::string& scriptAndQuery) {
+TransferResult SystemTransport::RequestToBuffer(std::string& reply, std::size_t bufferSize,
+                                                const std::string& baseAddress,
+                                                const std::string& scriptAndQuery) {
     Get get(baseAddress + EscapeUrlText(scriptAndQuery), connectTimeout_, certificateAuthorities_);
     ReplySink sink{.handle = get.handle(), .capacity = bufferSize > 0 ? bufferSize - 1 : 0};
     curl_easy_setopt(get.handle(), CURLOPT_TIMEOUT_MS, static_cast<long>(requestTimeout_.count()));
@@ -335,9 +336,9 @@ TransferResult CurlTransport::RequestToBuffer(std::string& reply, std::size_t bu
     return {get.FailureText(code)};
 }
 
-TransferResult CurlTransport::DownloadToFile(const std::string& url,
-                                             const std::filesystem::path& file,
-                                             TransferProgress& progress) {
+TransferResult SystemTransport::DownloadToFile(const std::string& url,
+                                               const std::filesystem::path& file,
+                                               TransferProgress& progress) {
     Get get(EscapeUrlText(url), connectTimeout_, certificateAuthorities_);
     if (!get.ready() || !get.AddHeader("Cache-Control: no-cache") ||
         !get.AddHeader("Pragma: no-cache")) {
@@ -370,14 +371,6 @@ TransferResult CurlTransport::DownloadToFile(const std::string& url,
     if (const FileError error = staged.Commit(); error != FileError::None)
         return {DescribeLocalWriteFailure(CURLE_WRITE_ERROR, file, error)};
     return {};
-}
-
-std::unique_ptr<Transport> MakeSystemTransport(std::chrono::milliseconds connectTimeout,
-                                               std::chrono::milliseconds requestTimeout,
-                                               std::chrono::seconds lowSpeedTime,
-                                               std::uint64_t maxDownloadBytes) {
-    return std::make_unique<CurlTransport>(connectTimeout, requestTimeout, lowSpeedTime,
-                                           maxDownloadBytes);
 }
 
 }  // namespace kgl

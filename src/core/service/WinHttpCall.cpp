@@ -13,15 +13,15 @@ namespace {
 constexpr std::chrono::milliseconds kWatchInterval{100};
 constexpr DWORD kReadBuffer = 64 * 1024;
 
-std::wstring Widen(const char* text) {
-    return std::wstring(text, text + std::char_traits<char>::length(text));
-}
-
 DWORD Milliseconds(std::chrono::milliseconds time) {
     return static_cast<DWORD>(time.count());
 }
 
 }  // namespace
+
+std::wstring Widen(std::string_view text) {
+    return std::wstring(text.begin(), text.end());
+}
 
 // What the callback hands over to the waiting caller. The callback holds its own reference until
 // WinHTTP closes the request, so a step still running after the caller gave up writes into

@@ -11,6 +11,10 @@
 
 namespace kgl {
 
+// Bytes as WinHTTP's wide text, each byte the character of its number: addresses, ASCII once
+// escaped, and header values.
+[[nodiscard]] std::wstring Widen(std::string_view text);
+
 // One GET over WinHTTP in its asynchronous mode, driven step by step from the calling thread.
 // Every step waits for WinHTTP's answer while `watch` is asked, a few times a second, whether to
 // give up (a bound has passed, the user cancelled); giving up closes the request at once and

@@ -1,4 +1,6 @@
-#include "core/service/WinHttpTransport.h"
+// The system transport on Windows, over WinHTTP.
+
+#include "core/service/SystemTransport.h"
 
 #include <algorithm>
 #include <memory>
@@ -8,7 +10,6 @@
 #include "core/service/DecodedBody.h"
 #include "core/service/QueryEscape.h"
 #include "core/service/RedirectRule.h"
-#include "core/service/SystemTransport.h"
 #include "core/service/TransferFailure.h"
 #include "core/service/WinHttpCall.h"
 #include "core/store/AsciiCase.h"
@@ -72,10 +73,6 @@ std::string Describe(DWORD code) {
 constexpr BodyFailureCodes kBodyFailureCodes{kReplyCutCode, kTooLargeCode, kLocalWriteCode,
                                              kEncodingCode};
 
-// Addresses are bytes, ASCII once escaped; each stands for the character of its number.
-std::wstring Widen(std::string_view text) {
-    return std::wstring(text.begin(), text.end());
-}
 std::string Narrow(std::wstring_view text) {
     std::string narrow;
     for (const wchar_t c : text)
@@ -187,9 +184,9 @@ private:
 
 }  // namespace
 
-TransferResult WinHttpTransport::RequestToBuffer(std::string& reply, std::size_t bufferSize,
-                                                 const std::string& baseAddress,
-                                                 const std::string& scriptAndQuery) {
+TransferResult SystemTransport::RequestToBuffer(std::string& reply, std::size_t bufferSize,
+                                                const std::string& baseAddress,
+                                                const std::string& scriptAndQuery) {
     const auto deadline = Clock::now() + requestTimeout_;
     const WinHttpCall::Watch watch = [deadline]() -> DWORD {
         return Clock::now() >= deadline ? ERROR_WINHTTP_TIMEOUT : 0;
@@ -219,9 +216,9 @@ TransferResult WinHttpTransport::RequestToBuffer(std::string& reply, std::size_t
     return {};
 }
 
-TransferResult WinHttpTransport::DownloadToFile(const std::string& url,
-                                                const std::filesystem::path& file,
-                                                TransferProgress& progress) {
+TransferResult SystemTransport::DownloadToFile(const std::string& url,
+                                               const std::filesystem::path& file,
+                                               TransferProgress& progress) {
     StagedFile staged(file);
     if (!staged.is_open())
         return {DescribeLocalWriteFailure(kLocalWriteCode, file, staged.error())};
@@ -263,14 +260,6 @@ TransferResult WinHttpTransport::DownloadToFile(const std::string& url,
     if (const FileError error = staged.Commit(); error != FileError::None)
         return {DescribeLocalWriteFailure(kLocalWriteCode, file, error)};
     return {};
-}
-
-std::unique_ptr<Transport> MakeSystemTransport(std::chrono::milliseconds connectTimeout,
-                                               std::chrono::milliseconds requestTimeout,
-                                               std::chrono::seconds lowSpeedTime,
-                                               std::uint64_t maxDownloadBytes) {
-    return std::make_unique<WinHttpTransport>(connectTimeout, requestTimeout, lowSpeedTime,
-                                              maxDownloadBytes);
 }
 
 }  // namespace kgl

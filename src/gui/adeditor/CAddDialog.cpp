@@ -94,9 +94,9 @@ constexpr std::pair<const RecordField*, QLabel * AdDialogControls::*> kContact[]
 
 }  // namespace
 
-CAddDialog::CAddDialog(AppData& app, const Services& services, QWidget* parent)
+CAddDialog::CAddDialog(const Dictionaries& dictionaries, const Services& services, QWidget* parent)
     : QDialog(parent),
-      app_(app),
+      dictionaries_(dictionaries),
       services_(services),
       desktopOpener_(std::make_unique<DesktopUrlOpener>()),
       opener_(desktopOpener_.get()),
@@ -164,10 +164,9 @@ void CAddDialog::Open() {
 
 void CAddDialog::FillLists() {
     for (ListBinding& binding : lists_) {
-        binding.combo->SetEntries(AdListEntries(binding.list, app_.dictionaries));
-        binding.combo->setCurrentIndex(
-            AdListSelection(binding.combo->Entries(), binding.stored,
-                            AdListDefault(binding.list, app_.dictionaries)));
+        binding.combo->SetEntries(AdListEntries(binding.list, dictionaries_));
+        binding.combo->setCurrentIndex(AdListSelection(binding.combo->Entries(), binding.stored,
+                                                       AdListDefault(binding.list, dictionaries_)));
     }
 }
 

@@ -9,9 +9,9 @@
 #include "core/adeditor/AdCheck.h"
 #include "core/adeditor/AdForm.h"
 #include "core/adeditor/AdLists.h"
-#include "core/app/AppData.h"
 #include "core/app/Services.h"
 #include "core/store/Adv.h"
+#include "core/store/Dictionaries.h"
 #include "gui/adeditor/AdDialogControls.h"
 
 namespace kgl {
@@ -27,13 +27,13 @@ enum class AdDialogMode { View = 0, Add = 1, Edit = 2 };
 // and changes nothing locally.
 //
 // Publishing, from the main menu:
-//   CAddDialog dialog(app, services, this);
+//   CAddDialog dialog(app.dictionaries, services, this);
 //   dialog.SetMode(AdDialogMode::Add);
 //   dialog.SetKind('L');  // 'L' cargo, 'P' vehicle (the default)
 //   dialog.exec();
 //
 // Opening a stored ad, from the ad list:
-//   CAddDialog dialog(app, services, this);
+//   CAddDialog dialog(app.dictionaries, services, this);
 //   dialog.LoadAd(ad);  // kind, numbers, dates, lists, texts and contact data of the record
 //   dialog.SetMode(own ? AdDialogMode::Edit : AdDialogMode::View);
 //   dialog.exec();
@@ -42,7 +42,9 @@ enum class AdDialogMode { View = 0, Add = 1, Edit = 2 };
 class CAddDialog : public QDialog {
     Q_OBJECT
 public:
-    CAddDialog(AppData& app, const Services& services, QWidget* parent = nullptr);
+    // `dictionaries` fill the lists of countries, regions and vehicle kinds.
+    CAddDialog(const Dictionaries& dictionaries, const Services& services,
+               QWidget* parent = nullptr);
     ~CAddDialog() override;
 
     void SetMode(AdDialogMode mode) { mode_ = mode; }
@@ -82,7 +84,7 @@ private:
     AdForm ReadForm() const;
     std::string ListText(const ListBinding& binding) const;
 
-    AppData& app_;
+    const Dictionaries& dictionaries_;
     Services services_;
     std::unique_ptr<UrlOpener> desktopOpener_;
     UrlOpener* opener_;

@@ -19,7 +19,6 @@
 #include "core/adlist/DeleteAd.h"
 #include "core/adlist/Ownership.h"
 #include "core/adlist/Sorting.h"
-#include "core/app/AppData.h"
 #include "core/store/KeyValue.h"
 #include "core/store/Stamps.h"
 #include "desktop/TextCodec.h"
@@ -62,9 +61,9 @@ std::vector<ADV> KnownCellSamples(const Dictionaries& dictionaries, std::string_
 
 }  // namespace
 
-CKargolekView::CKargolekView(AppData& app, const Services& services, QWidget* parent)
+CKargolekView::CKargolekView(ListPaneData data, const Services& services, QWidget* parent)
     : QTableWidget(parent),
-      app_(app),
+      data_(data),
       services_(services),
       rowImages_{RowImage(res::kBitmap154Page), RowImage(res::kBitmap154Blank)} {
     setObjectName(QStringLiteral("listAds"));
@@ -93,11 +92,11 @@ void CKargolekView::SetUpColumns() {
     std::array<int, kAdColumnCount> widths{};
     for (int column = 0; column < kAdColumnCount; ++column)
         widths[std::size_t(column)] = units.Pixels(kAdColumns[std::size_t(column)].width);
-    for (const ADV& ad : KnownCellSamples(app_.dictionaries, app_.login)) {
+    for (const ADV& ad : KnownCellSamples(data_.dictionaries, data_.login)) {
         for (int column = 0; column < kAdColumnCount; ++column) {
             int& width = widths[std::size_t(column)];
             width = std::max(width,
-                             CellWidth(FromCp1250(CellText(ad, column, app_.login)), column == 0));
+                             CellWidth(FromCp1250(CellText(ad, column, data_.login)), column == 0));
         }
     }
     for (int column = 0; column < kAdColumnCount; ++column)
@@ -130,12 +129,12 @@ int CKargolekView::CellWidth(const QString& text, bool withRowImage) const {
            gridLine;
 }
 
-void CKargolekView::ShowAds(int mode, int page) {
+void CKargolekView::ShowAds(const ShowAdsRequest& request) {
     if (narrowing_ && searchIndexStale_)
         Narrow();
-    AdListInputs inputs = ListInputsOf(app_);
+    AdListInputs inputs = ListInputsOf(data_);
     inputs.search = narrowing_ ? &*narrowing_ : nullptr;
-    const AdPage shown = kgl::ShowAds(state_, inputs, mode, page, TodayStamp(services_.clock));
+    const AdPage shown = kgl::ShowAds(state_, inputs, request, TodayStamp(services_.clock));
     setUpdatesEnabled(false);
     clearContents();
     setRowCount(0);
@@ -148,7 +147,7 @@ void CKargolekView::ShowAds(int mode, int page) {
 
 void CKargolekView::ShowSortIndicator() {
     QHeaderView* header = horizontalHeader();
-    const std::optional<SortIndicator> sorted = ShownSort(app_.ads, app_.sort, app_.login);
+    const std::optional<SortIndicator> sorted = ShownSort(data_.ads, data_.sort, data_.login);
     header->setSortIndicatorShown(sorted.has_value());
     if (sorted)
         header->setSortIndicator(sorted->column,
@@ -165,7 +164,7 @@ void CKargolekView::RefreshList() {
         current = item(currentRow(), 0)->data(kAdIdRole).toInt();
     const int scrolledDown = verticalScrollBar()->value();
     const int scrolledRight = horizontalScrollBar()->value();
-    ShowAds(state_.mode, -1);
+    ShowAds({});
     Reselect(selected, current);
     verticalScrollBar()->setValue(scrolledDown);
     horizontalScrollBar()->setValue(scrolledRight);
@@ -191,25 +190,25 @@ void CKargolekView::SetSearchText(const QString& typed) {
     if (narrowing_) {
         if (!wasNarrowed)
             beforeSearch_ = state_;
-        ShowAds(-1, 0);
+        ShowAds({.page = 0});
     } else if (wasNarrowed) {
         // Back where the search began; a mode chosen meanwhile starts at its first page.
-        ShowAds(-1, state_.mode == beforeSearch_.mode ? beforeSearch_.page : 0);
+        ShowAds({.page = state_.mode == beforeSearch_.mode ? beforeSearch_.page : 0});
     }
 }
 
 void CKargolekView::Narrow() {
     if (searchIndexStale_ && !SearchWords(searchText_).empty()) {
-        searchIndex_.Rebuild(app_.ads);
+        searchIndex_.Rebuild(data_.ads);
         searchIndexStale_ = false;
     }
-    narrowing_ = NarrowBySearch(searchIndex_, app_.ads, searchText_);
+    narrowing_ = NarrowBySearch(searchIndex_, data_.ads, searchText_);
 }
 
 std::vector<int> CKargolekView::ViewStoreIndices() {
     if (narrowing_ && searchIndexStale_)
         Narrow();
-    AdListInputs inputs = ListInputsOf(app_);
+    AdListInputs inputs = ListInputsOf(data_);
     inputs.search = narrowing_ ? &*narrowing_ : nullptr;
     return SelectListedAds(inputs, state_.mode, TodayStamp(services_.clock));
 }
@@ -231,7 +230,7 @@ QString CKargolekView::ViewTitle() const {
 void CKargolekView::CopySelectedAds() {
     std::vector<const ADV*> ads;
     for (int index : SelectedStoreIndices())
-        ads.push_back(&app_.ads[index]);
+        ads.push_back(&data_.ads[index]);
     if (ads.empty())
         return;
     auto* data = new QMimeData;
@@ -242,30 +241,30 @@ void CKargolekView::CopySelectedAds() {
 
 void CKargolekView::PreviousPage() {
     if (kgl::PreviousPage(state_))
-        ShowAds(-1, -1);
+        ShowAds({});
 }
 
 void CKargolekView::NextPage() {
     if (kgl::NextPage(state_))
-        ShowAds(-1, -1);
+        ShowAds({});
 }
 
 void CKargolekView::FirstPage() {
     if (kgl::FirstPage(state_))
-        ShowAds(-1, -1);
+        ShowAds({});
 }
 
 void CKargolekView::LastPage() {
     if (kgl::LastPage(state_))
-        ShowAds(-1, -1);
+        ShowAds({});
 }
 
 void CKargolekView::AppendRow(int storeIndex) {
-    const ADV& ad = app_.ads[storeIndex];
+    const ADV& ad = data_.ads[storeIndex];
     const int row = rowCount();
     insertRow(row);
     for (int column = 0; column < kAdColumnCount; ++column) {
-        auto* item = new QTableWidgetItem(FromCp1250(CellText(ad, column, app_.login)));
+        auto* item = new QTableWidgetItem(FromCp1250(CellText(ad, column, data_.login)));
         item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         setItem(row, column, item);
     }
@@ -282,9 +281,9 @@ void CKargolekView::SetRowImage(int row, int image) {
 }
 
 void CKargolekView::OnColumnClick(int column) {
-    SortAds(app_.ads, app_.sort, app_.login, column);
+    SortAds(data_.ads, data_.sort, data_.login, column);
     searchIndexStale_ = true;
-    ShowAds(-1, -1);
+    ShowAds({});
 }
 
 QList<int> CKargolekView::SelectedRows() const {
@@ -297,7 +296,7 @@ QList<int> CKargolekView::SelectedRows() const {
 
 int CKargolekView::StoreIndexOfRow(int row) const {
     const int index = item(row, 0)->data(kStoreIndexRole).toInt();
-    return index < app_.ads.ads_count() ? index : -1;
+    return index < data_.ads.ads_count() ? index : -1;
 }
 
 void CKargolekView::OpenSelectedAd() {
@@ -308,16 +307,16 @@ void CKargolekView::OpenSelectedAd() {
     const int index = StoreIndexOfRow(row);
     if (index < 0)
         return;
-    app_.ads.MarkRead(index);
+    data_.ads.MarkRead(index);
     SetRowImage(row, 1);
     // The dialog gets its own copy: a download during the dialog may move the store's records.
-    const ADV shown = app_.ads[index];
+    const ADV shown = data_.ads[index];
     if (openAd_)
-        openAd_(shown, IsOwnAdForActions(shown, app_.login));
+        openAd_(shown, IsOwnAdForActions(shown, data_.login));
 }
 
 void CKargolekView::RunAdDialog(const ADV& ad, bool editable) {
-    CAddDialog dialog(app_, services_, this);
+    CAddDialog dialog(data_.dictionaries, services_, this);
     dialog.LoadAd(ad);
     dialog.SetMode(editable ? AdDialogMode::Edit : AdDialogMode::View);
     dialog.exec();
@@ -327,7 +326,8 @@ void CKargolekView::DeleteSelectedAd() {
     const QList<int> rows = SelectedRows();
     if (rows.size() != 1)
         return;
-    DeleteAd(app_.ads, StoreIndexOfRow(rows.first()), services_.session, [this] { RefreshList(); });
+    DeleteAd(data_.ads, StoreIndexOfRow(rows.first()), services_.session,
+             [this] { RefreshList(); });
 }
 
 void CKargolekView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -343,7 +343,7 @@ void CKargolekView::contextMenuEvent(QContextMenuEvent* event) {
     const int index = StoreIndexOfRow(rows.first());
     if (index < 0)
         return;
-    const bool own = IsOwnAdForActions(app_.ads[index], app_.login);
+    const bool own = IsOwnAdForActions(data_.ads[index], data_.login);
     switch (AdRowMenu::Choose(own, event->globalPos(), this)) {
         case AdRowMenu::Edit:
         case AdRowMenu::Details:

@@ -10,12 +10,11 @@
 #include "core/adlist/ListViewState.h"
 #include "core/adlist/SearchIndex.h"
 #include "core/adlist/ViewModes.h"
+#include "core/app/AppData.h"
 #include "core/app/Services.h"
 #include "core/store/Adv.h"
 
 namespace kgl {
-
-struct AppData;
 
 // The list pane: one page of at most 25 ads of the current view mode, in store order. Every
 // change of mode, page, order or store contents rebuilds the page through ShowAds.
@@ -32,15 +31,15 @@ public:
     // Opens an ad, modally; `editable` for the user's own ad. The ad dialog unless replaced.
     using AdOpener = std::function<void(const ADV& ad, bool editable)>;
 
-    CKargolekView(AppData& app, const Services& services, QWidget* parent = nullptr);
+    CKargolekView(ListPaneData data, const Services& services, QWidget* parent = nullptr);
 
-    // Rebuilds the page; -1 keeps the stored mode or page.
-    void ShowAds(int mode, int page);
+    // Rebuilds the page; a part the request leaves empty keeps the stored mode or page.
+    void ShowAds(const ShowAdsRequest& request);
     // Rebuilds the page after the store changed, in place: the mode, the page, the search, the
     // selected ads and the scrolled position stay as they were.
     void RefreshList();
     // A mode command of the main menu: the mode from its first page.
-    void ShowMode(ViewMode mode) { ShowAds(static_cast<int>(mode), 0); }
+    void ShowMode(ViewMode mode) { ShowAds({mode, 0}); }
     // The paging bar's commands; a click that cannot move does nothing.
     void PreviousPage();
     void NextPage();
@@ -95,7 +94,7 @@ private:
     // Selects again the rows of the ads `selected` names, `current` the current one.
     void Reselect(const QList<int>& selected, std::optional<int> current);
 
-    AppData& app_;
+    ListPaneData data_;
     Services services_;
     ListViewState state_;
     QIcon rowImages_[2];

@@ -92,7 +92,7 @@ bool CKargolekApp::ShowIntro() {
 }
 
 bool CKargolekApp::ShowSettingsDialog() {
-    CSettingsDialog dialog(data_, *this, prompter_, false);
+    CSettingsDialog dialog(AccountSettingsOf(data_), *this, prompter_, false);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -119,7 +119,7 @@ void CKargolekApp::ShowMainWindow() {
         frame_->LoadBanner(QString::fromStdString(session_.baseUrl() + "/banner.php"));
         // Without the banner the list fills on the first view command, sort or download.
         if (frame_->listView())
-            frame_->listView()->ShowAds(static_cast<int>(ViewMode::AllAds), -1);
+            frame_->listView()->ShowAds({.mode = ViewMode::AllAds});
     }
 }
 

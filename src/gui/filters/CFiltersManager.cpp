@@ -29,8 +29,13 @@ QPushButton* Button(const QString& text, const char* name) {
 
 }  // namespace
 
-CFiltersManager::CFiltersManager(AppData& app, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), app_(app), prompter_(prompter), listFilters_(new QListWidget) {
+CFiltersManager::CFiltersManager(SavedFilters saved, const Dictionaries& dictionaries,
+                                 Prompter& prompter, QWidget* parent)
+    : QDialog(parent),
+      saved_(saved),
+      dictionaries_(dictionaries),
+      prompter_(prompter),
+      listFilters_(new QListWidget) {
     setObjectName(QStringLiteral("filtersManager"));
     setWindowTitle(QStringLiteral("Moje filtry"));
     BuildLayout();
@@ -50,8 +55,8 @@ void CFiltersManager::done(int result) {
 }
 
 void CFiltersManager::SaveChanges() {
-    while (app_.filters_unsaved) {
-        const SaveOutcome outcome = SaveFilterChanges(app_);
+    while (saved_.unsaved) {
+        const SaveOutcome outcome = SaveFilterChanges(saved_);
         if (outcome.ok())
             return;
         const std::string text =
@@ -62,7 +67,7 @@ void CFiltersManager::SaveChanges() {
 }
 
 void CFiltersManager::MarkModified() {
-    app_.filters_unsaved = true;
+    saved_.unsaved = true;
 }
 
 void CFiltersManager::BuildLayout() {
@@ -129,10 +134,10 @@ void CFiltersManager::FillFilterList(bool keepSelection) {
     listFilters_->clear();
 
     std::vector<QString> names;
-    names.reserve(app_.filters.size());
-    for (const FILTER& filter : app_.filters)
+    names.reserve(saved_.filters.size());
+    for (const FILTER& filter : saved_.filters)
         names.push_back(FromCp1250(filter.name));
-    std::vector<int> rows(app_.filters.size());
+    std::vector<int> rows(saved_.filters.size());
     std::iota(rows.begin(), rows.end(), 0);
     const PolishOrder order;
     std::stable_sort(rows.begin(), rows.end(),
@@ -142,7 +147,7 @@ void CFiltersManager::FillFilterList(bool keepSelection) {
         auto* item = new QListWidgetItem(names[index], listFilters_);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setData(Qt::UserRole, index);
-        item->setCheckState(app_.filters[index].active ? Qt::Checked : Qt::Unchecked);
+        item->setCheckState(saved_.filters[index].active ? Qt::Checked : Qt::Unchecked);
         if (index == selected)
             listFilters_->setCurrentItem(item);
     }
@@ -162,7 +167,7 @@ void CFiltersManager::OnCheckChanged() {
         return;
     for (int row = 0; row < listFilters_->count(); ++row) {
         const QListWidgetItem* item = listFilters_->item(row);
-        FILTER& filter = app_.filters[item->data(Qt::UserRole).toInt()];
+        FILTER& filter = saved_.filters[item->data(Qt::UserRole).toInt()];
         const bool ticked = item->checkState() == Qt::Checked;
         if (filter.active != ticked) {
             filter.active = ticked;
@@ -173,11 +178,11 @@ void CFiltersManager::OnCheckChanged() {
 
 void CFiltersManager::OnAdd() {
     FILTER filter;
-    CFilterDialog dialog(app_.dictionaries, app_.filters, prompter_, filter, false, this);
+    CFilterDialog dialog(dictionaries_, saved_.filters, prompter_, filter, false, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     filter.active = true;
-    app_.filters.push_back(std::move(filter));
+    saved_.filters.push_back(std::move(filter));
     MarkModified();
     FillFilterList(true);
 }
@@ -186,7 +191,7 @@ void CFiltersManager::OnEdit() {
     const int index = SelectedFilter();
     if (index < 0)
         return;
-    CFilterDialog dialog(app_.dictionaries, app_.filters, prompter_, app_.filters[index], false,
+    CFilterDialog dialog(dictionaries_, saved_.filters, prompter_, saved_.filters[index], false,
                          this);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -199,17 +204,17 @@ void CFiltersManager::OnDelete() {
     if (index < 0)
         return;
     const QString question = QStringLiteral("Czy na pewno usunąć filtr \"%1\"?")
-                                 .arg(FromCp1250(app_.filters[index].name));
+                                 .arg(FromCp1250(saved_.filters[index].name));
     if (!prompter_.AskYesNo(question.toStdString(), "Potwierdź usunięcie", MessageIcon::Question)) {
         return;
     }
-    app_.filters.erase(app_.filters.begin() + index);
+    saved_.filters.erase(saved_.filters.begin() + index);
     MarkModified();
     FillFilterList(false);
 }
 
 void CFiltersManager::OnApply() {
-    if (CountActiveFilters(app_.filters) > 0) {
+    if (CountActiveFilters(saved_.filters) > 0) {
         done(kFiltersManagerApplied);
         return;
     }

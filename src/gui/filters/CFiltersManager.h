@@ -19,7 +19,9 @@ namespace kgl {
 class CFiltersManager : public QDialog {
     Q_OBJECT
 public:
-    CFiltersManager(AppData& app, Prompter& prompter, QWidget* parent = nullptr);
+    // `dictionaries` serve the filter dialog it opens.
+    CFiltersManager(SavedFilters saved, const Dictionaries& dictionaries, Prompter& prompter,
+                    QWidget* parent = nullptr);
     // A manager that goes without being closed writes its changes too.
     ~CFiltersManager() override;
 
@@ -39,7 +41,8 @@ private:
     // Writes the changes, asking again while the user wants it and the file cannot be written.
     void SaveChanges();
 
-    AppData& app_;
+    SavedFilters saved_;
+    const Dictionaries& dictionaries_;
     Prompter& prompter_;
     QListWidget* listFilters_;
     bool closed_ = false;

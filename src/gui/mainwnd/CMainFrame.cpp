@@ -20,21 +20,17 @@
 #include "desktop/TextCodec.h"
 #include "gui/adeditor/CAddDialog.h"
 #include "gui/adlist/ViewExport.h"
-#include "gui/company/CCompanyDlg.h"
 #include "gui/filters/CFilterDialog.h"
 #include "gui/filters/CFiltersManager.h"
-#include "gui/mainwnd/CAboutDlg.h"
 #include "gui/mainwnd/CBannerView.h"
 #include "gui/mainwnd/CDownloadingDlg.h"
 #include "gui/mainwnd/CSystemTray.h"
 #include "gui/mainwnd/CUsefulSplitterWnd.h"
 #include "gui/mainwnd/PagingBar.h"
 #include "gui/messages/CInboxDialog.h"
-#include "gui/messages/CNewMessageDialog.h"
 #include "gui/platform/FontUnits.h"
 #include "gui/platform/Resources.h"
 #include "gui/platform/TrayHost.h"
-#include "gui/settings/CSettingsDialog.h"
 
 namespace kgl {
 
@@ -84,7 +80,7 @@ CMainFrame::CMainFrame(AppData& data, const Services& services, AccountServices&
 
     tray_ = new CSystemTray(res::AppIcon(), TrayHostReportsDoubleClicks(), this);
     connect(tray_, &CSystemTray::command, this, &CMainFrame::RunCommand);
-    connect(tray_, &CSystemTray::messageClicked, this, &CMainFrame::OnFilterAlertClicked);
+    connect(tray_, &CSystemTray::messageClicked, this, &CMainFrame::ShowFilterAlertAds);
     trayAvailable_ = tray_->Create();
 
     // One text area, no indicator panes.
@@ -118,69 +114,9 @@ void CMainFrame::StartUpdateCycle() {
     cycle_.PollAndDownload();
 }
 
-QAction* CMainFrame::AddCommand(QMenu* menu, const QString& text, int id,
-                                void (CMainFrame::*slot)()) {
-    QAction* action = menu->addAction(text);
-    action->setObjectName(QStringLiteral("action%1").arg(id));
-    action->setData(id);
-    connect(action, &QAction::triggered, this, slot);
-    actions_.insert(id, action);
-    return action;
-}
-
-void CMainFrame::BuildMenu() {
-    QMenu* program = menuBar()->addMenu(QStringLiteral("&Program"));
-    AddCommand(program, QStringLiteral("Mój profil"), kCompanyProfile,
-               &CMainFrame::OnCompanyProfile);
-    AddCommand(program, QStringLiteral("Ustawienia programu"), kSettings, &CMainFrame::OnSettings);
-    program->addSeparator();
-    AddCommand(program, QStringLiteral("&Eksportuj widok do pliku…"), kExportView,
-               &CMainFrame::OnExportView);
-    AddCommand(program, QStringLiteral("&Drukuj…"), kPrint, &CMainFrame::OnPrint)
-        ->setShortcut(QKeySequence::Print);
-    program->addSeparator();
-    AddCommand(program, QStringLiteral("Zamknij"), kClose, &CMainFrame::OnClose);
-
-    QMenu* ads = menuBar()->addMenu(QStringLiteral("&Ogłoszenia"));
-    QMenu* seeNew = ads->addMenu(QStringLiteral("Zobacz nowe"));
-    AddCommand(seeNew, QStringLiteral("Pojazdy"), kViewNewVehicles, &CMainFrame::OnViewNewVehicles);
-    AddCommand(seeNew, QStringLiteral("Ładunki"), kViewNewCargo, &CMainFrame::OnViewNewCargo);
-    AddCommand(seeNew, QStringLiteral("Pojazdy i ładunki"), kViewNewAll, &CMainFrame::OnViewNewAll);
-    QMenu* seeAll = ads->addMenu(QStringLiteral("Zobacz wszystkie"));
-    AddCommand(seeAll, QStringLiteral("Pojazdy"), kViewAllVehicles, &CMainFrame::OnViewAllVehicles);
-    AddCommand(seeAll, QStringLiteral("Ładunki"), kViewAllCargo, &CMainFrame::OnViewAllCargo);
-    AddCommand(seeAll, QStringLiteral("Pojazdy i ładunki"), kViewAll, &CMainFrame::OnViewAll);
-    ads->addSeparator();
-    AddCommand(ads, QStringLiteral("Zobacz pasujące do moich filtrów"), kViewMatchingFilters,
-               &CMainFrame::OnViewMatchingFilters);
-    AddCommand(ads, QStringLiteral("Zobacz nowe pasujące do moich filtrów"),
-               kViewNewMatchingFilters, &CMainFrame::OnViewNewMatchingFilters);
-    AddCommand(ads, QStringLiteral("Zastosuj filtr tymczasowy"), kTempFilter,
-               &CMainFrame::OnTempFilter);
-    AddCommand(ads, QStringLiteral("Zastosuj filtr tymczasowy (tylko nowe)"), kTempFilterNew,
-               &CMainFrame::OnTempFilterNew);
-    ads->addSeparator();
-    AddCommand(ads, QStringLiteral("Moje ogłoszenia"), kViewMine, &CMainFrame::OnViewMine);
-    ads->addSeparator();
-    AddCommand(ads, QStringLiteral("Zarządzaj filtrami"), kManageFilters,
-               &CMainFrame::OnManageFilters);
-
-    QMenu* add = menuBar()->addMenu(QStringLiteral("&Dodaj ogłoszenie"));
-    AddCommand(add, QStringLiteral("Pojazd"), kAddVehicle, &CMainFrame::OnAddVehicle);
-    AddCommand(add, QStringLiteral("Ładunek"), kAddCargo, &CMainFrame::OnAddCargo);
-
-    QMenu* messages = menuBar()->addMenu(QStringLiteral("&Wiadomości"));
-    AddCommand(messages, QStringLiteral("Skrzynka odbiorcza"), kInbox, &CMainFrame::OnInbox);
-    AddCommand(messages, QStringLiteral("Napisz wiadomość"), kNewMessage,
-               &CMainFrame::OnNewMessage);
-
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Po&moc"));
-    AddCommand(help, QStringLiteral("O programie Kargolek..."), kAbout, &CMainFrame::OnAbout);
-}
-
 void CMainFrame::BuildClientArea() {
     // The list's boxes belong to this window.
-    listView_ = new CKargolekView(data_, services_);
+    listView_ = new CKargolekView(ListPaneDataOf(data_), services_);
     // The list has no caption; it holds the exchange's ads.
     listView_->setAccessibleName(QStringLiteral("Ogłoszenia"));
     if (data_.show_banner != 0) {
@@ -198,34 +134,10 @@ void CMainFrame::BuildClientArea() {
 
     pagingBar_ = new PagingBar(this);
     addToolBar(Qt::TopToolBarArea, pagingBar_);
-    actions_.insert(kPagePrev, pagingBar_->actionPagePrev());
-    actions_.insert(kPageNext, pagingBar_->actionPageNext());
-    actions_.insert(kPageFirst, pagingBar_->actionPageFirst());
-    actions_.insert(kPageLast, pagingBar_->actionPageLast());
-    connect(pagingBar_->actionPagePrev(), &QAction::triggered, this, &CMainFrame::OnPagePrev);
-    connect(pagingBar_->actionPageNext(), &QAction::triggered, this, &CMainFrame::OnPageNext);
-    connect(pagingBar_->actionPageFirst(), &QAction::triggered, this, &CMainFrame::OnPageFirst);
-    connect(pagingBar_->actionPageLast(), &QAction::triggered, this, &CMainFrame::OnPageLast);
+    BindPagingBar();
     pagingBar_->SetTabTarget(listView_);
     connect(listView_, &CKargolekView::PageInfoChanged, pagingBar_, &PagingBar::SetPageInfo);
     connect(pagingBar_, &PagingBar::searchTextChanged, listView_, &CKargolekView::SetSearchText);
-}
-
-void CMainFrame::RunCommand(int commandId) {
-    switch (commandId) {
-        case kTrayAds:
-            OnTrayAds();
-            return;
-        case kTrayMessages:
-            OnTrayMessages();
-            return;
-        case kTrayClose:
-            OnClose();
-            return;
-        default:
-            if (QAction* command = action(commandId))
-                command->trigger();
-    }
 }
 
 void CMainFrame::ShowNotice(int newMessages, int newAds) {
@@ -319,7 +231,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     HideWindowToTray();
 }
 
-void CMainFrame::OnClose() {
+void CMainFrame::EndProgram() {
     ending_ = true;
     pollTimer_.stop();
     // The program waits for the download's end before it saves; a cancel makes that prompt.
@@ -329,102 +241,34 @@ void CMainFrame::OnClose() {
     Q_EMIT programEnd();
 }
 
-void CMainFrame::OnSettings() {
-    CSettingsDialog dialog(data_, account_, services_.prompter, true, this);
-    dialog.exec();
-}
-
-void CMainFrame::OnAbout() {
-    CAboutDlg about(this);
-    about.exec();
-}
-
-void CMainFrame::OnCompanyProfile() {
-    CCompanyDlg company(data_.dictionaries, data_.data_dir, services_, data_.login, this);
-    company.exec();
-}
-
-void CMainFrame::OnInbox() {
+void CMainFrame::ShowInbox() {
     CInboxDialog inbox(data_.msgs, services_, this);
     inbox.exec();
 }
 
-void CMainFrame::OnNewMessage() {
-    CNewMessageDialog message(services_, MessageFields{}, this);
-    message.exec();
-}
-
-void CMainFrame::OnAddVehicle() {
-    OpenNewAd('P');
-}
-
-void CMainFrame::OnAddCargo() {
-    OpenNewAd('L');
-}
-
 void CMainFrame::OpenNewAd(char pl) {
-    CAddDialog dialog(data_, services_, this);
+    CAddDialog dialog(data_.dictionaries, services_, this);
     dialog.SetMode(AdDialogMode::Add);
     dialog.SetKind(pl);
     dialog.exec();
 }
 
-void CMainFrame::OnTrayAds() {
+void CMainFrame::ShowFilterAlertAds() {
     ShowWindowFromTray();
+    ShowSavedFiltersMode(ViewMode::NewMatchingMyFilters);
 }
 
-void CMainFrame::OnFilterAlertClicked() {
-    ShowWindowFromTray();
-    OnViewNewMatchingFilters();
-}
-
-void CMainFrame::OnTrayMessages() {
+void CMainFrame::ShowMessagesFromTray() {
     // With a modal dialog open no second one is stacked: the window only asks for attention.
     if (QApplication::activeModalWidget() != nullptr) {
         QApplication::alert(this);
         return;
     }
     ShowWindowFromTray();
-    OnInbox();
+    ShowInbox();
 }
 
-void CMainFrame::OnViewNewVehicles() {
-    listView_->ShowMode(ViewMode::NewVehicles);
-}
-
-void CMainFrame::OnViewNewCargo() {
-    listView_->ShowMode(ViewMode::NewCargo);
-}
-
-void CMainFrame::OnViewNewAll() {
-    listView_->ShowMode(ViewMode::NewAds);
-}
-
-void CMainFrame::OnViewAllVehicles() {
-    listView_->ShowMode(ViewMode::AllVehicles);
-}
-
-void CMainFrame::OnViewAllCargo() {
-    listView_->ShowMode(ViewMode::AllCargo);
-}
-
-void CMainFrame::OnViewAll() {
-    listView_->ShowMode(ViewMode::AllAds);
-}
-
-void CMainFrame::OnViewMine() {
-    listView_->ShowMode(ViewMode::MyAds);
-}
-
-void CMainFrame::OnPagePrev() {
-    listView_->PreviousPage();
-}
-
-void CMainFrame::OnPageNext() {
-    listView_->NextPage();
-}
-
-void CMainFrame::OnExportView() {
+void CMainFrame::ExportView() {
     QFileDialog dialog(this, QStringLiteral("Eksportuj widok do pliku"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QStringLiteral("Pliki CSV (*.csv)"));
@@ -458,7 +302,7 @@ AdPrintJob CMainFrame::PrintJob() {
     return job;
 }
 
-void CMainFrame::OnPrint() {
+void CMainFrame::Print() {
     const AdPrintJob job = PrintJob();
     if (job.adsHtml.empty()) {
         services_.prompter.ShowMessage("W tym widoku nie ma ogłoszeń do wydrukowania.", "",
@@ -466,22 +310,6 @@ void CMainFrame::OnPrint() {
         return;
     }
     PrintWithPreview(job, services_.prompter, this);
-}
-
-void CMainFrame::OnPageFirst() {
-    listView_->FirstPage();
-}
-
-void CMainFrame::OnPageLast() {
-    listView_->LastPage();
-}
-
-void CMainFrame::OnViewMatchingFilters() {
-    ShowSavedFiltersMode(ViewMode::MatchingMyFilters);
-}
-
-void CMainFrame::OnViewNewMatchingFilters() {
-    ShowSavedFiltersMode(ViewMode::NewMatchingMyFilters);
 }
 
 void CMainFrame::ShowSavedFiltersMode(ViewMode mode) {
@@ -492,14 +320,6 @@ void CMainFrame::ShowSavedFiltersMode(ViewMode mode) {
     listView_->ShowMode(mode);
 }
 
-void CMainFrame::OnTempFilter() {
-    EditTempFilter(ViewMode::TempFilter);
-}
-
-void CMainFrame::OnTempFilterNew() {
-    EditTempFilter(ViewMode::TempFilterNew);
-}
-
 void CMainFrame::EditTempFilter(ViewMode mode) {
     CFilterDialog dialog(data_.dictionaries, data_.filters, services_.prompter, data_.temp_filter,
                          true, this);
@@ -507,15 +327,16 @@ void CMainFrame::EditTempFilter(ViewMode mode) {
         listView_->ShowMode(mode);
 }
 
-void CMainFrame::OnManageFilters() {
+void CMainFrame::ManageFilters() {
     int result = 0;
     {
         // Gone, and its changes saved, before the list is rebuilt.
-        CFiltersManager manager(data_, services_.prompter, this);
+        CFiltersManager manager(SavedFiltersOf(data_), data_.dictionaries, services_.prompter,
+                                this);
         result = manager.exec();
     }
     if (auto request = ShowAdsAfterFiltersManager(listView_->state().mode, result)) {
-        listView_->ShowAds(request->mode, request->page);
+        listView_->ShowAds(*request);
     }
 }
 

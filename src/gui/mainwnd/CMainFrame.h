@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QHash>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
+#include <span>
 
 #include "core/app/AccountServices.h"
 #include "core/app/AppData.h"
@@ -30,7 +32,8 @@ class PagingBar;
 class CMainFrame : public QMainWindow, public UpdateObserver {
     Q_OBJECT
 public:
-    // Command ids of menus 128 and 135.
+    // Command ids of menus 128 and 135, the paging bar and the tray; what each does is in the
+    // command table (MainFrameCommands.cpp).
     enum Command {
         kCompanyProfile = 32829,
         kSettings = 32833,
@@ -117,53 +120,59 @@ Q_SIGNALS:
     // "Zamknij": the main window is gone and the program is to end.
     void programEnd();
 
-public Q_SLOTS:
-    void OnCompanyProfile();
-    void OnSettings();
-    void OnClose();
-    void OnViewNewVehicles();
-    void OnViewNewCargo();
-    void OnViewNewAll();
-    void OnViewAllVehicles();
-    void OnViewAllCargo();
-    void OnViewAll();
-    void OnViewMatchingFilters();
-    void OnViewNewMatchingFilters();
-    void OnTempFilter();
-    void OnTempFilterNew();
-    void OnViewMine();
-    void OnManageFilters();
-    void OnAddVehicle();
-    void OnAddCargo();
-    void OnInbox();
-    void OnNewMessage();
-    void OnAbout();
-    void OnTrayAds();
-    void OnTrayMessages();
-    void OnFilterAlertClicked();
-    void OnPagePrev();
-    void OnPageNext();
-    // "Eksportuj widok do pliku…": the file dialog, then ExportViewTo.
-    void OnExportView();
-    // "Drukuj…": the selected ads, or the whole view when none is selected, with a preview.
-    void OnPrint();
-    void OnPageFirst();
-    void OnPageLast();
-
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Where a command is reached: a menu of the menu bar, the paging bar, or only the tray.
+    enum class CommandPlace {
+        Program,
+        Ads,
+        SeeNew,  // "Zobacz nowe" in "Ogłoszenia"
+        SeeAll,  // "Zobacz wszystkie" in "Ogłoszenia"
+        AddAd,
+        Messages,
+        Help,
+        PagingBar,
+        Tray,
+    };
+    // One command: the only place that names its menu, text, shortcut and what it does.
+    struct CommandRow {
+        Command id;
+        CommandPlace place;
+        const char* text;  // UTF-8, the menu item's; empty for the paging bar and the tray
+        bool separatorBefore;
+        QKeySequence::StandardKey shortcut;
+        QAction* (PagingBar::*barAction)() const;  // the paging bar's button, there only
+        void (*run)(CMainFrame& frame);
+    };
+    static std::span<const CommandRow> Commands();
+    static const CommandRow* CommandOf(int commandId);
+
     void BuildMenu();
     void BuildClientArea();
-    QAction* AddCommand(QMenu* menu, const QString& text, int id, void (CMainFrame::*slot)());
+    void BindPagingBar();
+    // Triggering `action` runs the row's handler; RunCommand finds it by the row's id.
+    void BindAction(const CommandRow& row, QAction* action);
+    // "Zamknij": the window goes and the program ends, a running download cancelled first.
+    void EndProgram();
+    // "Wiadomości" of the tray: the inbox, unless a modal dialog is open.
+    void ShowMessagesFromTray();
+    // The tray notification of new matching ads was clicked.
+    void ShowFilterAlertAds();
+    // "Eksportuj widok do pliku…": the file dialog, then ExportViewTo.
+    void ExportView();
+    // "Drukuj…": the selected ads, or the whole view when none is selected, with a preview.
+    void Print();
     // Modes 7 and 11 need an active saved filter.
     void ShowSavedFiltersMode(ViewMode mode);
     // The temporary filter's editor; the list shows `mode` only when it ends with "Ok".
     void EditTempFilter(ViewMode mode);
+    void ManageFilters();
     // The ad dialog in add mode for a vehicle (P) or a cargo (L) ad.
     void OpenNewAd(char pl);
+    void ShowInbox();
     void ShowDownloadNoticeIfActive();
 
     AppData& data_;

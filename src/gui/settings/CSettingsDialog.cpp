@@ -14,10 +14,10 @@
 
 namespace kgl {
 
-CSettingsDialog::CSettingsDialog(AppData& data, AccountServices& account, Prompter& prompter,
-                                 bool settingsMode, QWidget* parent)
+CSettingsDialog::CSettingsDialog(AccountSettings settings, AccountServices& account,
+                                 Prompter& prompter, bool settingsMode, QWidget* parent)
     : QDialog(parent, kFixedSizeDialogFlags),
-      data_(data),
+      settings_(settings),
       account_(account),
       prompter_(prompter),
       settings_mode_(settingsMode) {
@@ -74,11 +74,11 @@ CSettingsDialog::CSettingsDialog(AppData& data, AccountServices& account, Prompt
     connect(buttonOk_, &QPushButton::clicked, this, &CSettingsDialog::accept);
     connect(buttonClose, &QPushButton::clicked, this, &QDialog::reject);
 
-    checkRemember_->setChecked(data_.remember != 0);
-    checkStartup_->setChecked(data_.startup != 0);
-    checkFilterAlerts_->setChecked(data_.filter_alerts != 0);
-    editLogin_->setText(FromCp1250(data_.login));
-    editPassword_->setText(FromCp1250(data_.password));
+    checkRemember_->setChecked(settings_.remember != 0);
+    checkStartup_->setChecked(settings_.startup != 0);
+    checkFilterAlerts_->setChecked(settings_.filter_alerts != 0);
+    editLogin_->setText(FromCp1250(settings_.login));
+    editPassword_->setText(FromCp1250(settings_.password));
     // With the login known, the password is what is left to type.
     if (!editLogin_->text().isEmpty() && editPassword_->text().isEmpty())
         editPassword_->setFocus();
@@ -93,9 +93,9 @@ void CSettingsDialog::accept() {
 
     // Settings only: the account stays as it is and the service is not asked.
     if (settings_mode_ && !remember) {
-        data_.remember = 0;
-        data_.startup = startup ? 1 : 0;
-        data_.filter_alerts = filterAlerts ? 1 : 0;
+        settings_.remember = 0;
+        settings_.startup = startup ? 1 : 0;
+        settings_.filter_alerts = filterAlerts ? 1 : 0;
         if (SaveAndApply())
             QDialog::accept();
         return;
@@ -107,11 +107,11 @@ void CSettingsDialog::accept() {
         TellLogin(result, LoginPlace::SettingsDialog, prompter_);
         return;
     }
-    data_.login = CutToTextCapacity(login);
-    data_.password = CutToTextCapacity(password);
-    data_.remember = remember ? 1 : 0;
-    data_.startup = startup ? 1 : 0;
-    data_.filter_alerts = filterAlerts ? 1 : 0;
+    settings_.login = CutToTextCapacity(login);
+    settings_.password = CutToTextCapacity(password);
+    settings_.remember = remember ? 1 : 0;
+    settings_.startup = startup ? 1 : 0;
+    settings_.filter_alerts = filterAlerts ? 1 : 0;
     if (SaveAndApply())
         QDialog::accept();
 }
@@ -120,7 +120,7 @@ bool CSettingsDialog::SaveAndApply() {
     const SaveOutcome outcome = account_.SaveData();
     TellSaveOutcome(outcome, SaveReason::Settings, prompter_);
     // A password the secret store refused is not remembered, and the box no longer claims it is.
-    checkRemember_->setChecked(data_.remember != 0);
+    checkRemember_->setChecked(settings_.remember != 0);
     account_.ApplyAutostart();
     return outcome.unsaved.empty();
 }

@@ -18,8 +18,8 @@ namespace kgl {
 class CSettingsDialog : public QDialog {
     Q_OBJECT
 public:
-    CSettingsDialog(AppData& data, AccountServices& account, Prompter& prompter, bool settingsMode,
-                    QWidget* parent = nullptr);
+    CSettingsDialog(AccountSettings settings, AccountServices& account, Prompter& prompter,
+                    bool settingsMode, QWidget* parent = nullptr);
 
     bool settings_mode() const { return settings_mode_; }
 
@@ -31,7 +31,7 @@ private:
     // written: the dialog then stays open, as typed, to be confirmed again.
     [[nodiscard]] bool SaveAndApply();
 
-    AppData& data_;
+    AccountSettings settings_;
     AccountServices& account_;
     Prompter& prompter_;
     bool settings_mode_;
