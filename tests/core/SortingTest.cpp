@@ -188,7 +188,9 @@ TEST(SortRanks, OnlyWhereTheComparisonIsAnOrder) {
     };
     const Case cases[] = {
         {"whole stamps", 0, {{.date_to = "20270101000000"}, {.date_to = "20270102000000"}}, true},
-        {"a date that begins a stamp", 0, {{.date_to = "20270101"}, {.date_to = "20270101000000"}},
+        {"a date that begins a stamp",
+         0,
+         {{.date_to = "20270101"}, {.date_to = "20270101000000"}},
          false},
         {"an empty date", 0, {{.date_to = ""}, {.date_to = "20270101000000"}}, false},
         {"vehicles and cargo", 6, {{.pl = 'P'}, {.pl = 'L'}, {.pl = 'L'}}, true},

@@ -24,13 +24,14 @@ void ScanListedAds(const AdListInputs& list, ViewMode mode, const std::string& t
     FilterScan myFilters(ActiveFilters(list.filters), list.ads);
     FilterScan tempFilter({&list.temp_filter}, list.ads);
     ViewModeContext context(list.ads, list.lastupdate, list.login, myFilters, tempFilter);
-    TextVerdicts expired(list.ads.dictionary(KeyText::DateTo),
-                         [&today](std::string_view dateTo) { return IsExpiredDate(dateTo, today); });
+    TextVerdicts expired(list.ads.dictionary(KeyText::DateTo), [&today](std::string_view dateTo) {
+        return IsExpiredDate(dateTo, today);
+    });
     const std::span<const AdKeys> keys = list.ads.keys();
     for (int index = 0; index < list.ads.ads_count(); ++index) {
         if ((list.search != nullptr && !FoundBySearch(*list.search, index)) ||
-            expired(keys[static_cast<std::size_t>(index)].text[static_cast<std::size_t>(
-                KeyText::DateTo)]) ||
+            expired(keys[static_cast<std::size_t>(index)]
+                        .text[static_cast<std::size_t>(KeyText::DateTo)]) ||
             !ViewModeSelects(mode, list.ads, index, context))
             continue;
         listed(index);

@@ -125,7 +125,8 @@ std::optional<std::vector<uint64_t>> SortRanks(const AdStore& store, int type,
             out.reserve(store.keys().size());
             // Shifted so that the unsigned numbers keep the order of the signed tons.
             for (const AdKeys& keys : store.keys())
-                out.push_back(static_cast<uint64_t>(static_cast<int64_t>(keys.tons) + INT32_MAX + 1));
+                out.push_back(
+                    static_cast<uint64_t>(static_cast<int64_t>(keys.tons) + INT32_MAX + 1));
             return out;
         }
         case 2:
@@ -135,11 +136,10 @@ std::optional<std::vector<uint64_t>> SortRanks(const AdStore& store, int type,
         case 4:
             return ByRanks(store, KeyText::Body, CaseBlindRanks(store.dictionary(KeyText::Body)));
         case 5:
-            return ByRanks(store, KeyText::Type,
-                           RanksOf(store.dictionary(KeyText::Type),
-                                   [](std::string_view a, std::string_view b) {
-                                       return a.compare(b);
-                                   }));
+            return ByRanks(
+                store, KeyText::Type,
+                RanksOf(store.dictionary(KeyText::Type),
+                        [](std::string_view a, std::string_view b) { return a.compare(b); }));
         case 6:
             return ByKind(store);
         case 7:

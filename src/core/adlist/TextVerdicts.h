@@ -15,7 +15,9 @@ namespace kgl {
 class TextVerdicts {
 public:
     TextVerdicts(const TextDictionary& dictionary, std::function<bool(std::string_view)> test)
-        : dictionary_(dictionary), test_(std::move(test)), verdicts_(dictionary.size(), kUndecided) {}
+        : dictionary_(dictionary),
+          test_(std::move(test)),
+          verdicts_(dictionary.size(), kUndecided) {}
 
     bool operator()(uint32_t id) {
         int8_t& verdict = verdicts_[id];

@@ -46,8 +46,8 @@ struct ViewModeContext {
     ViewModeContext(const AdStore& ads, const std::string& lastupdate, const std::string& login,
                     FilterScan& myFilters, FilterScan& tempFilter);
 
-    TextVerdicts is_new;   // by date_download
-    TextVerdicts is_mine;  // by login
+    TextVerdicts is_new;     // by date_download
+    TextVerdicts is_mine;    // by login
     FilterScan& my_filters;  // the active filters
     FilterScan& temp_filter;
 };

@@ -129,7 +129,9 @@ void AdStore::DropStaleTexts() {
     // The texts of replaced records stay in the dictionaries. A dictionary never needs more texts
     // than the store has records, so once one holds far more, the texts are numbered afresh:
     // downloads that keep replacing ads with ever new texts cannot grow it without end.
-    const auto stale = [&](const TextDictionary& d) { return d.size() > 2 * places_.size() + 1024; };
+    const auto stale = [&](const TextDictionary& d) {
+        return d.size() > 2 * places_.size() + 1024;
+    };
     if (!std::ranges::any_of(dictionaries_, stale))
         return;
     for (TextDictionary& dictionary : dictionaries_)

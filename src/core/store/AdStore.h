@@ -102,8 +102,8 @@ private:
     // Moves records down into the places not `kept`, so that the places in use are 0..n-1 again.
     void CompactSlots(const std::vector<char>& kept);
 
-    std::vector<ADV> slots_;   // the records, each where it was put
-    std::vector<int> places_;  // by position in the store's order: the record's slot
+    std::vector<ADV> slots_;    // the records, each where it was put
+    std::vector<int> places_;   // by position in the store's order: the record's slot
     std::vector<AdKeys> keys_;  // by position
     std::array<TextDictionary, kKeyTextCount> dictionaries_;
     std::unordered_map<int32_t, int> firstById_;
