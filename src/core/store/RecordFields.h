@@ -205,14 +205,14 @@ std::string_view TextOf(const Record& record, const RecordField& field) {
 // Converts a line's value into the field `Order[I]`, with its kind, place and width known when
 // compiled.
 template <class Record, const auto& Order, std::size_t I>
-void StoreValueAt(Record& record, const char* value) {
+void StoreValueAt(Record& record, std::string_view value) {
     constexpr const RecordField& field = *Order[I];
     char* bytes = FieldBytes(record, field);
     if constexpr (field.kind == FieldKind::Number) {
         const int32_t number = ToInt(value);
         std::memcpy(bytes, &number, sizeof number);
     } else if constexpr (field.kind == FieldKind::Letter) {
-        *bytes = value[0];
+        *bytes = value.empty() ? '\0' : value.front();
     } else {
         CopyField(bytes, field.width, value);
     }
@@ -221,7 +221,7 @@ void StoreValueAt(Record& record, const char* value) {
 // Converts a line's value into the field at `index` of the order list `Order`: a reader's hot
 // path, compiled as one jump over the fields, each converted with its constants.
 template <const auto& Order, class Record>
-void StoreValueOf(Record& record, std::size_t index, const char* value) {
+void StoreValueOf(Record& record, std::size_t index, std::string_view value) {
     [&]<std::size_t... I>(std::index_sequence<I...>) {
         (void)((index == I ? (StoreValueAt<Record, Order, I>(record, value), true) : false) || ...);
     }
