@@ -24,8 +24,14 @@ RecordEnd ReadAd(LineReader& in, ADV& ad) {
     });
 }
 
+const std::size_t kMostAdBytes = MostRecordBytes<kAdFileOrder>();
+
 void WriteAd(const ADV& ad, std::string& out) {
     AppendRecord<kAdFileOrder>(out, ad);
+}
+
+char* WriteAdAt(const ADV& ad, char* out) {
+    return WriteRecord<kAdFileOrder>(out, ad);
 }
 
 }  // namespace kgl
