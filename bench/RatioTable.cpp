@@ -6,7 +6,7 @@ namespace kgl::bench {
 
 std::vector<Pairing> SuitePairings() {
     std::vector<Pairing> pairings = {
-        {"load advs.kgl", "BM_LoadStore", "BM_LoadStoreFloor", 3, 0},
+        {"load advs.kgl", "BM_LoadStore", "BM_LoadStoreFloor", 2, 0},
         {"merge dwd.kgl into the full store", "BM_MergeDownload", "BM_MergeDownloadFloor", 2, 0},
     };
     for (int mode = 1; mode <= 11; ++mode) {
@@ -24,7 +24,7 @@ std::vector<Pairing> SuitePairings() {
         pairings.push_back({"SortAds column " + std::to_string(column),
                             "BM_SortAds/" + std::to_string(column), "BM_SortAdsFloor", 3, 100});
     }
-    pairings.push_back({"save advs.kgl", "BM_SaveStore", "BM_SaveStoreFloor", 3, 0});
+    pairings.push_back({"save advs.kgl", "BM_SaveStore", "BM_SaveStoreFloor", 1.5, 0});
     // The whole store as CSV for a spreadsheet, measured against the save of the same ads.
     pairings.push_back({"export the full store as CSV", "BM_ExportCsv", "BM_SaveStore", 0, 1000});
     pairings.push_back({"LoadFilters", "BM_LoadFilters", "BM_LoadFiltersFloor", 0, 0});
@@ -77,7 +77,9 @@ bool PrintRatioTable(std::ostream& out, const std::vector<Pairing>& pairings,
         std::string target;
         bool met = true;
         if (p.maxRatio > 0) {
-            target += "<= " + std::to_string(static_cast<int>(p.maxRatio)) + "x";
+            char limit[32];
+            std::snprintf(limit, sizeof limit, "<= %gx", p.maxRatio);  // 2x, 1.5x
+            target += limit;
             met = met && ratio <= p.maxRatio;
         }
         if (p.maxMs > 0) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
+#include "core/store/AdFields.h"
 #include "core/store/AdRecord.h"
 #include "core/store/KeyValue.h"
 #include "core/store/LineReader.h"
@@ -139,6 +142,33 @@ TEST(WriteAdTest, RoundTripsThroughReadAd) {
     WriteAd(ad, out);
     const ADV back = ReadOne(out);
     EXPECT_EQ(std::memcmp(&ad, &back, sizeof ad), 0);
+}
+
+// The widest record there can be: every number at its longest, every text filling its whole
+// width without a NUL. Each line is written whole, none runs into the next.
+TEST(WriteAdTest, TheWidestRecordIsWrittenWhole) {
+    ADV ad;
+    std::memset(&ad, 'x', sizeof ad);
+    std::string expected;
+    for (const RecordField* field : kAdFileOrder) {
+        std::string value;
+        if (field->kind == FieldKind::Number) {
+            const int32_t widest = INT32_MIN;
+            std::memcpy(FieldBytes(ad, *field), &widest, sizeof widest);
+            value = "-2147483648";
+        } else {
+            value = std::string(field->kind == FieldKind::Letter ? 1 : field->width, 'x');
+        }
+        expected += std::string(field->key) + "=" + value + "\n";
+    }
+    expected += "koniec=1\n";
+    std::string out = "before\n";
+    WriteAd(ad, out);
+    EXPECT_EQ(out, "before\n" + expected);
+    EXPECT_LE(expected.size(), kMostAdBytes);
+    std::string twice(2 * kMostAdBytes, '\0');
+    char* const end = WriteAdAt(ad, WriteAdAt(ad, twice.data()));
+    EXPECT_EQ(std::string(twice.data(), end), expected + expected);
 }
 
 TEST(WriteAdTest, AnEmptyKindIsWrittenAsAnEmptyValue) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/store/KeyValue.h"
+#include "core/store/RecordKeyMatcher.h"
 
 namespace kgl {
 namespace {
@@ -96,10 +100,9 @@ TEST(SplitKeyValueTest, CutsAtFirstSeparatorAndLineFeed) {
         EXPECT_EQ(std::string(key), c.key) << c.line;
         EXPECT_EQ(std::string(value), c.value) << c.line;
 
-        std::string line = c.line;
-        const KeyValueView inPlace = SplitKeyValueInPlace(line, '=');
-        EXPECT_EQ(std::string(inPlace.key), c.key) << c.line;
-        EXPECT_EQ(std::string(inPlace.value), c.value) << c.line;
+        const KeyValueView view = SplitKeyValue(std::string_view(c.line), '=');
+        EXPECT_EQ(view.key, c.key) << c.line;
+        EXPECT_EQ(view.value, c.value) << c.line;
     }
 }
 
@@ -157,6 +160,28 @@ TEST(MatchRecordKeyTest, SelectsFirstNameThatContainsTheKey) {
     }
 }
 
+// The table's probe must give every key what the scan gives it: whole names, the parts of names
+// the rule finds inside others, and keys no name holds.
+TEST(RecordKeyMatcherTest, AgreesWithTheRecordRule) {
+    constexpr std::array<const char*, std::size(kAdNames)> adNames = std::to_array(kAdNames);
+    constexpr RecordKeyMatcher matchAd(adNames);
+    std::vector<std::string> keys = {"", "x", "id\n", "Id", "koniec=1", "date_fromx", "zzz"};
+    for (std::string_view name : adNames) {
+        for (std::size_t from = 0; from < name.size(); ++from) {
+            for (std::size_t length = 1; from + length <= name.size(); ++length)
+                keys.emplace_back(name.substr(from, length));
+        }
+    }
+    for (const std::string& key : keys)
+        EXPECT_EQ(matchAd(key), MatchRecordKey(key, adNames)) << key;
+
+    // A repeated name keeps its first place; an empty name matches every key.
+    constexpr std::array<const char*, 4> odd = {"ab", "cd", "ab", ""};
+    constexpr RecordKeyMatcher matchOdd(odd);
+    for (const char* key : {"ab", "cd", "b", "", "zz"})
+        EXPECT_EQ(matchOdd(key), MatchRecordKey(key, odd)) << key;
+}
+
 TEST(ContainsWordTest, FindsTheWordAnywhere) {
     EXPECT_TRUE(ContainsWord("advs", "advs"));
     EXPECT_TRUE(ContainsWord("xxadvs\n", "advs"));
@@ -181,8 +206,12 @@ TEST(ToIntTest, FollowsAtoiAndSaturates) {
         {"99999999999999999999999999999", INT32_MAX},
         {"007", 7},
     };
-    for (const auto& [text, value] : cases)
+    for (const auto& [text, value] : cases) {
         EXPECT_EQ(ToInt(text.c_str()), value) << text;
+        // A view ends where it ends, whatever follows it in memory.
+        const std::string followed = text + "99";
+        EXPECT_EQ(ToInt(std::string_view(followed).substr(0, text.size())), value) << text;
+    }
 }
 
 TEST(CopyFieldTest, CutsAtCapacityLessOne) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/store/LineReader.h"
@@ -121,6 +123,42 @@ TEST(LineReaderTest, CrAtTheBlockBoundaryEndsItsLine) {
                 << block << " + " << tail;
         }
     }
+}
+
+// A line read in place and one gathered across the buffer's edge follow the same rules: a NUL
+// ends the text wherever it lies, a CR ends the line, and the lines after it are whole.
+TEST(LineReaderTest, LinesAcrossTheBufferEdgeReadAsLinesWithin) {
+    for (std::size_t lead : {65530u, 65535u, 65536u, 65540u}) {
+        for (const std::string& tail : {std::string("x\0yz\rk=1\n", 10), std::string("x\ry\nz"),
+                                        std::string("\0\n\0k\r\n")}) {
+            const std::string bytes = std::string(lead - 2, 'a') + "\n" + "bb" + tail + "\nlast";
+            test::TempDir dir;
+            test::WriteBytes(dir / "f", bytes);
+            Lines expected = ExpectedTextLines(bytes);
+            for (std::string& line : expected)
+                line.resize(std::min(line.find('\0'), line.size()));
+            EXPECT_EQ(ReadAll(dir / "f", LineReader::Mode::Text), expected) << lead;
+        }
+    }
+}
+
+// Views and copies come from one reader in turn: each call takes the next line.
+TEST(LineReaderTest, ViewsAndCopiesTakeLinesInTurn) {
+    test::TempDir dir;
+    test::WriteBytes(dir / "f", "a\r\nb\rc\nd");
+    LineReader reader(dir / "f", LineReader::Mode::Text);
+    std::string_view view;
+    std::string copy;
+    ASSERT_TRUE(reader.NextLine(view));
+    EXPECT_EQ(view, "a\n");
+    ASSERT_TRUE(reader.ReadLine(copy));
+    EXPECT_EQ(copy, "b\n");
+    ASSERT_TRUE(reader.NextLine(view));
+    EXPECT_EQ(view, "c\n");
+    ASSERT_TRUE(reader.NextLine(view));
+    EXPECT_EQ(view, "d");
+    EXPECT_FALSE(reader.NextLine(view));
+    EXPECT_TRUE(view.empty());
 }
 
 TEST(LineReaderTest, MissingFileOrDirectoryDoesNotOpen) {

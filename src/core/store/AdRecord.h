@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "core/store/Adv.h"
@@ -13,5 +14,10 @@ RecordEnd ReadAd(LineReader& in, ADV& ad);
 
 // Appends the record as key=value lines in the stored order, then "koniec=1".
 void WriteAd(const ADV& ad, std::string& out);
+
+// The most bytes WriteAd writes for one record.
+extern const std::size_t kMostAdBytes;
+// The same lines written at `out`, which has room for kMostAdBytes; returns their end.
+char* WriteAdAt(const ADV& ad, char* out);
 
 }  // namespace kgl

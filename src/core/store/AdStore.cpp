@@ -8,29 +8,52 @@ namespace kgl {
 
 bool AdStore::Merge(const ADV& ad) {
     ++revision_;
-    if (const int found = FindById(ad.id); found >= 0) {
-        const auto at = static_cast<std::size_t>(found);
-        slots_[static_cast<std::size_t>(places_[at])] = ad;
-        keys_[at] = MakeKeys(ad);
-        DropStaleTexts();
-        return true;
+    int found = -1;
+    if (ads_count() < kMaxAds) {
+        // One probe of the index both finds the id and files a new one at the end.
+        if (!indexValid_)
+            RebuildIndex();
+        ReserveWholeLimit();
+        const auto [at, added] = firstById_.try_emplace(ad.id, ads_count());
+        if (added) {
+            places_.push_back(static_cast<int>(slots_.size()));
+            slots_.push_back(ad);
+            keys_.push_back(MakeKeys(ad));
+            DropStaleTexts();
+            return true;
+        }
+        found = at->second;
+    } else {
+        found = FindById(ad.id);
+        if (found < 0)
+            return false;
     }
-    if (ads_count() >= kMaxAds)
-        return false;
-    // The whole limit at once: untouched pages cost no memory, and the store never moves its
-    // records (some 100 MB when full) to grow. A copy holds only its records until it grows.
-    if (slots_.capacity() < static_cast<std::size_t>(kMaxAds)) {
-        slots_.reserve(kMaxAds);
-        places_.reserve(kMaxAds);
-        keys_.reserve(kMaxAds);
-        AdviseHugePages(slots_.data(), slots_.capacity() * sizeof(ADV));
-    }
-    places_.push_back(static_cast<int>(slots_.size()));
-    slots_.push_back(ad);
-    keys_.push_back(MakeKeys(ad));
-    firstById_.emplace(ad.id, ads_count() - 1);
+    const auto at = static_cast<std::size_t>(found);
+    slots_[static_cast<std::size_t>(places_[at])] = ad;
+    keys_[at] = MakeKeys(ad);
     DropStaleTexts();
     return true;
+}
+
+PagesFaultedAhead AdStore::FaultInAhead(int count) {
+    if (count <= 0)
+        return PagesFaultedAhead(nullptr, 0);
+    ReserveWholeLimit();
+    const std::size_t room = slots_.capacity() - slots_.size();
+    const std::size_t ahead = std::min(static_cast<std::size_t>(std::max(count, 0)), room);
+    return PagesFaultedAhead(slots_.data() + slots_.size(), ahead * sizeof(ADV));
+}
+
+void AdStore::ReserveWholeLimit() {
+    // The whole limit at once: untouched pages cost no memory, and the store never moves its
+    // records (some 100 MB when full) to grow. A copy holds only its records until it grows.
+    if (slots_.capacity() >= static_cast<std::size_t>(kMaxAds))
+        return;
+    slots_.reserve(kMaxAds);
+    places_.reserve(kMaxAds);
+    keys_.reserve(kMaxAds);
+    firstById_.reserve(kMaxAds);
+    AdviseHugePages(slots_.data(), slots_.capacity() * sizeof(ADV));
 }
 
 void AdStore::MarkRead(int index) {

@@ -11,6 +11,7 @@
 
 #include "core/store/AdKeys.h"
 #include "core/store/Adv.h"
+#include "core/store/PagesAhead.h"
 #include "core/store/TextDictionary.h"
 
 namespace kgl {
@@ -84,6 +85,10 @@ public:
     // The merge of one incoming record: replaces the first stored ad with the same id in place,
     // else appends while below kMaxAds. False when the store was full and the ad was dropped.
     bool Merge(const ADV& ad);
+    // Readies the room of the next `count` new records (within the limit) while the caller goes
+    // on to merge them: a load of the full store need not wait for its memory. The store must not
+    // be cleared or destroyed before the returned object ends.
+    [[nodiscard]] PagesFaultedAhead FaultInAhead(int count);
     void MarkRead(int index);
     void RemoveAt(int index);
     // Removes every record for which `expired` holds, keeping the order of the rest.
@@ -95,6 +100,7 @@ public:
     void Clear();
 
 private:
+    void ReserveWholeLimit();
     int FindById(int32_t id);
     void RebuildIndex();
     AdKeys MakeKeys(const ADV& ad);

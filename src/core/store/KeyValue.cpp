@@ -34,16 +34,17 @@ int SplitKeyValue(const char* line, char* key, char* value, char separator,
     return 0;
 }
 
-KeyValueView SplitKeyValueInPlace(std::string& line, char separator) {
-    char* key = line.data();
-    char* at = separator != '\0' ? std::strchr(key, separator) : nullptr;
-    if (at == nullptr)
-        return {key, ""};
-    *at = '\0';
-    char* value = at + 1;
-    if (char* lineFeed = std::strchr(value, '\n'))
-        *lineFeed = '\0';
-    return {key, value};
+KeyValueView SplitKeyValue(std::string_view line, char separator) {
+    // Keys are short: a plain loop finds the separator sooner than a call would.
+    std::size_t at = 0;
+    while (at < line.size() && line[at] != separator)
+        ++at;
+    if (at == line.size())
+        return {line, {}};
+    std::string_view value = line.substr(at + 1);
+    if (!value.empty() && value.back() == '\n')
+        value.remove_suffix(1);
+    return {line.substr(0, at), value};
 }
 
 int ComparePrefix(const char* a, const char* b) {
@@ -58,31 +59,24 @@ int ComparePrefix(const char* a, const char* b) {
     return 0;
 }
 
-int MatchRecordKey(const char* key, std::span<const char* const> names) {
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (std::strstr(names[i], key) != nullptr)
-            return static_cast<int>(i);
-    }
-    return -1;
-}
-
 bool ContainsWord(const char* text, const char* word) {
     return std::strstr(text, word) != nullptr;
 }
 
-int32_t ToInt(const char* value) {
-    const char* p = value;
-    // The white space of the C locale's isspace.
-    while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
+int32_t ToInt(std::string_view value) {
+    const char* p = value.data();
+    const char* const end = p + value.size();
+    // The white space of the C locale's isspace; a NUL ends the text as in C.
+    while (p != end && (*p == ' ' || (*p >= '\t' && *p <= '\r')))
         ++p;
     bool negative = false;
-    if (*p == '+' || *p == '-') {
+    if (p != end && (*p == '+' || *p == '-')) {
         negative = *p == '-';
         ++p;
     }
     int64_t magnitude = 0;
     constexpr int64_t kLimit = int64_t{INT32_MAX} + 1;
-    for (; *p >= '0' && *p <= '9'; ++p) {
+    for (; p != end && *p >= '0' && *p <= '9'; ++p) {
         magnitude = magnitude * 10 + (*p - '0');
         if (magnitude > kLimit)
             magnitude = kLimit;

@@ -22,25 +22,33 @@ int GetToken(const char* src, char separator, char* dst, std::size_t dstSize = k
 int SplitKeyValue(const char* line, char* key, char* value, char separator,
                   std::size_t bufferSize = kLineBuffer);
 
-// The same split of a line of at most kLineBuffer - 1 bytes done in place: the separator and the
-// line feed after it become NULs, and key and value point into the line.
+// The same split of a line (at most one line feed, at its end) into views of it, nothing copied.
 struct KeyValueView {
-    const char* key;
-    const char* value;
+    std::string_view key;
+    std::string_view value;
 };
-KeyValueView SplitKeyValueInPlace(std::string& line, char separator);
+KeyValueView SplitKeyValue(std::string_view line, char separator);
 
 // The stamp comparison: byte by byte as signed values over strlen(b) bytes; -1, 0 or 1.
 int ComparePrefix(const char* a, const char* b);
 
 // The record rule: index of the first name in which `key` occurs, -1 when none.
-int MatchRecordKey(const char* key, std::span<const char* const> names);
+constexpr int MatchRecordKey(std::string_view key, std::span<const char* const> names) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (std::string_view(names[i]).find(key) != std::string_view::npos)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
 
 // The section rule: does `text` contain `word` anywhere.
 bool ContainsWord(const char* text, const char* word);
 
 // atoi: leading white space, optional sign, decimal digits; saturates instead of overflowing.
-int32_t ToInt(const char* value);
+int32_t ToInt(std::string_view value);
+inline int32_t ToInt(const char* value) {
+    return ToInt(std::string_view(value));
+}
 
 // Copies at most capacity - 1 bytes of `value` and a NUL.
 void CopyField(char* field, std::size_t capacity, std::string_view value);

@@ -24,6 +24,10 @@ struct LineReader::Impl {
     // Whether the chunk holds a CR at all: most files have none, and their lines need only the
     // search for LF.
     bool chunkHasCr = false;
+    // Whether the chunk holds a NUL: only then must a line be searched for one.
+    bool chunkHasNul = false;
+    // A line that runs across the end of a chunk, gathered here.
+    std::string spare;
 
     // Fills the buffer anew; false only at the end of the file.
     bool Refill();
@@ -32,12 +36,15 @@ struct LineReader::Impl {
     // Where the line beginning at `begin` ends within `avail` bytes: at its LF, or in text mode at
     // a CR before it; null when the chunk holds no line end.
     const char* FindLineEnd(const char* begin, std::size_t avail) const;
+    // Gathers into `spare` the line that begins at `pos` and has no line end in this chunk.
+    void GatherAcrossChunks();
 };
 
 bool LineReader::Impl::Refill() {
     pos = 0;
     len = std::fread(buffer.data(), 1, buffer.size(), file);
     chunkHasCr = text && std::memchr(buffer.data(), '\r', len) != nullptr;
+    chunkHasNul = std::memchr(buffer.data(), '\0', len) != nullptr;
     return len > 0;
 }
 
@@ -80,34 +87,58 @@ bool LineReader::IsOpen() const {
 }
 
 bool LineReader::ReadLine(std::string& line) {
-    line.clear();
+    std::string_view view;
+    const bool read = NextLine(view);
+    line.assign(view);
+    return read;
+}
+
+bool LineReader::NextLine(std::string_view& line) {
+    line = {};
     Impl& r = *impl_;
     if (r.file == nullptr)
         return false;
     r.SkipRestOfLineEnd();
-    bool readAny = false;
+    if (r.pos == r.len && !r.Refill())
+        return false;
+    char* begin = r.buffer.data() + r.pos;
+    if (const char* end = r.FindLineEnd(begin, r.len - r.pos)) {
+        // Within one chunk a line is never longer than the longest line.
+        const auto upToEnd = static_cast<std::size_t>(end - begin);
+        r.inLineEnd = *end == '\r';
+        // A CR line end reads as LF; the CRs and LF after it are passed from the next position on.
+        begin[upToEnd] = '\n';
+        r.pos += upToEnd + 1;
+        line = std::string_view(begin, upToEnd + 1);
+        if (!r.chunkHasNul)
+            return true;
+    } else {
+        r.GatherAcrossChunks();
+        line = r.spare;
+    }
+    if (const void* nul = std::memchr(line.data(), '\0', line.size()))
+        line =
+            line.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - line.data()));
+    return true;
+}
+
+void LineReader::Impl::GatherAcrossChunks() {
+    spare.clear();
     bool ended = false;
     while (!ended) {
-        if (r.pos == r.len && !r.Refill())
-            break;
-        readAny = true;
-        const char* begin = r.buffer.data() + r.pos;
-        const std::size_t avail = r.len - r.pos;
-        const char* end = r.FindLineEnd(begin, avail);
+        if (pos == len && !Refill())
+            return;
+        const char* begin = buffer.data() + pos;
+        const std::size_t avail = len - pos;
+        const char* end = FindLineEnd(begin, avail);
         const std::size_t upToEnd = end != nullptr ? static_cast<std::size_t>(end - begin) : avail;
         // Past the longest line the bytes are skipped, not kept for another line.
-        line.append(begin, std::min(upToEnd, kLongestLine - std::min(line.size(), kLongestLine)));
+        spare.append(begin, std::min(upToEnd, kLongestLine - std::min(spare.size(), kLongestLine)));
         ended = end != nullptr;
-        r.pos += upToEnd + (ended ? 1 : 0);
-        r.inLineEnd = ended && *end == '\r';
+        pos += upToEnd + (ended ? 1 : 0);
+        inLineEnd = ended && *end == '\r';
     }
-    if (!readAny)
-        return false;
-    if (ended)
-        line += '\n';
-    if (const auto nul = line.find('\0'); nul != std::string::npos)
-        line.resize(nul);
-    return true;
+    spare += '\n';
 }
 
 }  // namespace kgl

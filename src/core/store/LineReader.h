@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace kgl {
 
@@ -31,6 +32,9 @@ public:
     // NUL byte in the file ends the text there, as a C reader would see it). False at the end of
     // the file.
     bool ReadLine(std::string& line);
+    // The same line as a view, valid until the next read: a line that lies within the reader's
+    // buffer is not copied at all.
+    bool NextLine(std::string_view& line);
 
 private:
     struct Impl;

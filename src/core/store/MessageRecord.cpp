@@ -14,6 +14,7 @@
 #include "core/store/MessageFields.h"
 #include "core/store/MessageStore.h"
 #include "core/store/PathText.h"
+#include "core/store/RecordKeyMatcher.h"
 #include "core/store/RecordReader.h"
 
 namespace kgl {
@@ -22,6 +23,7 @@ namespace {
 
 constexpr auto kNames = MatchNames(kMessageOrder, "koniec");
 constexpr int kKoniec = static_cast<int>(kMessageOrder.size());
+constexpr RecordKeyMatcher kMatchMessageKey(kNames);
 
 // The numbers of a name this program gives: "<id>" or "<id>-<n>" (n from 2 on).
 std::optional<std::pair<long long, long long>> NumbersOf(const std::string& stem) {
@@ -69,11 +71,9 @@ FileError FileErrorOf(const std::error_code& error) {
 }  // namespace
 
 RecordEnd ReadMessage(LineReader& in, KGL_MSG& msg) {
-    return ReadRecord(
-        in, [](const char* key) { return MatchRecordKey(key, kNames); }, kKoniec,
-        [&](int field, const char* value) {
-            StoreValueOf<kMessageOrder>(msg, static_cast<std::size_t>(field), value);
-        });
+    return ReadRecord(in, kMatchMessageKey, kKoniec, [&](int field, std::string_view value) {
+        StoreValueOf<kMessageOrder>(msg, static_cast<std::size_t>(field), value);
+    });
 }
 
 void WriteMessage(const KGL_MSG& msg, std::string& out) {

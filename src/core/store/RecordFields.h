@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -205,14 +206,14 @@ std::string_view TextOf(const Record& record, const RecordField& field) {
 // Converts a line's value into the field `Order[I]`, with its kind, place and width known when
 // compiled.
 template <class Record, const auto& Order, std::size_t I>
-void StoreValueAt(Record& record, const char* value) {
+void StoreValueAt(Record& record, std::string_view value) {
     constexpr const RecordField& field = *Order[I];
     char* bytes = FieldBytes(record, field);
     if constexpr (field.kind == FieldKind::Number) {
         const int32_t number = ToInt(value);
         std::memcpy(bytes, &number, sizeof number);
     } else if constexpr (field.kind == FieldKind::Letter) {
-        *bytes = value[0];
+        *bytes = value.empty() ? '\0' : value.front();
     } else {
         CopyField(bytes, field.width, value);
     }
@@ -221,37 +222,77 @@ void StoreValueAt(Record& record, const char* value) {
 // Converts a line's value into the field at `index` of the order list `Order`: a reader's hot
 // path, compiled as one jump over the fields, each converted with its constants.
 template <const auto& Order, class Record>
-void StoreValueOf(Record& record, std::size_t index, const char* value) {
+void StoreValueOf(Record& record, std::size_t index, std::string_view value) {
     [&]<std::size_t... I>(std::index_sequence<I...>) {
         (void)((index == I ? (StoreValueAt<Record, Order, I>(record, value), true) : false) || ...);
     }
     (std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(Order)>>>{});
 }
 
-// Appends the line of the field `Order[I]`: "key=value\n".
-template <class Record, const auto& Order, std::size_t I>
-void AppendFieldAt(std::string& out, const Record& record) {
-    constexpr const RecordField& field = *Order[I];
-    constexpr std::string_view key = field.key;
-    if constexpr (field.kind == FieldKind::Number) {
-        AppendKeyValue(out, key, NumberOf(record, field));
-    } else if constexpr (field.kind == FieldKind::Letter) {
-        // A missing letter is written as an empty value, which reads back as the same NUL.
-        const char* letter = FieldBytes(record, field);
-        AppendKeyValue(out, key, std::string_view(letter, *letter != '\0' ? 1 : 0));
-    } else {
-        AppendKeyValue(out, key, TextOf(record, field));
-    }
+// The most bytes the line of a field takes: key, "=", the widest value (a text without its NUL
+// fills its whole width), a line feed.
+constexpr std::size_t MostLineBytes(const RecordField& field) {
+    constexpr std::size_t kWidestNumber = 11;  // "-2147483648"
+    const std::size_t value = field.kind == FieldKind::Number   ? kWidestNumber
+                              : field.kind == FieldKind::Letter ? 1
+                                                                : field.width;
+    return std::string_view(field.key).size() + 2 + value;
 }
 
-// Appends every field of the order list `Order`, then the record's end line "koniec=1".
+inline constexpr std::string_view kRecordEndLine = "koniec=1\n";
+
+// The most bytes the lines of a record in the order list `Order` take, its end line included.
+template <const auto& Order>
+consteval std::size_t MostRecordBytes() {
+    std::size_t bytes = kRecordEndLine.size();
+    for (const RecordField* field : Order)
+        bytes += MostLineBytes(*field);
+    return bytes;
+}
+
+// Writes the line of the field `Order[I]`, "key=value\n", at `out`; returns the end.
+template <class Record, const auto& Order, std::size_t I>
+char* WriteFieldAt(char* out, const Record& record) {
+    constexpr const RecordField& field = *Order[I];
+    constexpr std::string_view key = field.key;
+    std::memcpy(out, key.data(), key.size());
+    out += key.size();
+    *out++ = '=';
+    if constexpr (field.kind == FieldKind::Number) {
+        out = std::to_chars(out, out + 11, NumberOf(record, field)).ptr;
+    } else if constexpr (field.kind == FieldKind::Letter) {
+        // A missing letter is written as an empty value, which reads back as the same NUL.
+        const char letter = *FieldBytes(record, field);
+        if (letter != '\0')
+            *out++ = letter;
+    } else {
+        const std::string_view text = TextOf(record, field);
+        std::memcpy(out, text.data(), text.size());
+        out += text.size();
+    }
+    *out++ = '\n';
+    return out;
+}
+
+// Writes every field of the order list `Order`, then the record's end line "koniec=1", at `out`,
+// which has room for MostRecordBytes<Order>(); returns the end of what was written.
 template <const auto& Order, class Record>
-void AppendRecord(std::string& out, const Record& record) {
+char* WriteRecord(char* out, const Record& record) {
     [&]<std::size_t... I>(std::index_sequence<I...>) {
-        (AppendFieldAt<Record, Order, I>(out, record), ...);
+        ((out = WriteFieldAt<Record, Order, I>(out, record)), ...);
     }
     (std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(Order)>>>{});
-    out += "koniec=1\n";
+    std::memcpy(out, kRecordEndLine.data(), kRecordEndLine.size());
+    return out + kRecordEndLine.size();
+}
+
+// Appends the record's lines, as WriteRecord writes them.
+template <const auto& Order, class Record>
+void AppendRecord(std::string& out, const Record& record) {
+    const std::size_t start = out.size();
+    out.resize(start + MostRecordBytes<Order>());
+    char* const begin = out.data() + start;
+    out.resize(start + static_cast<std::size_t>(WriteRecord<Order>(begin, record) - begin));
 }
 
 }  // namespace kgl

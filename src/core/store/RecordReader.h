@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "core/store/KeyValue.h"
 #include "core/store/LineReader.h"
@@ -16,15 +16,15 @@ enum class RecordEnd {
 
 // Reads one record from the reader's position: every line is split at "=" and its key given to
 // `match`, which names the record's field (-1 for none); `store(field, value)` takes each named
-// line, up to the line naming `end` ("koniec") or the end of the file.
+// line, up to the line naming `end` ("koniec") or the end of the file. Keys and values are views
+// into the reader's line, valid during the call.
 template <class Match, class Store>
 RecordEnd ReadRecord(LineReader& in, Match&& match, int end, Store&& store) {
-    std::string line;
-    line.reserve(kLineBuffer);
+    std::string_view line;
     bool readAny = false;
-    while (in.ReadLine(line)) {
+    while (in.NextLine(line)) {
         readAny = true;
-        const KeyValueView split = SplitKeyValueInPlace(line, '=');
+        const KeyValueView split = SplitKeyValue(line, '=');
         const int field = match(split.key);
         if (field == end)
             return RecordEnd::Closed;

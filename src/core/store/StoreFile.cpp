@@ -53,9 +53,12 @@ enum class MessageSection { Required, Optional };
 // Reads both sections, handing each record to its sink; true when nothing was cut off. Only
 // records read up to their end line are handed on: a record cut by the end of the file is no
 // record. A message section announcing more than kMaxSectionMessages is not read.
-template <class OnAd, class OnMessage>
-bool ReadSections(LineReader& in, MessageSection messages, OnAd&& onAd, OnMessage&& onMessage) {
+// `onAdCount` hears the ad section's count before its records are read.
+template <class OnAdCount, class OnAd, class OnMessage>
+bool ReadSections(LineReader& in, MessageSection messages, OnAdCount&& onAdCount, OnAd&& onAd,
+                  OnMessage&& onMessage) {
     const std::optional<int> adCount = ReadSectionHead(in, "advs").count;
+    onAdCount(adCount.value_or(0));
     for (int i = 0; i < adCount.value_or(0); ++i) {
         ADV ad{};
         if (ReadAd(in, ad) != RecordEnd::Closed)
@@ -93,22 +96,26 @@ std::optional<SectionLine> ReadSectionLine(LineReader& in, const char* word) {
 
 bool ReadStoreFile(LineReader& in, AdStore& ads, MessageStore& msgs, Prompter& prompter) {
     int dropped = 0;
+    std::optional<PagesFaultedAhead> roomReady;
     const bool whole = ReadSections(
-        in, MessageSection::Optional, [&](const ADV& ad) { dropped += ads.Merge(ad) ? 0 : 1; },
+        in, MessageSection::Optional,
+        [&](int count) { roomReady.emplace(ads.FaultInAhead(count)); },
+        [&](const ADV& ad) { dropped += ads.Merge(ad) ? 0 : 1; },
         [&](const KGL_MSG& msg) { msgs.Append(msg); });
+    roomReady.reset();
     TellStoreFull(dropped, prompter);
     return whole;
 }
 
 bool IsWholeStoreFile(LineReader& in) {
     return ReadSections(
-        in, MessageSection::Required, [](const ADV&) {}, [](const KGL_MSG&) {});
+        in, MessageSection::Required, [](int) {}, [](const ADV&) {}, [](const KGL_MSG&) {});
 }
 
 MergedSections MergeStoreSections(LineReader& in, AdStore& ads) {
     MergedSections merged;
     merged.whole = ReadSections(
-        in, MessageSection::Required,
+        in, MessageSection::Required, [](int) {},
         [&](const ADV& ad) { merged.droppedAds += ads.Merge(ad) ? 0 : 1; },
         [&](const KGL_MSG& msg) { merged.msgs.push_back(msg); });
     return merged;
@@ -117,7 +124,7 @@ MergedSections MergeStoreSections(LineReader& in, AdStore& ads) {
 PackedSections PackStoreSections(LineReader& in) {
     PackedSections packed;
     packed.whole = ReadSections(
-        in, MessageSection::Required, [&](const ADV& ad) { packed.ads.Append(ad); },
+        in, MessageSection::Required, [](int) {}, [&](const ADV& ad) { packed.ads.Append(ad); },
         [&](const KGL_MSG& msg) { packed.msgs.push_back(msg); });
     return packed;
 }

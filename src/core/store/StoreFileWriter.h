@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <string>
+#include <vector>
 
 #include "core/store/FileError.h"
 
@@ -39,7 +39,7 @@ private:
     std::uint64_t revision_ = 0;
     int written_ = 0;
     int total_ = 0;
-    std::string chunk_;
+    std::vector<char> buffer_;
 };
 
 }  // namespace kgl
