@@ -105,7 +105,7 @@ void BM_StartupToList(benchmark::State& state) {
         FirstRowsPaint painted(*frame.listView());
         frame.listView()->viewport()->installEventFilter(&painted);
         frame.show();
-        frame.listView()->ShowAds(static_cast<int>(ViewMode::AllAds), -1);
+        frame.listView()->ShowAds({.mode = ViewMode::AllAds});
         while (!painted.seen())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         state.SetIterationTime(took.nsecsElapsed() / 1e9);
