@@ -162,11 +162,12 @@ TEST(QuickSearchIndex, FindsWhatAFieldByFieldSearchFinds) {
     SearchIndex index;
     index.Rebuild(ads);
     const auto holds = [](const ADV& ad, const std::string& word) {
+        const std::string id = std::to_string(ad.id);
         for (std::string_view field :
              {FieldText(ad.country_from), FieldText(ad.state_from), FieldText(ad.city_from),
               FieldText(ad.country_to), FieldText(ad.state_to), FieldText(ad.city_to),
               FieldText(ad.type), FieldText(ad.body), FieldText(ad.login),
-              std::string_view(std::to_string(ad.id)), FieldText(ad.comment)}) {
+              std::string_view(id), FieldText(ad.comment)}) {
             std::string folded;
             FoldSearchText(field, folded);
             if (folded.find(word) != std::string::npos)
