@@ -166,8 +166,8 @@ TEST(QuickSearchIndex, FindsWhatAFieldByFieldSearchFinds) {
         for (std::string_view field :
              {FieldText(ad.country_from), FieldText(ad.state_from), FieldText(ad.city_from),
               FieldText(ad.country_to), FieldText(ad.state_to), FieldText(ad.city_to),
-              FieldText(ad.type), FieldText(ad.body), FieldText(ad.login),
-              std::string_view(id), FieldText(ad.comment)}) {
+              FieldText(ad.type), FieldText(ad.body), FieldText(ad.login), std::string_view(id),
+              FieldText(ad.comment)}) {
             std::string folded;
             FoldSearchText(field, folded);
             if (folded.find(word) != std::string::npos)
