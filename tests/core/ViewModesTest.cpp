@@ -39,12 +39,12 @@ TEST(ViewModes, NumbersAndTitles) {
 
 TEST(ViewModes, NewMeansLastUpdateBeginsWithTheDownloadStamp) {
     const std::string lastupdate = "20261216093000";
-    EXPECT_TRUE(IsNewAd(MakeAd({.date_download = "20261216093000"}), lastupdate));
-    EXPECT_TRUE(IsNewAd(MakeAd({.date_download = "20261216"}), lastupdate));
-    EXPECT_TRUE(IsNewAd(MakeAd({.date_download = ""}), lastupdate));
-    EXPECT_FALSE(IsNewAd(MakeAd({.date_download = "20261216093001"}), lastupdate));
-    EXPECT_FALSE(IsNewAd(MakeAd({.date_download = "202612160930001"}), lastupdate));
-    EXPECT_FALSE(IsNewAd(MakeAd({.date_download = "20261201120000"}), lastupdate));
+    EXPECT_TRUE(IsNewAd("20261216093000", lastupdate));
+    EXPECT_TRUE(IsNewAd("20261216", lastupdate));
+    EXPECT_TRUE(IsNewAd("", lastupdate));
+    EXPECT_FALSE(IsNewAd("20261216093001", lastupdate));
+    EXPECT_FALSE(IsNewAd("202612160930001", lastupdate));
+    EXPECT_FALSE(IsNewAd("20261201120000", lastupdate));
 }
 
 // A small store with P, L and other kinds, own and foreign ads, new and old.

@@ -39,8 +39,8 @@ std::string_view ViewModeTitle(ViewMode mode) {
     return kTitles[static_cast<std::size_t>(number - kFirstViewMode)];
 }
 
-bool IsNewAd(const ADV& ad, const std::string& lastupdate) {
-    return std::string_view(lastupdate).starts_with(FieldText(ad.date_download));
+bool IsNewAd(std::string_view dateDownload, std::string_view lastupdate) {
+    return lastupdate.starts_with(dateDownload);
 }
 
 ViewModeContext::ViewModeContext(const AdStore& ads, const std::string& lastupdate,
@@ -48,7 +48,7 @@ ViewModeContext::ViewModeContext(const AdStore& ads, const std::string& lastupda
                                  FilterScan& tempFilter)
     : is_new(ads.dictionary(KeyText::DateDownload),
              [&lastupdate](std::string_view dateDownload) {
-                 return std::string_view(lastupdate).starts_with(dateDownload);
+                 return IsNewAd(dateDownload, lastupdate);
              }),
       is_mine(ads.dictionary(KeyText::Login),
               [&login](std::string_view adLogin) { return IsListedAsMine(adLogin, login); }),

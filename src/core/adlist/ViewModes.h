@@ -38,7 +38,7 @@ std::string_view ViewModeTitle(ViewMode mode);
 
 // New: the ad came with the latest download, i.e. `lastupdate` begins with its date_download
 // (an empty date_download counts as new).
-bool IsNewAd(const ADV& ad, const std::string& lastupdate);
+bool IsNewAd(std::string_view dateDownload, std::string_view lastupdate);
 
 // What the mode rules look at besides the ad's keys, for one scan of the store: whether the ad is
 // new and whether it is listed as the user's, each decided once per distinct text.

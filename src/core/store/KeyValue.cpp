@@ -47,9 +47,10 @@ KeyValueView SplitKeyValue(std::string_view line, char separator) {
     return {line.substr(0, at), value};
 }
 
-int ComparePrefix(const char* a, const char* b) {
-    for (std::size_t i = 0; b[i] != '\0'; ++i) {
-        const auto x = static_cast<signed char>(a[i]);
+int ComparePrefix(std::string_view a, std::string_view b) {
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        // Past its end a text reads as its NUL.
+        const auto x = static_cast<signed char>(i < a.size() ? a[i] : '\0');
         const auto y = static_cast<signed char>(b[i]);
         if (x > y)
             return 1;

@@ -29,8 +29,9 @@ struct KeyValueView {
 };
 KeyValueView SplitKeyValue(std::string_view line, char separator);
 
-// The stamp comparison: byte by byte as signed values over strlen(b) bytes; -1, 0 or 1.
-int ComparePrefix(const char* a, const char* b);
+// The stamp comparison: byte by byte as signed values over b's length, `a` reading as NUL past
+// its end; -1, 0 or 1.
+int ComparePrefix(std::string_view a, std::string_view b);
 
 // The record rule: index of the first name in which `key` occurs, -1 when none.
 constexpr int MatchRecordKey(std::string_view key, std::span<const char* const> names) {
