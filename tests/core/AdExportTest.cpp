@@ -78,11 +78,8 @@ AdStore TableOfAds() {
     return store;
 }
 
-std::vector<const ADV*> AllOf(const AdStore& store) {
-    std::vector<const ADV*> ads;
-    for (int i = 0; i < store.ads_count(); ++i)
-        ads.push_back(&store[i]);
-    return ads;
+std::vector<ADV> AllOf(const AdStore& store) {
+    return {store.records().begin(), store.records().end()};
 }
 
 // RFC 4180, as a spreadsheet reads the export: quoted cells may hold ";", quotes doubled and

@@ -4,8 +4,10 @@
 #include <memory>
 #include <numeric>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "core/store/AdFields.h"
 #include "core/store/AdStore.h"
 #include "core/store/KeyValue.h"
 #include "support/Fakes.h"
@@ -121,7 +123,7 @@ TEST(AdStoreTest, IndexAndKeysFollowRemovalsReordersAndPurges) {
         } else if (op == 8) {
             const int32_t cut = static_cast<int32_t>(random() % 60);
             const auto drop = [&](const ADV& ad) { return ad.id % 7 == cut % 7; };
-            store.RemoveIf(drop);
+            store.RemoveIf([&](int i) { return drop(store[i]); });
             std::erase_if(model, drop);
         } else if (op == 9 && random() % 50 == 0) {
             store.Clear();
@@ -140,6 +142,50 @@ TEST(AdStoreTest, IndexAndKeysFollowRemovalsReordersAndPurges) {
         // Texts no record holds any more are dropped before they pile up.
         ASSERT_LE(store.dictionary(KeyText::CityFrom).size(), 2 * model.size() + 1025);
     }
+}
+
+// Replaced records that outgrow their room and removed ones leave bytes behind; once those
+// outweigh the records in use the store packs its records afresh, every record and read flag
+// kept, so that downloads that keep replacing ads do not grow its memory without end.
+TEST(AdStoreTest, RecordsLeftBehindAreRepackedWithoutLosingAny) {
+    AdStore store;
+    std::vector<ADV> model;
+    const auto withRemarks = [](int32_t id, std::size_t length, int32_t read) {
+        ADV ad = Ad(id, static_cast<int32_t>(length), read);
+        CopyField(ad.comment, std::string(length, static_cast<char>('a' + id % 26)));
+        CopyField(ad.city_to, "m" + std::to_string(length));
+        return ad;
+    };
+    for (int32_t id = 0; id < 3000; ++id) {
+        model.push_back(withRemarks(id, 900, id % 2));
+        store.Merge(model.back());
+    }
+    const std::size_t loaded = store.MemoryBytes();
+    for (std::size_t length = 950; length < 1450; length += 50) {
+        for (ADV& ad : model) {
+            ad = withRemarks(ad.id, length, 0);
+            store.Merge(ad);
+        }
+        store.MarkRead(7);
+        model[7].read = 1;
+        store.RemoveAt(5);
+        model.erase(model.begin() + 5);
+        ASSERT_LE(store.MemoryBytes(), 3 * loaded) << "remarks of " << length;
+    }
+    store.RemoveIf([&](int i) { return store.IdAt(i) % 3 == 0; });
+    std::erase_if(model, [](const ADV& ad) { return ad.id % 3 == 0; });
+    ASSERT_EQ(store.ads_count(), static_cast<int>(model.size()));
+    for (int i = 0; i < store.ads_count(); ++i) {
+        const ADV ad = store[i];
+        const ADV& expected = model[static_cast<std::size_t>(i)];
+        ASSERT_EQ(ad.id, expected.id);
+        ASSERT_EQ(ad.read, expected.read) << ad.id;
+        ASSERT_EQ(ad.length, expected.length) << ad.id;
+        ASSERT_STREQ(ad.comment, expected.comment) << ad.id;
+        ASSERT_EQ(store.IdAt(i), expected.id);
+        ASSERT_EQ(store.TextAt(i, FieldNamed(kAdFields, "city_to")), FieldText(expected.city_to));
+    }
+    ExpectKeysInStep(store);
 }
 
 TEST(AdStoreTest, ReorderIgnoresAnythingButAPermutation) {

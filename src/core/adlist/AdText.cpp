@@ -117,12 +117,12 @@ std::vector<AdTextLine> AdTextLines(const ADV& ad) {
     return lines;
 }
 
-std::string AdsPlainText(std::span<const ADV* const> ads) {
+std::string AdsPlainText(std::span<const ADV> ads) {
     std::string text;
-    for (const ADV* ad : ads) {
+    for (const ADV& ad : ads) {
         if (!text.empty())
             text += '\n';
-        for (const AdTextLine& line : AdTextLines(*ad)) {
+        for (const AdTextLine& line : AdTextLines(ad)) {
             text += line.label;
             if (!line.value.empty())
                 text += ": " + line.value;
@@ -151,10 +151,10 @@ std::string AdHtml(const ADV& ad) {
     return html;
 }
 
-std::string AdsHtml(std::span<const ADV* const> ads) {
+std::string AdsHtml(std::span<const ADV> ads) {
     std::string html = "<html><head><meta charset=\"utf-8\"></head><body>\n";
-    for (const ADV* ad : ads)
-        html += AdHtml(*ad);
+    for (const ADV& ad : ads)
+        html += AdHtml(ad);
     html += "</body></html>\n";
     return html;
 }

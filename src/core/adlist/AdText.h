@@ -20,10 +20,10 @@ struct AdTextLine {
 std::vector<AdTextLine> AdTextLines(const ADV& ad);
 
 // Plain text, "label: value" per line, the ads apart by an empty line.
-std::string AdsPlainText(std::span<const ADV* const> ads);
+std::string AdsPlainText(std::span<const ADV> ads);
 
 // The same as HTML, one paragraph per ad with its first line in bold, for programs that take it.
 std::string AdHtml(const ADV& ad);
-std::string AdsHtml(std::span<const ADV* const> ads);
+std::string AdsHtml(std::span<const ADV> ads);
 
 }  // namespace kgl

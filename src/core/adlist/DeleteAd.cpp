@@ -9,10 +9,10 @@ namespace kgl {
 namespace {
 // The ad's place now: still `index` unless the store has moved, else the first with its id.
 int LocateAd(const AdStore& ads, int index, int32_t id) {
-    if (index < ads.ads_count() && ads[index].id == id)
+    if (index < ads.ads_count() && ads.IdAt(index) == id)
         return index;
     for (int i = 0; i < ads.ads_count(); ++i) {
-        if (ads[i].id == id)
+        if (ads.IdAt(i) == id)
             return i;
     }
     return -1;
@@ -30,7 +30,7 @@ DeleteAdResult DeleteAd(AdStore& ads, int index, ServiceSession& session,
         return DeleteAdResult::Cancelled;
     // The question runs its own event loop, in which a download may merge or purge ads and move
     // them; the ad is therefore followed by its id, not by its place.
-    const int32_t id = ads[index].id;
+    const int32_t id = ads.IdAt(index);
     Prompter& prompter = session.prompter();
     if (!prompter.AskYesNo("Czy na pewno chcesz usunąć to ogłoszenie?", "Usuń",
                            MessageIcon::Question)) {

@@ -9,6 +9,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "core/store/AdFields.h"
 #include "core/store/AdStore.h"
 #include "core/store/Adv.h"
 #include "core/store/KeyValue.h"
@@ -17,7 +18,9 @@ namespace kgl {
 
 namespace {
 
-constexpr std::size_t kBudgetShare = 5;  // the index may take a fifth of the store's memory
+// The index may take a fifth of what the store's records take at their full width.
+constexpr std::size_t kBudgetShare = 5;
+constexpr const RecordField& kRemarks = FieldNamed(kAdFields, "comment");
 
 void AppendField(std::string& out, std::string_view field) {
     FoldSearchText(field, out);
@@ -174,7 +177,7 @@ std::string_view SearchIndex::TextsOf(std::size_t ad) const {
 
 bool SearchIndex::Holds(const AdStore& ads, std::size_t ad, std::string_view word) const {
     return Contains(TextsOf(ad), word) ||
-           (!remarksIndexed_[ad] && FoldedContains(FieldText(ads[int(ad)].comment), word));
+           (!remarksIndexed_[ad] && FoldedContains(ads.TextAt(int(ad), kRemarks), word));
 }
 
 std::vector<char> SearchIndex::Find(const AdStore& ads, const SearchWords& words) const {
@@ -222,7 +225,7 @@ void SearchIndex::ScanAll(const AdStore& ads, const SearchWords& words,
     }
     for (std::size_t ad = 0; ad < count; ++ad) {
         if (!found[ad] && !remarksIndexed_[ad])
-            found[ad] = FoldedContains(FieldText(ads[int(ad)].comment), first);
+            found[ad] = FoldedContains(ads.TextAt(int(ad), kRemarks), first);
     }
     for (std::size_t w = 1; w < words.words().size(); ++w) {
         for (std::size_t ad = 0; ad < count; ++ad) {

@@ -4,6 +4,7 @@
 
 #include "core/store/AdFields.h"
 #include "core/store/KeyValue.h"
+#include "core/store/PackedAd.h"
 #include "core/store/RecordKeyMatcher.h"
 #include "core/store/RecordReader.h"
 
@@ -31,6 +32,14 @@ void WriteAd(const ADV& ad, std::string& out) {
 }
 
 char* WriteAdAt(const ADV& ad, char* out) {
+    return WriteRecord<kAdFileOrder>(out, ad);
+}
+
+void WriteAd(const PackedAdFields& ad, std::string& out) {
+    AppendRecord<kAdFileOrder>(out, ad);
+}
+
+char* WriteAdAt(const PackedAdFields& ad, char* out) {
     return WriteRecord<kAdFileOrder>(out, ad);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/store/Adv.h"
+#include "core/store/PackedAd.h"
 #include "core/store/RecordReader.h"
 
 namespace kgl {
@@ -19,5 +20,9 @@ void WriteAd(const ADV& ad, std::string& out);
 extern const std::size_t kMostAdBytes;
 // The same lines written at `out`, which has room for kMostAdBytes; returns their end.
 char* WriteAdAt(const ADV& ad, char* out);
+
+// The same of an ad as the store keeps it, packed: the same lines without unpacking it first.
+void WriteAd(const PackedAdFields& ad, std::string& out);
+char* WriteAdAt(const PackedAdFields& ad, char* out);
 
 }  // namespace kgl

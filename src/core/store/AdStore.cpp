@@ -1,10 +1,36 @@
 #include "core/store/AdStore.h"
 
 #include <algorithm>
+#include <cstring>
 
-#include "core/store/HugePages.h"
+#include "core/store/PackedAd.h"
 
 namespace kgl {
+
+namespace {
+// Freed bytes below this are not worth a repacking.
+constexpr std::size_t kLeastRepack = std::size_t{4} << 20;
+}  // namespace
+
+ADV AdStore::Records::iterator::operator*() const {
+    ADV ad;
+    UnpackAd(packed_->At(*place_), ad);
+    return ad;
+}
+
+ADV AdStore::operator[](int i) const {
+    ADV ad;
+    UnpackAd(packed_.At(places_[static_cast<std::size_t>(i)]), ad);
+    return ad;
+}
+
+int32_t AdStore::IdAt(int i) const {
+    return PackedAdId(packed_.At(places_[static_cast<std::size_t>(i)]));
+}
+
+std::string_view AdStore::TextAt(int i, const RecordField& field) const {
+    return PackedAdText(packed_.At(places_[static_cast<std::size_t>(i)]), field);
+}
 
 bool AdStore::Merge(const ADV& ad) {
     ++revision_;
@@ -16,8 +42,7 @@ bool AdStore::Merge(const ADV& ad) {
         ReserveWholeLimit();
         const auto [at, added] = firstById_.try_emplace(ad.id, ads_count());
         if (added) {
-            places_.push_back(static_cast<int>(slots_.size()));
-            slots_.push_back(ad);
+            places_.push_back(packed_.Append(ad));
             keys_.push_back(MakeKeys(ad));
             DropStaleTexts();
             return true;
@@ -29,36 +54,55 @@ bool AdStore::Merge(const ADV& ad) {
             return false;
     }
     const auto at = static_cast<std::size_t>(found);
-    slots_[static_cast<std::size_t>(places_[at])] = ad;
+    Replace(at, ad);
     keys_[at] = MakeKeys(ad);
     DropStaleTexts();
     return true;
 }
 
-PagesFaultedAhead AdStore::FaultInAhead(int count) {
-    if (count <= 0)
-        return PagesFaultedAhead(nullptr, 0);
-    ReserveWholeLimit();
-    const std::size_t room = slots_.capacity() - slots_.size();
-    const std::size_t ahead = std::min(static_cast<std::size_t>(std::max(count, 0)), room);
-    return PagesFaultedAhead(slots_.data() + slots_.size(), ahead * sizeof(ADV));
+void AdStore::Replace(std::size_t index, const ADV& ad) {
+    std::uint8_t packed[kMostPackedAdBytes];
+    const std::size_t bytes = PackAd(ad, packed);
+    std::uint8_t* stored = packed_.At(places_[index]);
+    const std::size_t storedBytes = PackedAdSize(stored);
+    if (bytes <= storedBytes) {
+        std::memcpy(stored, packed, bytes);
+        freedBytes_ += storedBytes - bytes;
+    } else {
+        freedBytes_ += storedBytes;
+        places_[index] = packed_.AppendPacked(packed);
+    }
+    RepackWhenMostlyFreed();
+}
+
+void AdStore::Free(PackedAds::Place place) {
+    freedBytes_ += PackedAdSize(packed_.At(place));
+}
+
+void AdStore::RepackWhenMostlyFreed() {
+    if (freedBytes_ < kLeastRepack || 2 * freedBytes_ < packed_.bytes())
+        return;
+    PackedAds repacked;
+    for (PackedAds::Place& place : places_)
+        place = repacked.AppendPacked(packed_.At(place));
+    packed_ = std::move(repacked);
+    freedBytes_ = 0;
 }
 
 void AdStore::ReserveWholeLimit() {
-    // The whole limit at once: untouched pages cost no memory, and the store never moves its
-    // records (some 100 MB when full) to grow. A copy holds only its records until it grows.
-    if (slots_.capacity() >= static_cast<std::size_t>(kMaxAds))
+    // The whole limit at once: the index never rehashes during a load.
+    if (places_.capacity() >= static_cast<std::size_t>(kMaxAds))
         return;
-    slots_.reserve(kMaxAds);
     places_.reserve(kMaxAds);
     keys_.reserve(kMaxAds);
     firstById_.reserve(kMaxAds);
-    AdviseHugePages(slots_.data(), slots_.capacity() * sizeof(ADV));
 }
 
 void AdStore::MarkRead(int index) {
     if (index >= 0 && index < ads_count()) {
-        slots_[static_cast<std::size_t>(places_[static_cast<std::size_t>(index)])].read = 1;
+        constexpr int32_t kRead = 1;
+        std::memcpy(packed_.At(places_[static_cast<std::size_t>(index)]) + kPackedReadOffset,
+                    &kRead, sizeof kRead);
         ++revision_;
     }
 }
@@ -66,33 +110,12 @@ void AdStore::MarkRead(int index) {
 void AdStore::RemoveAt(int index) {
     if (index < 0 || index >= ads_count())
         return;
-    // The last slot's record fills the freed slot, so that no other record moves.
-    const int freed = places_[static_cast<std::size_t>(index)];
-    const int last = static_cast<int>(slots_.size()) - 1;
+    Free(places_[static_cast<std::size_t>(index)]);
     places_.erase(places_.begin() + index);
     keys_.erase(keys_.begin() + index);
-    if (freed != last) {
-        slots_[static_cast<std::size_t>(freed)] = slots_.back();
-        *std::ranges::find(places_, last) = freed;
-    }
-    slots_.pop_back();
+    RepackWhenMostlyFreed();
     indexValid_ = false;
     ++revision_;
-}
-
-void AdStore::CompactSlots(const std::vector<char>& kept) {
-    std::vector<int> movedTo(slots_.size(), -1);
-    std::size_t next = 0;
-    for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
-        if (!kept[slot])
-            continue;
-        if (next != slot)
-            slots_[next] = slots_[slot];
-        movedTo[slot] = static_cast<int>(next++);
-    }
-    slots_.resize(next);
-    for (int& place : places_)
-        place = movedTo[static_cast<std::size_t>(place)];
 }
 
 void AdStore::Reorder(std::span<const int> order) {
@@ -106,7 +129,7 @@ void AdStore::Reorder(std::span<const int> order) {
         seen[static_cast<std::size_t>(from)] = true;
     }
     // Only the places and the keys move; the records stay where they are.
-    std::vector<int> places(n);
+    std::vector<PackedAds::Place> places(n);
     std::vector<AdKeys> keys(n);
     for (std::size_t i = 0; i < n; ++i) {
         const auto from = static_cast<std::size_t>(order[i]);
@@ -120,9 +143,10 @@ void AdStore::Reorder(std::span<const int> order) {
 }
 
 void AdStore::Clear() {
-    slots_.clear();
+    packed_ = PackedAds();
     places_.clear();
     keys_.clear();
+    freedBytes_ = 0;
     for (TextDictionary& dictionary : dictionaries_)
         dictionary.Clear();
     firstById_.clear();
@@ -168,7 +192,7 @@ void AdStore::RebuildIndex() {
     firstById_.reserve(places_.size());
     // emplace keeps the first position of an id, as a scan from the front would find it.
     for (int i = 0; i < ads_count(); ++i)
-        firstById_.emplace((*this)[i].id, i);
+        firstById_.emplace(IdAt(i), i);
     indexValid_ = true;
 }
 

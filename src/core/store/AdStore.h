@@ -5,40 +5,45 @@
 #include <cstdint>
 #include <iterator>
 #include <span>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "core/store/AdFields.h"
 #include "core/store/AdKeys.h"
 #include "core/store/Adv.h"
-#include "core/store/PagesAhead.h"
+#include "core/store/PackedAd.h"
+#include "core/store/PackedAds.h"
 #include "core/store/TextDictionary.h"
 
 namespace kgl {
 
-// The ad store: records by value, at most kMaxAds of them, with an index by id so that a merge
-// never scans the store per record, and beside each record the keys the list reads.
-// A record stays in the place it was put; the store's order is a list of those places, so that a
-// sort moves 4-byte places and the keys instead of 2 KB records. Positions (`index`) are in the
-// store's order throughout. Records change only through the calls below, which keep the index,
-// the places and the keys in step.
+// The ad store: at most kMaxAds records, with an index by id so that a merge never scans the
+// store per record, and beside each record the keys the list reads.
+// The records are kept packed (PackedAds: a quarter of their 2 KB each), each where it was put;
+// the store's order is a list of those places, so that a sort moves 4-byte places and the keys.
+// Positions (`index`) are in the store's order throughout. A record is handed out as a copy of
+// the whole ADV; its id and its texts can be read without one. Records change only through the
+// calls below, which keep the index, the places and the keys in step.
 class AdStore {
 public:
     static constexpr int kMaxAds = 50001;
 
-    // The records in the store's order, as a range of const ADV&.
+    // The records in the store's order, each handed out as a copy.
     class Records {
     public:
         class iterator {
         public:
-            using iterator_category = std::forward_iterator_tag;
+            using iterator_category = std::input_iterator_tag;
             using value_type = ADV;
             using difference_type = std::ptrdiff_t;
-            using pointer = const ADV*;
-            using reference = const ADV&;
+            using pointer = void;
+            using reference = ADV;
             iterator() = default;
-            iterator(const ADV* slots, const int* place) : slots_(slots), place_(place) {}
-            const ADV& operator*() const { return slots_[*place_]; }
+            iterator(const PackedAds* packed, const PackedAds::Place* place)
+                : packed_(packed), place_(place) {}
+            ADV operator*() const;
             iterator& operator++() {
                 ++place_;
                 return *this;
@@ -51,26 +56,37 @@ public:
             bool operator==(const iterator& other) const { return place_ == other.place_; }
 
         private:
-            const ADV* slots_ = nullptr;
-            const int* place_ = nullptr;
+            const PackedAds* packed_ = nullptr;
+            const PackedAds::Place* place_ = nullptr;
         };
 
-        Records(const ADV* slots, std::span<const int> places) : slots_(slots), places_(places) {}
-        iterator begin() const { return {slots_, places_.data()}; }
-        iterator end() const { return {slots_, places_.data() + places_.size()}; }
+        Records(const PackedAds& packed, std::span<const PackedAds::Place> places)
+            : packed_(packed), places_(places) {}
+        iterator begin() const { return {&packed_, places_.data()}; }
+        iterator end() const { return {&packed_, places_.data() + places_.size()}; }
         std::size_t size() const { return places_.size(); }
 
     private:
-        const ADV* slots_;
-        std::span<const int> places_;
+        const PackedAds& packed_;
+        std::span<const PackedAds::Place> places_;
     };
 
     int ads_count() const { return static_cast<int>(places_.size()); }
     bool empty() const { return places_.empty(); }
-    const ADV& operator[](int i) const {
-        return slots_[static_cast<std::size_t>(places_[static_cast<std::size_t>(i)])];
+    // A copy of the record at i.
+    ADV operator[](int i) const;
+    int32_t IdAt(int i) const;
+    // The text of `field` (a text field of kAdFields) of the record at i, valid until the store
+    // changes.
+    std::string_view TextAt(int i, const RecordField& field) const;
+    Records records() const { return {packed_, places_}; }
+    // The fields of the record at i as they lie packed, for a writer; valid until the store
+    // changes.
+    PackedAdFields FieldsAt(int i) const {
+        return PackedAdFields(packed_.At(places_[static_cast<std::size_t>(i)]));
     }
-    Records records() const { return {slots_.data(), places_}; }
+    // The memory the records take, packed.
+    std::size_t MemoryBytes() const { return packed_.bytes(); }
     // keys()[i] belongs to the record at i; its texts are numbers in dictionary(field).
     std::span<const AdKeys> keys() const { return keys_; }
     const TextDictionary& dictionary(KeyText field) const {
@@ -85,13 +101,10 @@ public:
     // The merge of one incoming record: replaces the first stored ad with the same id in place,
     // else appends while below kMaxAds. False when the store was full and the ad was dropped.
     bool Merge(const ADV& ad);
-    // Readies the room of the next `count` new records (within the limit) while the caller goes
-    // on to merge them: a load of the full store need not wait for its memory. The store must not
-    // be cleared or destroyed before the returned object ends.
-    [[nodiscard]] PagesFaultedAhead FaultInAhead(int count);
     void MarkRead(int index);
     void RemoveAt(int index);
-    // Removes every record for which `expired` holds, keeping the order of the rest.
+    // Removes every record for which `expired(index)` holds, keeping the order of the rest. It is
+    // asked of each position in turn, before the record there or any after it moves.
     template <class Pred>
     void RemoveIf(Pred expired);
     // Reorders the store so that position i holds the record that was at order[i].
@@ -105,12 +118,17 @@ private:
     void RebuildIndex();
     AdKeys MakeKeys(const ADV& ad);
     void DropStaleTexts();
-    // Moves records down into the places not `kept`, so that the places in use are 0..n-1 again.
-    void CompactSlots(const std::vector<char>& kept);
+    // Puts `ad` in the place of the record at `index`, or at the end when it needs more room.
+    void Replace(std::size_t index, const ADV& ad);
+    // Counts the bytes of the record at `place` as freed; once the freed bytes outweigh those in
+    // use, the records are packed afresh in the store's order.
+    void Free(PackedAds::Place place);
+    void RepackWhenMostlyFreed();
 
-    std::vector<ADV> slots_;    // the records, each where it was put
-    std::vector<int> places_;   // by position in the store's order: the record's slot
-    std::vector<AdKeys> keys_;  // by position
+    PackedAds packed_;                      // the records, each where it was put
+    std::vector<PackedAds::Place> places_;  // by position in the store's order
+    std::vector<AdKeys> keys_;              // by position
+    std::size_t freedBytes_ = 0;            // of replaced and removed records, still in packed_
     std::array<TextDictionary, kKeyTextCount> dictionaries_;
     std::unordered_map<int32_t, int> firstById_;
     bool indexValid_ = true;
@@ -119,14 +137,13 @@ private:
 
 template <class Pred>
 void AdStore::RemoveIf(Pred expired) {
-    // In place: a full store is about 100 MB, too much to copy for a purge.
-    std::vector<char> kept(slots_.size(), 0);
+    // The places and keys close up in place; the records stay where they are until repacked.
     std::size_t next = 0;
     for (std::size_t i = 0; i < places_.size(); ++i) {
-        const auto slot = static_cast<std::size_t>(places_[i]);
-        if (expired(std::as_const(slots_[slot])))
+        if (expired(static_cast<int>(i))) {
+            Free(places_[i]);
             continue;
-        kept[slot] = 1;
+        }
         places_[next] = places_[i];
         keys_[next] = keys_[i];
         ++next;
@@ -135,7 +152,7 @@ void AdStore::RemoveIf(Pred expired) {
         return;
     places_.resize(next);
     keys_.resize(next);
-    CompactSlots(kept);
+    RepackWhenMostlyFreed();
     indexValid_ = false;
     ++revision_;
 }

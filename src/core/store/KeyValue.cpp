@@ -34,19 +34,6 @@ int SplitKeyValue(const char* line, char* key, char* value, char separator,
     return 0;
 }
 
-KeyValueView SplitKeyValue(std::string_view line, char separator) {
-    // Keys are short: a plain loop finds the separator sooner than a call would.
-    std::size_t at = 0;
-    while (at < line.size() && line[at] != separator)
-        ++at;
-    if (at == line.size())
-        return {line, {}};
-    std::string_view value = line.substr(at + 1);
-    if (!value.empty() && value.back() == '\n')
-        value.remove_suffix(1);
-    return {line.substr(0, at), value};
-}
-
 int ComparePrefix(std::string_view a, std::string_view b) {
     for (std::size_t i = 0; i < b.size(); ++i) {
         // Past its end a text reads as its NUL.

@@ -27,7 +27,19 @@ struct KeyValueView {
     std::string_view key;
     std::string_view value;
 };
-KeyValueView SplitKeyValue(std::string_view line, char separator);
+// Inline: the readers split every line of a file with it.
+inline KeyValueView SplitKeyValue(std::string_view line, char separator) {
+    // Keys are short: a plain loop finds the separator sooner than a call would.
+    std::size_t at = 0;
+    while (at < line.size() && line[at] != separator)
+        ++at;
+    if (at == line.size())
+        return {line, {}};
+    std::string_view value = line.substr(at + 1);
+    if (!value.empty() && value.back() == '\n')
+        value.remove_suffix(1);
+    return {line.substr(0, at), value};
+}
 
 // The stamp comparison: byte by byte as signed values over b's length, `a` reading as NUL past
 // its end; -1, 0 or 1.

@@ -2,28 +2,41 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "core/store/Adv.h"
 
 namespace kgl {
 
-// Ads kept compactly, in the order they were added: a record's runs of zero bytes (the unused
-// ends of its text fields, most of its 2 KB) are counted, not stored. A full download held this
-// way takes a fraction of what the same records take in the store.
+// Packed ads (PackedAd.h) one after another in blocks of 8 MB, each found again by the place
+// Append gave it; a full download or the full store held this way takes a fraction of what the
+// same 2 KB records take. Growing adds a block and never moves what is held, so places stay
+// valid; a plain copy is a working copy of its own.
 class PackedAds {
 public:
-    void Append(const ADV& ad);
-    int size() const { return count_; }
-    // The memory the packed records take.
-    std::size_t bytes() const { return blocks_.size() * kBlockBytes; }
+    // Where a packed ad lies: its block and its offset in it.
+    using Place = std::uint32_t;
 
-    // Hands out the records in the order they were added.
+    Place Append(const ADV& ad);
+    // Appends the packed ad at `packed`, held by another PackedAds, as it is.
+    Place AppendPacked(const std::uint8_t* packed);
+    const std::uint8_t* At(Place place) const {
+        return blocks_[place >> kBlockBits].data() + Offset(place);
+    }
+    // An ad overwritten here by a shorter one leaves bytes a Cursor would misread: a holder that
+    // does so finds its ads by their places, never by a Cursor.
+    std::uint8_t* At(Place place) { return blocks_[place >> kBlockBits].data() + Offset(place); }
+
+    // Ads appended so far.
+    int size() const { return count_; }
+    // The bytes the packed ads take: a block's room not written yet takes no memory.
+    std::size_t bytes() const;
+
+    // Hands out the ads in the order they were appended.
     class Cursor {
     public:
         explicit Cursor(const PackedAds& ads) : ads_(ads) {}
-        // False once every record has been handed out.
+        // False once every ad has been handed out.
         bool Next(ADV& ad);
         int position() const { return position_; }
 
@@ -35,12 +48,17 @@ public:
     };
 
 private:
-    // Records never span two blocks; growing adds a block and never moves what is held.
-    static constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
+    // Large enough for huge pages: filling a full store through 4 KB pages would take thousands
+    // of page faults.
+    static constexpr unsigned kBlockBits = 23;
+    static constexpr std::size_t kBlockBytes = std::size_t{1} << kBlockBits;
+    static std::size_t Offset(Place place) { return place & (kBlockBytes - 1); }
 
-    std::vector<std::unique_ptr<std::uint8_t[]>> blocks_;
-    std::size_t used_ = 0;                // bytes used in the last block
-    std::vector<std::size_t> blockEnds_;  // bytes used in each block
+    // Room for `bytes` more at the end of the last block, starting a new one when it lacks it:
+    // an ad never spans two blocks.
+    Place RoomFor(std::size_t bytes);
+
+    std::vector<std::vector<std::uint8_t>> blocks_;  // each within kBlockBytes, never regrown
     int count_ = 0;
 };
 

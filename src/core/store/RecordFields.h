@@ -220,13 +220,16 @@ void StoreValueAt(Record& record, std::string_view value) {
 }
 
 // Converts a line's value into the field at `index` of the order list `Order`: a reader's hot
-// path, compiled as one jump over the fields, each converted with its constants.
+// path, one call through a table of the fields' conversions, each compiled with its constants.
 template <const auto& Order, class Record>
 void StoreValueOf(Record& record, std::size_t index, std::string_view value) {
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-        (void)((index == I ? (StoreValueAt<Record, Order, I>(record, value), true) : false) || ...);
+    using Store = void (*)(Record&, std::string_view);
+    static constexpr auto kStores = []<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<Store, sizeof...(I)>{&StoreValueAt<Record, Order, I>...};
     }
     (std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(Order)>>>{});
+    if (index < kStores.size())
+        kStores[index](record, value);
 }
 
 // The most bytes the line of a field takes: key, "=", the widest value (a text without its NUL

@@ -6,6 +6,7 @@
 
 #include "core/platform/Clock.h"
 #include "core/platform/Prompter.h"
+#include "core/store/AdFields.h"
 #include "core/store/AdRecord.h"
 #include "core/store/AdStore.h"
 #include "core/store/DataFiles.h"
@@ -22,6 +23,8 @@
 namespace kgl {
 
 namespace {
+
+constexpr const RecordField& kDateTo = FieldNamed(kAdFields, "date_to");
 
 // The most messages a section may announce: messages are kept in memory as they are read, and
 // memory must never follow a count from outside. No file the program or the service writes comes
@@ -53,12 +56,9 @@ enum class MessageSection { Required, Optional };
 // Reads both sections, handing each record to its sink; true when nothing was cut off. Only
 // records read up to their end line are handed on: a record cut by the end of the file is no
 // record. A message section announcing more than kMaxSectionMessages is not read.
-// `onAdCount` hears the ad section's count before its records are read.
-template <class OnAdCount, class OnAd, class OnMessage>
-bool ReadSections(LineReader& in, MessageSection messages, OnAdCount&& onAdCount, OnAd&& onAd,
-                  OnMessage&& onMessage) {
+template <class OnAd, class OnMessage>
+bool ReadSections(LineReader& in, MessageSection messages, OnAd&& onAd, OnMessage&& onMessage) {
     const std::optional<int> adCount = ReadSectionHead(in, "advs").count;
-    onAdCount(adCount.value_or(0));
     for (int i = 0; i < adCount.value_or(0); ++i) {
         ADV ad{};
         if (ReadAd(in, ad) != RecordEnd::Closed)
@@ -96,26 +96,22 @@ std::optional<SectionLine> ReadSectionLine(LineReader& in, const char* word) {
 
 bool ReadStoreFile(LineReader& in, AdStore& ads, MessageStore& msgs, Prompter& prompter) {
     int dropped = 0;
-    std::optional<PagesFaultedAhead> roomReady;
     const bool whole = ReadSections(
-        in, MessageSection::Optional,
-        [&](int count) { roomReady.emplace(ads.FaultInAhead(count)); },
-        [&](const ADV& ad) { dropped += ads.Merge(ad) ? 0 : 1; },
+        in, MessageSection::Optional, [&](const ADV& ad) { dropped += ads.Merge(ad) ? 0 : 1; },
         [&](const KGL_MSG& msg) { msgs.Append(msg); });
-    roomReady.reset();
     TellStoreFull(dropped, prompter);
     return whole;
 }
 
 bool IsWholeStoreFile(LineReader& in) {
     return ReadSections(
-        in, MessageSection::Required, [](int) {}, [](const ADV&) {}, [](const KGL_MSG&) {});
+        in, MessageSection::Required, [](const ADV&) {}, [](const KGL_MSG&) {});
 }
 
 MergedSections MergeStoreSections(LineReader& in, AdStore& ads) {
     MergedSections merged;
     merged.whole = ReadSections(
-        in, MessageSection::Required, [](int) {},
+        in, MessageSection::Required,
         [&](const ADV& ad) { merged.droppedAds += ads.Merge(ad) ? 0 : 1; },
         [&](const KGL_MSG& msg) { merged.msgs.push_back(msg); });
     return merged;
@@ -124,7 +120,7 @@ MergedSections MergeStoreSections(LineReader& in, AdStore& ads) {
 PackedSections PackStoreSections(LineReader& in) {
     PackedSections packed;
     packed.whole = ReadSections(
-        in, MessageSection::Required, [](int) {}, [&](const ADV& ad) { packed.ads.Append(ad); },
+        in, MessageSection::Required, [&](const ADV& ad) { packed.ads.Append(ad); },
         [&](const KGL_MSG& msg) { packed.msgs.push_back(msg); });
     return packed;
 }
@@ -151,14 +147,14 @@ std::string FormatStoreFile(const AdStore& ads) {
     out.reserve(static_cast<std::size_t>(ads.ads_count()) * 1024 + 32);
     AdviseHugePages(out.data(), out.capacity());
     AppendKeyValue(out, "advs", ads.ads_count());
-    for (const ADV& ad : ads.records())
-        WriteAd(ad, out);
+    for (int i = 0; i < ads.ads_count(); ++i)
+        WriteAd(ads.FieldsAt(i), out);
     return out;
 }
 
 void DropExpiredAds(AdStore& ads, const Clock& clock) {
     const std::string today = TodayStamp(clock);
-    ads.RemoveIf([&](const ADV& ad) { return IsExpired(ad, today.c_str()); });
+    ads.RemoveIf([&](int i) { return IsExpiredDate(ads.TextAt(i, kDateTo), today); });
 }
 
 FileError SaveStoreFile(const std::filesystem::path& dataDir, AdStore& ads, const Clock& clock) {

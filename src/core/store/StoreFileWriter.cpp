@@ -12,19 +12,6 @@
 
 namespace kgl {
 
-namespace {
-
-// Asks for the next record's bytes while this one is written: the records of a full store lie
-// far beyond the cache, and the writing would otherwise wait for each of its lines in turn.
-void PrefetchRecord(const ADV& ad) {
-    constexpr std::size_t kCacheLine = 64;
-    const auto* bytes = reinterpret_cast<const char*>(&ad);
-    for (std::size_t offset = 0; offset < sizeof(ADV); offset += kCacheLine)
-        __builtin_prefetch(bytes + offset);
-}
-
-}  // namespace
-
 StoreFileWriter::StoreFileWriter(std::filesystem::path dataDir)
     : file_(std::move(dataDir) / kAdsFile) {}
 
@@ -58,11 +45,8 @@ bool StoreFileWriter::WriteSome(const AdStore& ads, int count) {
     while (writing && written_ < end) {
         const int batchEnd = std::min(end, written_ + kBatch);
         char* out = buffer_.data();
-        for (int i = written_; i < batchEnd; ++i) {
-            if (i + 1 < total_)
-                PrefetchRecord(ads[i + 1]);
-            out = WriteAdAt(ads[i], out);
-        }
+        for (int i = written_; i < batchEnd; ++i)
+            out = WriteAdAt(ads.FieldsAt(i), out);
         written_ = batchEnd;
         // A failed write is remembered, and Commit reports it.
         writing = staged_->Write(buffer_.data(), static_cast<std::size_t>(out - buffer_.data()));

@@ -228,9 +228,9 @@ QString CKargolekView::ViewTitle() const {
 }
 
 void CKargolekView::CopySelectedAds() {
-    std::vector<const ADV*> ads;
+    std::vector<ADV> ads;
     for (int index : SelectedStoreIndices())
-        ads.push_back(&data_.ads[index]);
+        ads.push_back(data_.ads[index]);
     if (ads.empty())
         return;
     auto* data = new QMimeData;
@@ -260,7 +260,7 @@ void CKargolekView::LastPage() {
 }
 
 void CKargolekView::AppendRow(int storeIndex) {
-    const ADV& ad = data_.ads[storeIndex];
+    const ADV ad = data_.ads[storeIndex];
     const int row = rowCount();
     insertRow(row);
     for (int column = 0; column < kAdColumnCount; ++column) {
