@@ -106,6 +106,27 @@ TEST(SplitKeyValueTest, CutsAtFirstSeparatorAndLineFeed) {
     }
 }
 
+// The search a word at a time finds what a byte-by-byte one finds: the byte at every place of
+// texts longer and shorter than a word, its neighbours in value and bytes with the high bit set
+// around it, or no such byte at all.
+TEST(FindByteTest, FindsTheFirstAsAScanWould) {
+    for (const char byte : {'=', '\0', '\n', '\xff'}) {
+        for (std::size_t size = 0; size <= 20; ++size) {
+            std::string text(size, '\x80');
+            for (std::size_t i = 0; i < size; ++i)
+                text[i] = static_cast<char>(i % 2 == 0 ? byte + 1 : byte - 1);
+            EXPECT_EQ(FindByte(text, byte), size) << "none in " << size;
+            for (std::size_t at = 0; at < size; ++at) {
+                std::string with = text;
+                with[at] = byte;
+                if (at + 3 < size)
+                    with[at + 3] = byte;  // a later one is not the first
+                EXPECT_EQ(FindByte(with, byte), at) << size << " at " << at;
+            }
+        }
+    }
+}
+
 struct CompareCase {
     std::string a;
     std::string b;

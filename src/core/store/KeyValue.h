@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -27,12 +28,31 @@ struct KeyValueView {
     std::string_view key;
     std::string_view value;
 };
+// Where `byte` first occurs in `text`, or its size: eight bytes at a time, for the short keys
+// of the record lines a call would cost more than the search.
+inline std::size_t FindByte(std::string_view text, char byte) {
+    std::size_t at = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t kOnes = 0x0101010101010101ULL;
+        const uint64_t pattern = kOnes * static_cast<unsigned char>(byte);
+        for (; at + 8 <= text.size(); at += 8) {
+            uint64_t word;
+            std::memcpy(&word, text.data() + at, sizeof word);
+            const uint64_t x = word ^ pattern;
+            // The high bit of each byte of x that is zero; the lowest one is exact.
+            const uint64_t zeros = (x - kOnes) & ~x & (kOnes << 7);
+            if (zeros != 0)
+                return at + static_cast<std::size_t>(std::countr_zero(zeros)) / 8;
+        }
+    }
+    while (at < text.size() && text[at] != byte)
+        ++at;
+    return at;
+}
+
 // Inline: the readers split every line of a file with it.
 inline KeyValueView SplitKeyValue(std::string_view line, char separator) {
-    // Keys are short: a plain loop finds the separator sooner than a call would.
-    std::size_t at = 0;
-    while (at < line.size() && line[at] != separator)
-        ++at;
+    const std::size_t at = FindByte(line, separator);
     if (at == line.size())
         return {line, {}};
     std::string_view value = line.substr(at + 1);

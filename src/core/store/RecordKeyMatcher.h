@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "core/store/KeyValue.h"
@@ -48,9 +50,28 @@ private:
         return (key.size() * f.length + front * f.front + back) % kSlots;
     }
 
-    // A few bytes compared in place: cheaper than a call for names this short.
+    // Two texts of one size compared in place, a word at a time, the last word reaching back
+    // over the one before when the size is no multiple of it: cheaper than a call for names this
+    // short.
+    template <class Word>
+    static Word Load(std::string_view text, std::size_t at) {
+        Word word;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        return word;
+    }
     static bool SameBytes(std::string_view a, std::string_view b) {
-        for (std::size_t i = 0; i < a.size(); ++i) {
+        const std::size_t n = a.size();
+        if (n >= 8) {
+            for (std::size_t i = 0; i + 8 < n; i += 8) {
+                if (Load<uint64_t>(a, i) != Load<uint64_t>(b, i))
+                    return false;
+            }
+            return Load<uint64_t>(a, n - 8) == Load<uint64_t>(b, n - 8);
+        }
+        if (n >= 4)
+            return Load<uint32_t>(a, 0) == Load<uint32_t>(b, 0) &&
+                   Load<uint32_t>(a, n - 4) == Load<uint32_t>(b, n - 4);
+        for (std::size_t i = 0; i < n; ++i) {
             if (a[i] != b[i])
                 return false;
         }
