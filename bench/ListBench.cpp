@@ -3,14 +3,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "BenchFixture.h"
 #include "core/adlist/FilterMatchNews.h"
 #include "core/adlist/ListViewState.h"
 #include "core/adlist/Sorting.h"
+#include "core/store/AdFields.h"
 
 namespace kgl::bench {
 namespace {
@@ -60,14 +63,17 @@ void BM_ShownSort(benchmark::State& state) {
 }
 BENCHMARK(BM_ShownSort)->Unit(benchmark::kMillisecond);
 
-// Floor: a bare loop that compares every ad's date_to with today.
+// Floor: a bare loop that compares every ad's date_to, as the store holds it, with today.
 void BM_ShowAdsFloor(benchmark::State& state) {
     const AppData& app = LoadedApp();
     const char* today = Files().data.today.c_str();
+    constexpr const RecordField& dateTo = FieldNamed(kAdFields, "date_to");
     for (auto _ : state) {
         int listed = 0;
-        for (const ADV& ad : app.ads.records())
-            listed += std::memcmp(ad.date_to, today, 14) >= 0;
+        for (int i = 0; i < app.ads.ads_count(); ++i) {
+            const std::string_view date = app.ads.TextAt(i, dateTo);
+            listed += std::memcmp(date.data(), today, std::min<std::size_t>(date.size(), 14)) >= 0;
+        }
         benchmark::DoNotOptimize(listed);
     }
 }
@@ -90,13 +96,14 @@ void BM_SortAds(benchmark::State& state) {
 }
 BENCHMARK(BM_SortAds)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Floor: every record of the store moved once, the least any reordering of it costs.
+// Floor: the bytes of the store's records, as it holds them, moved once: the least any
+// reordering of them costs.
 void BM_SortAdsFloor(benchmark::State& state) {
     const AppData& app = LoadedApp();
-    const std::vector<ADV> records(app.ads.records().begin(), app.ads.records().end());
-    const auto copy = std::make_unique<ADV[]>(records.size());
+    const std::vector<char> records(app.ads.MemoryBytes(), 'x');
+    const auto copy = std::make_unique<char[]>(records.size());
     for (auto _ : state) {
-        std::memcpy(copy.get(), records.data(), records.size() * sizeof(ADV));
+        std::memcpy(copy.get(), records.data(), records.size());
         benchmark::DoNotOptimize(copy.get());
         benchmark::ClobberMemory();
     }
