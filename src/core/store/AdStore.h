@@ -120,9 +120,9 @@ private:
     void DropStaleTexts();
     // Puts `ad` in the place of the record at `index`, or at the end when it needs more room.
     void Replace(std::size_t index, const ADV& ad);
-    // Counts the bytes of the record at `place` as freed; once the freed bytes outweigh those in
-    // use, the records are packed afresh in the store's order.
+    // Counts the bytes of the record at `place` as freed.
     void Free(PackedAds::Place place);
+    // Once the freed bytes outweigh those in use, packs the records afresh in the store's order.
     void RepackWhenMostlyFreed();
 
     PackedAds packed_;                      // the records, each where it was put
