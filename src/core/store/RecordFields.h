@@ -218,7 +218,8 @@ void StoreValueAt(Record& record, std::string_view value) {
         // As CopyField, cut at the width, but without its search for a NUL: every reader of a
         // text reads it up to its first NUL (TextOf), so bytes after one are never seen.
         const std::size_t size = value.size() < field.width - 1u ? value.size() : field.width - 1u;
-        std::memcpy(bytes, value.data(), size);
+        if (size > 0)  // an empty value may have no bytes at all
+            std::memcpy(bytes, value.data(), size);
         bytes[size] = '\0';
     }
 }
