@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/store/AdStore.h"
 #include "core/store/Expiry.h"
 #include "core/store/KeyValue.h"
 
@@ -23,7 +24,9 @@ TEST(IsExpiredTest, ComparesDateToWithTodaysStamp) {
     for (const auto& [dateTo, expired] : cases) {
         ADV ad{};
         CopyField(ad.date_to, dateTo);
-        EXPECT_EQ(IsExpired(ad, today), expired) << dateTo;
+        AdStore ads;
+        ads.Merge(ad);
+        EXPECT_EQ(IsExpiredAt(ads, 0, today), expired) << dateTo;
     }
 }
 

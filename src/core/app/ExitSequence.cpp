@@ -12,9 +12,9 @@ namespace kgl {
 
 SaveOutcome RunExitSequence(AppData& app, SecretStore& secrets, const Clock& clock) {
     const std::string today = TodayStamp(clock);
-    for (const ADV& ad : app.ads.records()) {
-        if (IsExpired(ad, today.c_str()))
-            DeleteAdFile(app.data_dir, ad);
+    for (int i = 0; i < app.ads.ads_count(); ++i) {
+        if (IsExpiredAt(app.ads, i, today))
+            DeleteAdFile(app.data_dir, app.ads[i]);
     }
     SaveOutcome outcome = SaveData(app, secrets, clock);
     if (app.filters_unsaved)

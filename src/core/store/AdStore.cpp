@@ -42,8 +42,19 @@ bool AdStore::Merge(const ADV& ad) {
         ReserveWholeLimit();
         const auto [at, added] = firstById_.try_emplace(ad.id, ads_count());
         if (added) {
-            places_.push_back(packed_.Append(ad));
-            keys_.push_back(MakeKeys(ad));
+            // Packing may need a new block and the keys new texts: should either fail, the index
+            // must not keep an id for a place that never came.
+            AdKeys keys{};
+            PackedAds::Place place = 0;
+            try {
+                keys = MakeKeys(ad);
+                place = packed_.Append(ad);
+            } catch (...) {
+                firstById_.erase(at);
+                throw;
+            }
+            places_.push_back(place);  // room for the limit is reserved: no throw
+            keys_.push_back(keys);
             DropStaleTexts();
             return true;
         }
@@ -54,8 +65,9 @@ bool AdStore::Merge(const ADV& ad) {
             return false;
     }
     const auto at = static_cast<std::size_t>(found);
+    const AdKeys keys = MakeKeys(ad);
     Replace(at, ad);
-    keys_[at] = MakeKeys(ad);
+    keys_[at] = keys;
     DropStaleTexts();
     return true;
 }
@@ -69,8 +81,8 @@ void AdStore::Replace(std::size_t index, const ADV& ad) {
         std::memcpy(stored, packed, bytes);
         freedBytes_ += storedBytes - bytes;
     } else {
-        freedBytes_ += storedBytes;
         places_[index] = packed_.AppendPacked(packed);
+        freedBytes_ += storedBytes;
     }
     RepackWhenMostlyFreed();
 }
@@ -82,10 +94,15 @@ void AdStore::Free(PackedAds::Place place) {
 void AdStore::RepackWhenMostlyFreed() {
     if (freedBytes_ < kLeastRepack || 2 * freedBytes_ < packed_.bytes())
         return;
+    // Into new blocks and a new list of places, taken over only once whole: a repacking cut short
+    // by a failed allocation leaves the store as it was.
     PackedAds repacked;
-    for (PackedAds::Place& place : places_)
-        place = repacked.AppendPacked(packed_.At(place));
+    std::vector<PackedAds::Place> places;
+    places.reserve(places_.capacity());
+    for (const PackedAds::Place place : places_)
+        places.push_back(repacked.AppendPacked(packed_.At(place)));
     packed_ = std::move(repacked);
+    places_.swap(places);
     freedBytes_ = 0;
 }
 

@@ -24,15 +24,14 @@ PackedAds::Place PackedAds::RoomFor(std::size_t bytes) {
 
 PackedAds::Place PackedAds::Append(const ADV& ad) {
     std::uint8_t packed[kMostPackedAdBytes];
-    const std::size_t bytes = PackAd(ad, packed);
-    const Place place = RoomFor(bytes);
-    blocks_.back().insert(blocks_.back().end(), packed, packed + bytes);
-    ++count_;
-    return place;
+    return Put(packed, PackAd(ad, packed));
 }
 
 PackedAds::Place PackedAds::AppendPacked(const std::uint8_t* packed) {
-    const std::size_t bytes = PackedAdSize(packed);
+    return Put(packed, PackedAdSize(packed));
+}
+
+PackedAds::Place PackedAds::Put(const std::uint8_t* packed, std::size_t bytes) {
     const Place place = RoomFor(bytes);
     blocks_.back().insert(blocks_.back().end(), packed, packed + bytes);
     ++count_;

@@ -57,6 +57,7 @@ private:
     // Room for `bytes` more at the end of the last block, starting a new one when it lacks it:
     // an ad never spans two blocks.
     Place RoomFor(std::size_t bytes);
+    Place Put(const std::uint8_t* packed, std::size_t bytes);
 
     std::vector<std::vector<std::uint8_t>> blocks_;  // each within kBlockBytes, never regrown
     int count_ = 0;

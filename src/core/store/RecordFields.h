@@ -215,8 +215,8 @@ void StoreValueAt(Record& record, std::string_view value) {
     } else if constexpr (field.kind == FieldKind::Letter) {
         *bytes = value.empty() ? '\0' : value.front();
     } else {
-        // As CopyField, cut at the width, but without its search for a NUL: every reader of a
-        // text reads it up to its first NUL (TextOf), so bytes after one are never seen.
+        // As CopyField, cut at the width, but without its search for a NUL: the line reader has
+        // already cut every line at its first NUL.
         const std::size_t size = value.size() < field.width - 1u ? value.size() : field.width - 1u;
         if (size > 0)  // an empty value may have no bytes at all
             std::memcpy(bytes, value.data(), size);

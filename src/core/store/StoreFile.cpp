@@ -6,7 +6,6 @@
 
 #include "core/platform/Clock.h"
 #include "core/platform/Prompter.h"
-#include "core/store/AdFields.h"
 #include "core/store/AdRecord.h"
 #include "core/store/AdStore.h"
 #include "core/store/DataFiles.h"
@@ -23,8 +22,6 @@
 namespace kgl {
 
 namespace {
-
-constexpr const RecordField& kDateTo = FieldNamed(kAdFields, "date_to");
 
 // The most messages a section may announce: messages are kept in memory as they are read, and
 // memory must never follow a count from outside. No file the program or the service writes comes
@@ -154,7 +151,7 @@ std::string FormatStoreFile(const AdStore& ads) {
 
 void DropExpiredAds(AdStore& ads, const Clock& clock) {
     const std::string today = TodayStamp(clock);
-    ads.RemoveIf([&](int i) { return IsExpiredDate(ads.TextAt(i, kDateTo), today); });
+    ads.RemoveIf([&](int i) { return IsExpiredAt(ads, i, today); });
 }
 
 FileError SaveStoreFile(const std::filesystem::path& dataDir, AdStore& ads, const Clock& clock) {

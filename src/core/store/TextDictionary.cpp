@@ -61,8 +61,10 @@ std::size_t TextDictionary::SlotOf(std::string_view text) const {
         if (held == 0)
             return slot;
         const Span span = spans_[held - 1];
+        // An empty view may have no bytes at all, which memcmp must not be given.
         if (span.size == text.size() &&
-            std::memcmp(bytes_.data() + span.offset, text.data(), text.size()) == 0)
+            (text.empty() ||
+             std::memcmp(bytes_.data() + span.offset, text.data(), text.size()) == 0))
             return slot;
     }
 }
