@@ -40,7 +40,7 @@ bool AdStore::Merge(const ADV& ad) {
         if (!indexValid_)
             RebuildIndex();
         ReserveWholeLimit();
-        const auto [at, added] = firstById_.try_emplace(ad.id, ads_count());
+        const auto [at, added] = firstById_.FindOrAdd(ad.id, ads_count());
         if (added) {
             // Packing may need a new block and the keys new texts: should either fail, the index
             // must not keep an id for a place that never came.
@@ -50,7 +50,7 @@ bool AdStore::Merge(const ADV& ad) {
                 keys = MakeKeys(ad);
                 place = packed_.Append(ad);
             } catch (...) {
-                firstById_.erase(at);
+                firstById_.Erase(ad.id);
                 throw;
             }
             places_.push_back(place);  // room for the limit is reserved: no throw
@@ -58,7 +58,7 @@ bool AdStore::Merge(const ADV& ad) {
             DropStaleTexts();
             return true;
         }
-        found = at->second;
+        found = at;
     } else {
         found = FindById(ad.id);
         if (found < 0)
@@ -112,7 +112,7 @@ void AdStore::ReserveWholeLimit() {
         return;
     places_.reserve(kMaxAds);
     keys_.reserve(kMaxAds);
-    firstById_.reserve(kMaxAds);
+    firstById_.Reserve(kMaxAds);
 }
 
 void AdStore::MarkRead(int index) {
@@ -166,7 +166,7 @@ void AdStore::Clear() {
     freedBytes_ = 0;
     for (TextDictionary& dictionary : dictionaries_)
         dictionary.Clear();
-    firstById_.clear();
+    firstById_.Clear();
     indexValid_ = true;
     ++revision_;
 }
@@ -174,8 +174,7 @@ void AdStore::Clear() {
 int AdStore::FindById(int32_t id) {
     if (!indexValid_)
         RebuildIndex();
-    const auto it = firstById_.find(id);
-    return it == firstById_.end() ? -1 : it->second;
+    return firstById_.Find(id);
 }
 
 AdKeys AdStore::MakeKeys(const ADV& ad) {
@@ -205,11 +204,11 @@ void AdStore::DropStaleTexts() {
 }
 
 void AdStore::RebuildIndex() {
-    firstById_.clear();
-    firstById_.reserve(places_.size());
-    // emplace keeps the first position of an id, as a scan from the front would find it.
+    firstById_.Clear();
+    firstById_.Reserve(places_.size());
+    // The first position of an id is kept, as a scan from the front would find it.
     for (int i = 0; i < ads_count(); ++i)
-        firstById_.emplace(IdAt(i), i);
+        firstById_.FindOrAdd(IdAt(i), i);
     indexValid_ = true;
 }
 

@@ -6,13 +6,13 @@
 #include <iterator>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "core/store/AdFields.h"
 #include "core/store/AdKeys.h"
 #include "core/store/Adv.h"
+#include "core/store/IdIndex.h"
 #include "core/store/PackedAd.h"
 #include "core/store/PackedAds.h"
 #include "core/store/TextDictionary.h"
@@ -130,7 +130,7 @@ private:
     std::vector<AdKeys> keys_;              // by position
     std::size_t freedBytes_ = 0;            // of replaced and removed records, still in packed_
     std::array<TextDictionary, kKeyTextCount> dictionaries_;
-    std::unordered_map<int32_t, int> firstById_;
+    IdIndex firstById_;
     bool indexValid_ = true;
     std::uint64_t revision_ = 0;
 };
