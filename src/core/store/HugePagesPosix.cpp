@@ -10,6 +10,8 @@ namespace kgl {
 namespace {
 // Smaller buffers gain little and would round up to whole huge pages of memory.
 constexpr std::size_t kWorthAdvising = std::size_t{8} << 20;
+// The huge pages of x86-64 and of most ARM systems.
+constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
 }  // namespace
 
 void AdviseHugePages(void* data, std::size_t bytes) {
@@ -26,6 +28,21 @@ void AdviseHugePages(void* data, std::size_t bytes) {
 #else
     static_cast<void>(data);
 #endif
+}
+
+void* AllocateForHugePages(std::size_t bytes) {
+    if (bytes < kWorthAdvising)
+        return ::operator new(bytes);
+    void* data = ::operator new (bytes, std::align_val_t{kHugePageBytes});
+    AdviseHugePages(data, bytes);
+    return data;
+}
+
+void FreeForHugePages(void* data, std::size_t bytes) noexcept {
+    if (bytes < kWorthAdvising)
+        ::operator delete(data);
+    else
+        ::operator delete (data, std::align_val_t{kHugePageBytes});
 }
 
 }  // namespace kgl

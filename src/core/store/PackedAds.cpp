@@ -3,7 +3,6 @@
 #include <limits>
 #include <stdexcept>
 
-#include "core/store/HugePages.h"
 #include "core/store/PackedAd.h"
 
 namespace kgl {
@@ -15,9 +14,7 @@ PackedAds::Place PackedAds::RoomFor(std::size_t bytes) {
     if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < bytes) {
         if (blocks_.size() > std::numeric_limits<Place>::max() >> kBlockBits)
             throw std::length_error("packed ads beyond their places");
-        std::vector<std::uint8_t>& block = blocks_.emplace_back();
-        block.reserve(kBlockBytes);
-        AdviseHugePages(block.data(), block.capacity());
+        blocks_.emplace_back().reserve(kBlockBytes);
     }
     return static_cast<Place>(((blocks_.size() - 1) << kBlockBits) | blocks_.back().size());
 }
@@ -40,7 +37,7 @@ PackedAds::Place PackedAds::Put(const std::uint8_t* packed, std::size_t bytes) {
 
 std::size_t PackedAds::bytes() const {
     std::size_t total = 0;
-    for (const std::vector<std::uint8_t>& block : blocks_)
+    for (const Block& block : blocks_)
         total += block.size();
     return total;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/store/Adv.h"
+#include "core/store/HugePages.h"
 
 namespace kgl {
 
@@ -59,7 +60,8 @@ private:
     Place RoomFor(std::size_t bytes);
     Place Put(const std::uint8_t* packed, std::size_t bytes);
 
-    std::vector<std::vector<std::uint8_t>> blocks_;  // each within kBlockBytes, never regrown
+    using Block = std::vector<std::uint8_t, HugePageAllocator<std::uint8_t>>;
+    std::vector<Block> blocks_;  // each within kBlockBytes, never regrown
     int count_ = 0;
 };
 
