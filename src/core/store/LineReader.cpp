@@ -1,7 +1,6 @@
 #include "core/store/LineReader.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "core/store/FileOpen.h"
@@ -16,8 +15,6 @@ struct LineReader::Impl {
     std::FILE* file = nullptr;
     bool text = false;
     std::vector<char> buffer = std::vector<char>(kChunk);
-    std::size_t pos = 0;
-    std::size_t len = 0;
     // The previous line ended at a CR: the further CRs and the one LF that may follow still
     // belong to its line end, also when they arrive with the next chunk.
     bool inLineEnd = false;
@@ -28,53 +25,12 @@ struct LineReader::Impl {
     bool chunkHasNul = false;
     // A line that runs across the end of a chunk, gathered here.
     std::string spare;
-
-    // Fills the buffer anew; false only at the end of the file.
-    bool Refill();
-    // Passes the rest of a line end that began with a CR.
-    void SkipRestOfLineEnd();
-    // Where the line beginning at `begin` ends within `avail` bytes: at its LF, or in text mode at
-    // a CR before it; null when the chunk holds no line end.
-    const char* FindLineEnd(const char* begin, std::size_t avail) const;
-    // Gathers into `spare` the line that begins at `pos` and has no line end in this chunk.
-    void GatherAcrossChunks();
 };
-
-bool LineReader::Impl::Refill() {
-    pos = 0;
-    len = std::fread(buffer.data(), 1, buffer.size(), file);
-    chunkHasCr = text && std::memchr(buffer.data(), '\r', len) != nullptr;
-    chunkHasNul = std::memchr(buffer.data(), '\0', len) != nullptr;
-    return len > 0;
-}
-
-void LineReader::Impl::SkipRestOfLineEnd() {
-    while (inLineEnd) {
-        if (pos == len && !Refill())
-            return;
-        const char c = buffer[pos];
-        if (c == '\r') {
-            ++pos;
-            continue;
-        }
-        if (c == '\n')
-            ++pos;
-        inLineEnd = false;
-    }
-}
-
-const char* LineReader::Impl::FindLineEnd(const char* begin, std::size_t avail) const {
-    const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', avail));
-    if (!chunkHasCr)
-        return lf;
-    const std::size_t beforeLf = lf != nullptr ? static_cast<std::size_t>(lf - begin) : avail;
-    const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', beforeLf));
-    return cr != nullptr ? cr : lf;
-}
 
 LineReader::LineReader(const std::filesystem::path& file, Mode mode) : impl_(new Impl) {
     impl_->text = mode == Mode::Text;
     impl_->file = OpenForReading(file);
+    chunk_ = impl_->buffer.data();
 }
 
 LineReader::~LineReader() {
@@ -93,27 +49,67 @@ bool LineReader::ReadLine(std::string& line) {
     return read;
 }
 
-bool LineReader::NextLine(std::string_view& line) {
+bool LineReader::Refill() {
+    Impl& r = *impl_;
+    pos_ = 0;
+    len_ = std::fread(chunk_, 1, r.buffer.size(), r.file);
+    r.chunkHasCr = r.text && std::memchr(chunk_, '\r', len_) != nullptr;
+    r.chunkHasNul = std::memchr(chunk_, '\0', len_) != nullptr;
+    plainChunk_ = !r.chunkHasCr && !r.chunkHasNul && !r.inLineEnd;
+    return len_ > 0;
+}
+
+void LineReader::SetLineEndOpen(bool open) {
+    Impl& r = *impl_;
+    r.inLineEnd = open;
+    plainChunk_ = !r.chunkHasCr && !r.chunkHasNul && !open;
+}
+
+void LineReader::SkipRestOfLineEnd() {
+    while (impl_->inLineEnd) {
+        if (pos_ == len_ && !Refill())
+            return;
+        const char c = chunk_[pos_];
+        if (c == '\r') {
+            ++pos_;
+            continue;
+        }
+        if (c == '\n')
+            ++pos_;
+        SetLineEndOpen(false);
+    }
+}
+
+const char* LineReader::FindLineEnd(const char* begin, std::size_t avail) const {
+    const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', avail));
+    if (!impl_->chunkHasCr)
+        return lf;
+    const std::size_t beforeLf = lf != nullptr ? static_cast<std::size_t>(lf - begin) : avail;
+    const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', beforeLf));
+    return cr != nullptr ? cr : lf;
+}
+
+bool LineReader::NextLineInChunks(std::string_view& line) {
     line = {};
     Impl& r = *impl_;
     if (r.file == nullptr)
         return false;
-    r.SkipRestOfLineEnd();
-    if (r.pos == r.len && !r.Refill())
+    SkipRestOfLineEnd();
+    if (pos_ == len_ && !Refill())
         return false;
-    char* begin = r.buffer.data() + r.pos;
-    if (const char* end = r.FindLineEnd(begin, r.len - r.pos)) {
+    char* begin = chunk_ + pos_;
+    if (const char* end = FindLineEnd(begin, len_ - pos_)) {
         // Within one chunk a line is never longer than the longest line.
         const auto upToEnd = static_cast<std::size_t>(end - begin);
-        r.inLineEnd = *end == '\r';
         // A CR line end reads as LF; the CRs and LF after it are passed from the next position on.
+        SetLineEndOpen(*end == '\r');
         begin[upToEnd] = '\n';
-        r.pos += upToEnd + 1;
+        pos_ += upToEnd + 1;
         line = std::string_view(begin, upToEnd + 1);
         if (!r.chunkHasNul)
             return true;
     } else {
-        r.GatherAcrossChunks();
+        GatherAcrossChunks();
         line = r.spare;
     }
     if (const void* nul = std::memchr(line.data(), '\0', line.size()))
@@ -122,21 +118,22 @@ bool LineReader::NextLine(std::string_view& line) {
     return true;
 }
 
-void LineReader::Impl::GatherAcrossChunks() {
+void LineReader::GatherAcrossChunks() {
+    std::string& spare = impl_->spare;
     spare.clear();
     bool ended = false;
     while (!ended) {
-        if (pos == len && !Refill())
+        if (pos_ == len_ && !Refill())
             return;
-        const char* begin = buffer.data() + pos;
-        const std::size_t avail = len - pos;
+        const char* begin = chunk_ + pos_;
+        const std::size_t avail = len_ - pos_;
         const char* end = FindLineEnd(begin, avail);
         const std::size_t upToEnd = end != nullptr ? static_cast<std::size_t>(end - begin) : avail;
         // Past the longest line the bytes are skipped, not kept for another line.
         spare.append(begin, std::min(upToEnd, kLongestLine - std::min(spare.size(), kLongestLine)));
         ended = end != nullptr;
-        pos += upToEnd + (ended ? 1 : 0);
-        inLineEnd = ended && *end == '\r';
+        pos_ += upToEnd + (ended ? 1 : 0);
+        SetLineEndOpen(ended && *end == '\r');
     }
     spare += '\n';
 }

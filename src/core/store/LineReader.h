@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,11 +35,43 @@ public:
     bool ReadLine(std::string& line);
     // The same line as a view, valid until the next read: a line that lies within the reader's
     // buffer is not copied at all.
-    bool NextLine(std::string_view& line);
+    bool NextLine(std::string_view& line) {
+        // Inline for the lines of a plain chunk (no CR, no NUL), which is every line of the files
+        // this program writes: the readers take a million and a half lines per load.
+        if (plainChunk_) {
+            const std::size_t avail = len_ - pos_;
+            if (auto* lf = static_cast<char*>(std::memchr(chunk_ + pos_, '\n', avail))) {
+                const auto length = static_cast<std::size_t>(lf - (chunk_ + pos_)) + 1;
+                line = std::string_view(chunk_ + pos_, length);
+                pos_ += length;
+                return true;
+            }
+        }
+        return NextLineInChunks(line);
+    }
 
 private:
     struct Impl;
+    // Every other line: at a chunk's end, across chunks, in a chunk with a CR or a NUL.
+    bool NextLineInChunks(std::string_view& line);
+    // Fills the chunk anew; false only at the end of the file.
+    bool Refill();
+    // Passes the rest of a line end that began with a CR.
+    void SkipRestOfLineEnd();
+    // Where the line beginning at `begin` ends within `avail` bytes: at its LF, or in text mode at
+    // a CR before it; null when the chunk holds no line end.
+    const char* FindLineEnd(const char* begin, std::size_t avail) const;
+    // Gathers into the spare line the line that begins at pos_ and has no line end in this chunk.
+    void GatherAcrossChunks();
+    void SetLineEndOpen(bool open);
+
     std::unique_ptr<Impl> impl_;
+    // The chunk in hand: its bytes, how many, and where the next line begins.
+    char* chunk_ = nullptr;
+    std::size_t len_ = 0;
+    std::size_t pos_ = 0;
+    // The chunk holds neither CR nor NUL, and no line end that began with a CR is still open.
+    bool plainChunk_ = false;
 };
 
 }  // namespace kgl
