@@ -203,6 +203,28 @@ TEST(RecordKeyMatcherTest, AgreesWithTheRecordRule) {
         EXPECT_EQ(matchOdd(key), MatchRecordKey(key, odd)) << key;
 }
 
+// A line tried first as the one written after the line before must come out as the split at "="
+// and the rule give it, whatever line comes before.
+TEST(RecordKeyMatcherTest, LineAfterAnyOtherMatchesAsSplitAndRule) {
+    constexpr std::array<const char*, 5> names = {"id", "card_id", "from", "a=b", "koniec"};
+    constexpr std::array<const char*, 5> written = {"from", "a=b", "card_id", "id", "koniec"};
+    constexpr RecordKeyMatcher match(names, written);
+    const std::string_view lines[] = {
+        "id=7\n", "card_id=3\n", "from=Kraków\n", "from==x\n", "from=\n",
+        "from=",  "from",        "fro=1\n",       "fromm=1\n", "a=b=c\n",
+        "a=\n",   "id",          "koniec\n",      "koniec=\n", "=x\n",
+        "",       "\n",          "car=1\n",       "iD=1\n",
+    };
+    for (const std::string_view line : lines) {
+        const KeyValueView split = SplitKeyValue(line, '=');
+        for (int previous = -1; previous < static_cast<int>(names.size()); ++previous) {
+            const auto [field, value] = match.MatchLine(line, previous);
+            EXPECT_EQ(field, MatchRecordKey(split.key, names)) << line << " after " << previous;
+            EXPECT_EQ(value, split.value) << line << " after " << previous;
+        }
+    }
+}
+
 TEST(ContainsWordTest, FindsTheWordAnywhere) {
     EXPECT_TRUE(ContainsWord("advs", "advs"));
     EXPECT_TRUE(ContainsWord("xxadvs\n", "advs"));

@@ -15,7 +15,8 @@ namespace {
 constexpr auto kNames = MatchNames(kAdMatchOrder, "koniec");
 constexpr int kKoniec = static_cast<int>(kAdMatchOrder.size());
 
-constexpr RecordKeyMatcher kMatchAdKey(kNames);
+// advs.kgl and the downloads write an ad's lines in the stored order.
+constexpr RecordKeyMatcher kMatchAdKey(kNames, MatchNames(kAdFileOrder, "koniec"));
 
 }  // namespace
 
