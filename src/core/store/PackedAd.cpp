@@ -1,7 +1,9 @@
 #include "core/store/PackedAd.h"
 
 #include <cstring>
+#include <iterator>
 #include <type_traits>
+#include <utility>
 
 namespace kgl {
 
@@ -14,11 +16,29 @@ std::size_t TextLength(const std::uint8_t* at) {
     return static_cast<std::size_t>(at[0]) | (static_cast<std::size_t>(at[1]) << 8);
 }
 
-// Walks the packed fields up to `stop` (the table's end for the whole ad); the bytes before it.
-std::size_t BytesBefore(const std::uint8_t* packed, const RecordField* stop) {
+constexpr std::size_t kFieldCount = std::size(kAdFields);
+
+// Walks the packed fields in order, unrolled so that each field's kind and width are constants:
+// `visit(index, at, length)` gets each field's index, where its bytes begin and how many there
+// are (a text's length, a number's width), and returns whether to go on. The bytes walked.
+template <class Visit>
+std::size_t WalkPackedAd(const std::uint8_t* packed, Visit&& visit) {
     std::size_t at = 0;
-    for (const RecordField* field = std::begin(kAdFields); field != stop; ++field)
-        at += field->kind == FieldKind::Text ? 2 + TextLength(packed + at) : field->width;
+    const auto step = [&]<std::size_t I>(std::integral_constant<std::size_t, I>) {
+        constexpr const RecordField& field = kAdFields[I];
+        std::size_t length = field.width;
+        if constexpr (field.kind == FieldKind::Text) {
+            length = TextLength(packed + at);
+            at += 2;
+        }
+        const bool goOn = visit(I, at, length);
+        at += length;
+        return goOn;
+    };
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (step(std::integral_constant<std::size_t, I>{}) && ...);
+    }
+    (std::make_index_sequence<kFieldCount>());
     return at;
 }
 
@@ -46,42 +66,35 @@ std::size_t PackAd(const ADV& ad, std::uint8_t* out) {
 std::size_t UnpackAd(const std::uint8_t* packed, ADV& ad) {
     std::memset(&ad, 0, sizeof ad);
     auto* record = reinterpret_cast<char*>(&ad);
-    std::size_t at = 0;
-    for (const RecordField& field : kAdFields) {
-        char* bytes = record + field.offset;
-        if (field.kind != FieldKind::Text) {
-            std::memcpy(bytes, packed + at, field.width);
-            at += field.width;
-            continue;
-        }
-        const std::size_t length = TextLength(packed + at);
-        std::memcpy(bytes, packed + at + 2, length);
-        at += 2 + length;
-    }
-    return at;
+    return WalkPackedAd(packed, [&](std::size_t index, std::size_t at, std::size_t length) {
+        std::memcpy(record + kAdFields[index].offset, packed + at, length);
+        return true;
+    });
 }
 
 std::size_t PackedAdSize(const std::uint8_t* packed) {
-    return BytesBefore(packed, std::end(kAdFields));
+    return WalkPackedAd(packed, [](std::size_t, std::size_t, std::size_t) { return true; });
 }
 
 std::string_view PackedAdText(const std::uint8_t* packed, const RecordField& field) {
-    const std::uint8_t* at = packed + BytesBefore(packed, &field);
-    return {reinterpret_cast<const char*>(at + 2), TextLength(at)};
+    const auto wanted = static_cast<std::size_t>(&field - kAdFields);
+    std::string_view text;
+    WalkPackedAd(packed, [&](std::size_t index, std::size_t at, std::size_t length) {
+        if (index != wanted)
+            return true;
+        text = {reinterpret_cast<const char*>(packed + at), length};
+        return false;
+    });
+    return text;
 }
 
 PackedAdFields::PackedAdFields(const std::uint8_t* packed)
     : bytes_(reinterpret_cast<const char*>(packed)) {
-    std::size_t at = 0;
-    for (std::size_t index = 0; index < kFieldCount; ++index) {
-        const RecordField& field = kAdFields[index];
-        if (field.kind == FieldKind::Text) {
-            length_[index] = static_cast<std::uint16_t>(TextLength(packed + at));
-            at += 2;
-        }
+    WalkPackedAd(packed, [&](std::size_t index, std::size_t at, std::size_t length) {
         at_[index] = static_cast<std::uint16_t>(at);
-        at += field.kind == FieldKind::Text ? length_[index] : field.width;
-    }
+        length_[index] = static_cast<std::uint16_t>(length);
+        return true;
+    });
 }
 
 int32_t PackedAdId(const std::uint8_t* packed) {

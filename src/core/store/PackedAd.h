@@ -61,8 +61,8 @@ private:
     }
 
     const char* bytes_;
-    std::array<std::uint16_t, kFieldCount> at_;        // where the field's bytes begin
-    std::array<std::uint16_t, kFieldCount> length_{};  // a text's length
+    std::array<std::uint16_t, kFieldCount> at_;      // where the field's bytes begin
+    std::array<std::uint16_t, kFieldCount> length_;  // a text's length, a number's width
 };
 
 inline const char* FieldBytes(const PackedAdFields& ad, const RecordField& field) {
