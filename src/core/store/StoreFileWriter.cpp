@@ -45,8 +45,10 @@ bool StoreFileWriter::WriteSome(const AdStore& ads, int count) {
     while (writing && written_ < end) {
         const int batchEnd = std::min(end, written_ + kBatch);
         char* out = buffer_.data();
-        for (int i = written_; i < batchEnd; ++i)
+        for (int i = written_; i < batchEnd; ++i) {
+            ads.Prefetch(i + AdStore::kPrefetchDistance);
             out = WriteAdAt(ads.FieldsAt(i), out);
+        }
         written_ = batchEnd;
         // A failed write is remembered, and Commit reports it.
         writing = staged_->Write(buffer_.data(), static_cast<std::size_t>(out - buffer_.data()));
