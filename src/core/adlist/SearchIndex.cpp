@@ -1,6 +1,7 @@
 #include "core/adlist/SearchIndex.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "core/store/AdStore.h"
 #include "core/store/Adv.h"
 #include "core/store/KeyValue.h"
+#include "core/store/PackedAd.h"
 
 namespace kgl {
 
@@ -28,14 +30,21 @@ void AppendField(std::string& out, std::string_view field) {
 }
 
 // Everything but the remarks; at most about 200 bytes an ad.
-void AppendShortTexts(std::string& out, const ADV& ad) {
-    for (std::string_view field :
-         {FieldText(ad.country_from), FieldText(ad.state_from), FieldText(ad.city_from),
-          FieldText(ad.country_to), FieldText(ad.state_to), FieldText(ad.city_to),
-          FieldText(ad.type), FieldText(ad.body), FieldText(ad.login)})
-        AppendField(out, field);
+constexpr std::array<const RecordField*, 9> kShortTexts = {
+    &FieldNamed(kAdFields, "country_from"), &FieldNamed(kAdFields, "state_from"),
+    &FieldNamed(kAdFields, "city_from"),    &FieldNamed(kAdFields, "country_to"),
+    &FieldNamed(kAdFields, "state_to"),     &FieldNamed(kAdFields, "city_to"),
+    &FieldNamed(kAdFields, "type"),         &FieldNamed(kAdFields, "body"),
+    &FieldNamed(kAdFields, "login"),
+};
+constexpr const RecordField& kId = FieldNamed(kAdFields, "id");
+
+// Read where the store holds the ad: no copy of its whole record.
+void AppendShortTexts(std::string& out, const PackedAdFields& ad) {
+    for (const RecordField* field : kShortTexts)
+        AppendField(out, TextOf(ad, *field));
     char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, ad.id).ptr;
+    const auto end = std::to_chars(digits, digits + sizeof digits, NumberOf(ad, kId)).ptr;
     AppendField(out, std::string_view(digits, std::size_t(end - digits)));
 }
 
@@ -143,8 +152,9 @@ void SearchIndex::Rebuild(const AdStore& ads) {
     std::size_t shortBytes = 0;
     std::string scratch;
     for (std::size_t i = 0; i < count; ++i) {
+        ads.Prefetch(int(i) + AdStore::kPrefetchDistance);
         scratch.clear();
-        AppendShortTexts(scratch, ads[int(i)]);
+        AppendShortTexts(scratch, ads.FieldsAt(int(i)));
         shortBytes += scratch.size();
     }
     const std::size_t fixedBytes =
@@ -152,10 +162,11 @@ void SearchIndex::Rebuild(const AdStore& ads) {
     std::size_t remarksRoom = budget > fixedBytes ? budget - fixedBytes : 0;
     text_.reserve(shortBytes);
     for (std::size_t i = 0; i < count; ++i) {
-        const ADV& ad = ads[int(i)];
+        ads.Prefetch(int(i) + AdStore::kPrefetchDistance);
+        const PackedAdFields ad = ads.FieldsAt(int(i));
         starts_.push_back(uint32_t(text_.size()));
         AppendShortTexts(text_, ad);
-        const std::string_view remarks = FieldText(ad.comment);
+        const std::string_view remarks = TextOf(ad, kRemarks);
         if (remarks.size() + 1 <= remarksRoom) {
             AppendField(text_, remarks);
             remarksRoom -= remarks.size() + 1;
