@@ -112,13 +112,12 @@ int CompareKeys(int type, const SortKey& a, const SortKey& b) {
     }
 }
 
-// Partitions [lo, hi] around the record in the middle; the pivot index follows its record
-// when that is swapped. `compare(a, b)` compares the ads at store indices a and b. Returns the
-// final i and j.
-template <class Compare>
-std::pair<int, int> Partition(std::span<int> order, const Compare& compare, int lo, int hi,
+// Partitions [lo, hi] around the element in the middle; the pivot index follows its element
+// when that is swapped. `compare(a, b)` compares two elements. Returns the final i and j.
+template <class T, class Compare>
+std::pair<int, int> Partition(std::span<T> order, const Compare& compare, int lo, int hi,
                               bool ascending) {
-    auto at = [&](int x) { return order[static_cast<std::size_t>(x)]; };
+    auto at = [&](int x) -> const T& { return order[static_cast<std::size_t>(x)]; };
     int sign = ascending ? 1 : -1;
     int i = lo;
     int j = hi;
@@ -144,8 +143,8 @@ std::pair<int, int> Partition(std::span<int> order, const Compare& compare, int 
     return {i, j};
 }
 
-template <class Compare>
-void SortRange(std::span<int> order, const Compare& compare, int lo, int hi, bool ascending) {
+template <class T, class Compare>
+void SortRange(std::span<T> order, const Compare& compare, int lo, int hi, bool ascending) {
     // The two parts are disjoint, so sorting them in either order gives the same result: recurse
     // into the smaller one and go on with the larger one here.
     while (lo < hi) {
@@ -176,6 +175,28 @@ auto ByRecordKeys(const std::vector<SortKey>& keys, int type) {
         return CompareKeys(type, keys[static_cast<std::size_t>(a)],
                            keys[static_cast<std::size_t>(b)]);
     };
+}
+
+// An ad's position in the store beside its rank: the sort's comparisons read the elements it
+// moves instead of looking each rank up elsewhere.
+struct RankedAd {
+    uint64_t rank;
+    int index;
+};
+
+// Sorts the positions of the store by their ranks, as sorting the positions themselves by the
+// ranks would: the same swaps, so the same order, ties included.
+void SortByRanks(std::span<int> order, const std::vector<uint64_t>& ranks, bool ascending) {
+    std::vector<RankedAd> ranked(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        ranked[i] = {ranks[static_cast<std::size_t>(order[i])], order[i]};
+    const auto byRank = [](const RankedAd& a, const RankedAd& b) {
+        return (a.rank > b.rank) - (a.rank < b.rank);
+    };
+    SortRange(std::span<RankedAd>(ranked), byRank, 0, static_cast<int>(ranked.size()) - 1,
+              ascending);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = ranked[i].index;
 }
 
 auto ByRanks(const std::vector<uint64_t>& ranks) {
@@ -218,10 +239,10 @@ bool Sort(AdStore& store, int type, bool ascending, std::string_view login) {
         std::iota(order.begin(), order.end(), 0);
         const int hi = store.ads_count() - 1;
         if (const auto ranks = SortRanks(store, type, login)) {
-            SortRange(order, ByRanks(*ranks), 0, hi, ascending);
+            SortByRanks(order, *ranks, ascending);
         } else {
             const std::vector<SortKey> keys = RecordKeys(store.records(), type, login);
-            SortRange(order, ByRecordKeys(keys, type), 0, hi, ascending);
+            SortRange(std::span<int>(order), ByRecordKeys(keys, type), 0, hi, ascending);
         }
     } catch (const std::bad_alloc&) {
         return false;
