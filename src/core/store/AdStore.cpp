@@ -145,16 +145,28 @@ void AdStore::Reorder(std::span<const int> order) {
             return;  // not a permutation of the store
         seen[static_cast<std::size_t>(from)] = true;
     }
-    // Only the places and the keys move; the records stay where they are.
-    std::vector<PackedAds::Place> places(n);
-    std::vector<AdKeys> keys(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto from = static_cast<std::size_t>(order[i]);
-        places[i] = places_[from];
-        keys[i] = keys_[from];
+    // Only the places and the keys move; the records stay where they are. Each cycle of the
+    // permutation is followed once, in place: no second copy of the keys (3 MB for a full store)
+    // is made in fresh memory. `seen` now marks the positions still to be filled.
+    for (std::size_t start = 0; start < n; ++start) {
+        if (!seen[start])
+            continue;
+        const PackedAds::Place startPlace = places_[start];
+        const AdKeys startKeys = keys_[start];
+        std::size_t to = start;
+        for (;;) {
+            seen[to] = false;
+            const auto from = static_cast<std::size_t>(order[to]);
+            if (from == start) {
+                places_[to] = startPlace;
+                keys_[to] = startKeys;
+                break;
+            }
+            places_[to] = places_[from];
+            keys_[to] = keys_[from];
+            to = from;
+        }
     }
-    places_.swap(places);
-    keys_.swap(keys);
     indexValid_ = false;
     ++revision_;
 }
