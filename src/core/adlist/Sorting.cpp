@@ -112,30 +112,33 @@ int CompareKeys(int type, const SortKey& a, const SortKey& b) {
     }
 }
 
-// Partitions [lo, hi] around the element in the middle; the pivot index follows its element
-// when that is swapped. `compare(a, b)` compares two elements. Returns the final i and j.
+// Partitions [lo, hi] around the element in the middle. `compare(a, b)` compares two elements.
+// Returns the final i and j. The pivot is held aside: the scheme's swaps only ever move it
+// between the places i and j, so the element it is compared with never changes.
 template <class T, class Compare>
 std::pair<int, int> Partition(std::span<T> order, const Compare& compare, int lo, int hi,
                               bool ascending) {
-    auto at = [&](int x) -> const T& { return order[static_cast<std::size_t>(x)]; };
-    int sign = ascending ? 1 : -1;
+    auto at = [&](int x) -> T& { return order[static_cast<std::size_t>(x)]; };
+    const T pivot = at(lo + (hi - lo) / 2);
+    // Whether an element belongs before, or after, the pivot.
+    const auto before = [&](const T& x) {
+        const int c = compare(x, pivot);
+        return ascending ? c < 0 : c > 0;
+    };
+    const auto after = [&](const T& x) {
+        const int c = compare(x, pivot);
+        return ascending ? c > 0 : c < 0;
+    };
     int i = lo;
     int j = hi;
-    int m = lo + (hi - lo) / 2;
     do {
-        while (sign * Sign(compare(at(i), at(m))) < 0)
+        while (before(at(i)))
             ++i;
-        while (sign * Sign(compare(at(j), at(m))) > 0)
+        while (after(at(j)))
             --j;
         if (i <= j) {
-            if (i != j) {
-                std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(j)]);
-                if (m == j) {
-                    m = i;
-                } else if (m == i) {
-                    m = j;
-                }
-            }
+            if (i != j)
+                std::swap(at(i), at(j));
             ++i;
             --j;
         }
