@@ -37,9 +37,18 @@ StagedFile::~StagedFile() {
 bool StagedFile::Write(const char* data, std::size_t size) {
     if (!file_ || error_ != FileError::None)
         return false;
+    // A large file goes to the disk while the rest of it is still being made, in steps of this.
+    constexpr std::size_t kWriteBackStep = std::size_t{8} << 20;
     errno = 0;
-    if (std::fwrite(data, 1, size, file_) == size)
-        return true;
+    if (std::fwrite(data, 1, size, file_) == size) {
+        writtenSinceWriteBack_ += size;
+        if (writtenSinceWriteBack_ < kWriteBackStep)
+            return true;
+        writtenSinceWriteBack_ = 0;
+        errno = 0;
+        if (StartWriteBack())
+            return true;
+    }
     error_ = FileErrorFromErrno(errno);
     return false;
 }

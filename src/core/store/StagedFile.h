@@ -40,12 +40,17 @@ private:
     // failed.
     void CreateTemporary();
     bool FlushAndReplace();
+    // Has the system start writing what was written so far to the disk, without waiting for it,
+    // so that the flush of Commit waits only for the rest. False when the bytes could not be
+    // handed to the system (errno says why). Nothing on Windows, which has no such call.
+    bool StartWriteBack();
 
     std::filesystem::path target_;
     std::filesystem::path temp_;
     std::FILE* file_ = nullptr;
     bool created_ = false;
     bool committed_ = false;
+    std::size_t writtenSinceWriteBack_ = 0;
     FileError error_ = FileError::None;
 };
 

@@ -40,6 +40,16 @@ void StagedFile::CreateTemporary() {
     }
 }
 
+bool StagedFile::StartWriteBack() {
+    if (std::fflush(file_) != 0)
+        return false;
+#ifdef SYNC_FILE_RANGE_WRITE  // Linux's; the flush of Commit does it all elsewhere
+    // Only a start: a failure shows again, and is reported, when Commit flushes.
+    ::sync_file_range(::fileno(file_), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+    return true;
+}
+
 bool StagedFile::FlushAndReplace() {
     const auto failed = [this] {
         if (error_ == FileError::None)

@@ -68,6 +68,10 @@ void StagedFile::CreateTemporary() {
     }
 }
 
+bool StagedFile::StartWriteBack() {
+    return true;
+}
+
 // One rename that replaces the target whole, written through to the disk before it returns.
 // ReplaceFileW, which would keep the target's security, goes through a backup step in which a
 // process killed at the wrong moment leaves no target at all; the file's security comes from its
