@@ -50,15 +50,20 @@ inline std::size_t FindByte(std::string_view text, char byte) {
     return at;
 }
 
+// The value of a line whose separator is at `at`: what follows it, without the line feed.
+inline std::string_view ValueAfter(std::string_view line, std::size_t at) {
+    std::string_view value = line.substr(at + 1);
+    if (!value.empty() && value.back() == '\n')
+        value.remove_suffix(1);
+    return value;
+}
+
 // Inline: the readers split every line of a file with it.
 inline KeyValueView SplitKeyValue(std::string_view line, char separator) {
     const std::size_t at = FindByte(line, separator);
     if (at == line.size())
         return {line, {}};
-    std::string_view value = line.substr(at + 1);
-    if (!value.empty() && value.back() == '\n')
-        value.remove_suffix(1);
-    return {line.substr(0, at), value};
+    return {line.substr(0, at), ValueAfter(line, at)};
 }
 
 // The stamp comparison: byte by byte as signed values over b's length, `a` reading as NUL past

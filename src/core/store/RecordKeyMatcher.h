@@ -42,12 +42,8 @@ public:
         if (at < followers_.size()) {
             const Slot& next = followers_[at];
             const std::size_t n = next.name.size();
-            if (n != 0 && line.size() > n && line[n] == '=' && SameBytes(next.name, line)) {
-                std::string_view value = line.substr(n + 1);
-                if (!value.empty() && value.back() == '\n')
-                    value.remove_suffix(1);
-                return {next.field, value};
-            }
+            if (n != 0 && line.size() > n && line[n] == '=' && SameBytes(next.name, line))
+                return {next.field, ValueAfter(line, n)};
         }
         const KeyValueView split = SplitKeyValue(line, '=');
         return {(*this)(split.key), split.value};
