@@ -42,7 +42,7 @@ std::string_view KeyTextOf(const ADV& ad, KeyText field);
 // What filters, the list's modes and its sorts read of one ad: one cache line where the record
 // takes 2 KB, so that a scan or a sort of the full store reads 3 MB instead of 100. Texts are
 // given by their number in the store's dictionary of that field.
-struct AdKeys {
+struct alignas(64) AdKeys {
     std::array<uint32_t, kKeyTextCount> text;
     int32_t length;
     int32_t capacity;

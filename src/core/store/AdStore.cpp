@@ -148,14 +148,24 @@ void AdStore::Reorder(std::span<const int> order) {
     // Only the places and the keys move; the records stay where they are. Each cycle of the
     // permutation is followed once, in place: no second copy of the keys (3 MB for a full store)
     // is made in fresh memory. `seen` now marks the positions still to be filled.
+    // Each step's source is known only from the step before, so the keys are asked for a few
+    // steps ahead along the cycle: otherwise every step waits for its own cache miss.
+    constexpr int kStepsAhead = 8;
     for (std::size_t start = 0; start < n; ++start) {
         if (!seen[start])
             continue;
         const PackedAds::Place startPlace = places_[start];
         const AdKeys startKeys = keys_[start];
+        auto ahead = start;
+        for (int step = 0; step < kStepsAhead; ++step) {
+            ahead = static_cast<std::size_t>(order[ahead]);
+            __builtin_prefetch(&keys_[ahead]);
+        }
         std::size_t to = start;
         for (;;) {
             seen[to] = false;
+            ahead = static_cast<std::size_t>(order[ahead]);
+            __builtin_prefetch(&keys_[ahead]);
             const auto from = static_cast<std::size_t>(order[to]);
             if (from == start) {
                 places_[to] = startPlace;
