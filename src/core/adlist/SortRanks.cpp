@@ -74,13 +74,16 @@ std::vector<uint64_t> ByRanks(const AdStore& store, KeyText field,
     return out;
 }
 
+// The country's rank first, then the city's, as one dense number: the sort packs a position
+// beside each rank, so a rank must not take more bits than its values need.
 std::vector<uint64_t> ByRoute(const AdStore& store, KeyText country, KeyText city) {
     const std::vector<uint32_t> countries = CaseBlindRanks(store.dictionary(country));
     const std::vector<uint32_t> cities = CaseBlindRanks(store.dictionary(city));
+    const uint64_t cityRanks = cities.empty() ? 1 : uint64_t{*std::ranges::max_element(cities)} + 1;
     std::vector<uint64_t> out;
     out.reserve(store.keys().size());
     for (const AdKeys& keys : store.keys())
-        out.push_back(uint64_t{countries[Text(keys, country)]} << 32 | cities[Text(keys, city)]);
+        out.push_back(countries[Text(keys, country)] * cityRanks + cities[Text(keys, city)]);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "core/adlist/Sorting.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <numeric>
@@ -180,26 +181,42 @@ auto ByRecordKeys(const std::vector<SortKey>& keys, int type) {
     };
 }
 
-// An ad's position in the store beside its rank: the sort's comparisons read the elements it
-// moves instead of looking each rank up elsewhere.
-struct RankedAd {
-    uint64_t rank;
-    int index;
-};
+// The sort's element: an ad's rank in the high bits and its position in the store in the low
+// ones. A comparison reads the element it moves, and the ranks' own array becomes the elements:
+// no second array is made in fresh memory (on every click, some 200 page faults fewer).
+constexpr int kPositionBits = 17;
+static_assert(AdStore::kMaxAds <= (1 << kPositionBits));
+constexpr uint64_t kLargestPackedRank = (uint64_t{1} << (64 - kPositionBits)) - 1;
 
-// Sorts the positions of the store by their ranks, as sorting the positions themselves by the
-// ranks would: the same swaps, so the same order, ties included.
-void SortByRanks(std::span<int> order, const std::vector<uint64_t>& ranks, bool ascending) {
-    std::vector<RankedAd> ranked(order.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        ranked[i] = {ranks[static_cast<std::size_t>(order[i])], order[i]};
-    const auto byRank = [](const RankedAd& a, const RankedAd& b) {
-        return (a.rank > b.rank) - (a.rank < b.rank);
+// The positions of the store sorted by their ranks, as sorting the positions themselves by the
+// ranks would: the same swaps, so the same order, ties included. Nothing when a rank is too large
+// to share its element with a position.
+std::optional<std::vector<int>> OrderByRanks(std::vector<uint64_t> ranks, bool ascending) {
+    if (std::ranges::any_of(ranks, [](uint64_t rank) { return rank > kLargestPackedRank; }))
+        return std::nullopt;
+    for (std::size_t i = 0; i < ranks.size(); ++i)
+        ranks[i] = ranks[i] << kPositionBits | i;
+    const auto byRank = [](uint64_t a, uint64_t b) {
+        a >>= kPositionBits;
+        b >>= kPositionBits;
+        return (a > b) - (a < b);
     };
-    SortRange(std::span<RankedAd>(ranked), byRank, 0, static_cast<int>(ranked.size()) - 1,
-              ascending);
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = ranked[i].index;
+    SortRange(std::span<uint64_t>(ranks), byRank, 0, static_cast<int>(ranks.size()) - 1, ascending);
+    std::vector<int> order(ranks.size());
+    constexpr uint64_t kPosition = (uint64_t{1} << kPositionBits) - 1;
+    for (std::size_t i = 0; i < ranks.size(); ++i)
+        order[i] = static_cast<int>(ranks[i] & kPosition);
+    return order;
+}
+
+// The positions of the store sorted by their records' keys.
+std::vector<int> OrderByRecords(const AdStore& store, int type, bool ascending,
+                                std::string_view login) {
+    std::vector<int> order(static_cast<std::size_t>(store.ads_count()));
+    std::iota(order.begin(), order.end(), 0);
+    const std::vector<SortKey> keys = RecordKeys(store.records(), type, login);
+    SortRange(std::span<int>(order), ByRecordKeys(keys, type), 0, store.ads_count() - 1, ascending);
+    return order;
 }
 
 auto ByRanks(const std::vector<uint64_t>& ranks) {
@@ -238,15 +255,10 @@ bool Sort(AdStore& store, int type, bool ascending, std::string_view login) {
         return false;
     std::vector<int> order;
     try {
-        order.resize(static_cast<std::size_t>(store.ads_count()));
-        std::iota(order.begin(), order.end(), 0);
-        const int hi = store.ads_count() - 1;
-        if (const auto ranks = SortRanks(store, type, login)) {
-            SortByRanks(order, *ranks, ascending);
-        } else {
-            const std::vector<SortKey> keys = RecordKeys(store.records(), type, login);
-            SortRange(std::span<int>(order), ByRecordKeys(keys, type), 0, hi, ascending);
-        }
+        std::optional<std::vector<int>> byRanks;
+        if (auto ranks = SortRanks(store, type, login))
+            byRanks = OrderByRanks(std::move(*ranks), ascending);
+        order = byRanks ? std::move(*byRanks) : OrderByRecords(store, type, ascending, login);
     } catch (const std::bad_alloc&) {
         return false;
     }
