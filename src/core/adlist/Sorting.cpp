@@ -115,20 +115,20 @@ int CompareKeys(int type, const SortKey& a, const SortKey& b) {
 
 // Partitions [lo, hi] around the element in the middle. `compare(a, b)` compares two elements.
 // Returns the final i and j. The pivot is held aside: the scheme's swaps only ever move it
-// between the places i and j, so the element it is compared with never changes.
-template <class T, class Compare>
-std::pair<int, int> Partition(std::span<T> order, const Compare& compare, int lo, int hi,
-                              bool ascending) {
+// between the places i and j, so the element it is compared with never changes. The direction
+// is part of the type, so that each scan's test is one comparison.
+template <bool kAscending, class T, class Compare>
+std::pair<int, int> Partition(std::span<T> order, const Compare& compare, int lo, int hi) {
     auto at = [&](int x) -> T& { return order[static_cast<std::size_t>(x)]; };
     const T pivot = at(lo + (hi - lo) / 2);
     // Whether an element belongs before, or after, the pivot.
     const auto before = [&](const T& x) {
         const int c = compare(x, pivot);
-        return ascending ? c < 0 : c > 0;
+        return kAscending ? c < 0 : c > 0;
     };
     const auto after = [&](const T& x) {
         const int c = compare(x, pivot);
-        return ascending ? c > 0 : c < 0;
+        return kAscending ? c > 0 : c < 0;
     };
     int i = lo;
     int j = hi;
@@ -147,22 +147,30 @@ std::pair<int, int> Partition(std::span<T> order, const Compare& compare, int lo
     return {i, j};
 }
 
-template <class T, class Compare>
-void SortRange(std::span<T> order, const Compare& compare, int lo, int hi, bool ascending) {
+template <bool kAscending, class T, class Compare>
+void SortRangeTowards(std::span<T> order, const Compare& compare, int lo, int hi) {
     // The two parts are disjoint, so sorting them in either order gives the same result: recurse
     // into the smaller one and go on with the larger one here.
     while (lo < hi) {
-        auto [i, j] = Partition(order, compare, lo, hi, ascending);
+        auto [i, j] = Partition<kAscending>(order, compare, lo, hi);
         if (j - lo < hi - i) {
             if (lo < j)
-                SortRange(order, compare, lo, j, ascending);
+                SortRangeTowards<kAscending>(order, compare, lo, j);
             lo = i;
         } else {
             if (i < hi)
-                SortRange(order, compare, i, hi, ascending);
+                SortRangeTowards<kAscending>(order, compare, i, hi);
             hi = j;
         }
     }
+}
+
+template <class T, class Compare>
+void SortRange(std::span<T> order, const Compare& compare, int lo, int hi, bool ascending) {
+    if (ascending)
+        SortRangeTowards<true>(order, compare, lo, hi);
+    else
+        SortRangeTowards<false>(order, compare, lo, hi);
 }
 
 // The sort keys of every ad, each copied out of its record.
