@@ -19,6 +19,13 @@ struct BenchFiles {
 };
 const BenchFiles& Files();
 
+// How long each floor runs before it is measured. A floor is warmed up so that it never pays for
+// the machine's cold start while its figure does not: on a virtual machine the first two or three
+// seconds of the start-up bench's process ran up to four times slower (processor time, on memory
+// freshly handed over), and its floor came out at up to five times its worth, which made the
+// ratio prove nothing. Figures are not warmed up: a cold start may only ever count against them.
+constexpr double kFloorWarmUpSeconds = 3.0;
+
 // advs.kgl read into `ads`, in file order.
 void ReadStoredAds(AdStore& ads);
 

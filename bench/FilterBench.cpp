@@ -28,7 +28,7 @@ void BM_LoadFiltersFloor(benchmark::State& state) {
         benchmark::DoNotOptimize(bytes.size());
     }
 }
-BENCHMARK(BM_LoadFiltersFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadFiltersFloor)->MinWarmUpTime(kFloorWarmUpSeconds)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveFilters(benchmark::State& state) {
     std::vector<FILTER> filters;
@@ -47,7 +47,7 @@ void BM_SaveFiltersFloor(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(WriteOnce(file, bytes));
 }
-BENCHMARK(BM_SaveFiltersFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveFiltersFloor)->MinWarmUpTime(kFloorWarmUpSeconds)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kgl::bench

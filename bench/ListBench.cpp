@@ -14,6 +14,7 @@
 #include "core/adlist/ListViewState.h"
 #include "core/adlist/Sorting.h"
 #include "core/store/AdFields.h"
+#include "core/store/HugePages.h"
 
 namespace kgl::bench {
 namespace {
@@ -77,7 +78,7 @@ void BM_ShowAdsFloor(benchmark::State& state) {
         benchmark::DoNotOptimize(listed);
     }
 }
-BENCHMARK(BM_ShowAdsFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowAdsFloor)->MinWarmUpTime(kFloorWarmUpSeconds)->Unit(benchmark::kMillisecond);
 
 // A click on column N while the store is in its start-up order (by validity, latest first).
 void BM_SortAds(benchmark::State& state) {
@@ -97,18 +98,19 @@ void BM_SortAds(benchmark::State& state) {
 BENCHMARK(BM_SortAds)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Floor: the bytes of the store's records, as it holds them, moved once: the least any
-// reordering of them costs.
+// reordering of them costs. Both buffers are memory of the store's kind (huge pages where the
+// system has them): in plain memory this floor swung between 2 and 9 ms from run to run.
 void BM_SortAdsFloor(benchmark::State& state) {
-    const AppData& app = LoadedApp();
-    const std::vector<char> records(app.ads.MemoryBytes(), 'x');
-    const auto copy = std::make_unique<char[]>(records.size());
+    using StoreMemory = std::vector<char, HugePageAllocator<char>>;
+    const StoreMemory records(LoadedApp().ads.MemoryBytes(), 'x');
+    StoreMemory copy(records.size(), '\0');
     for (auto _ : state) {
-        std::memcpy(copy.get(), records.data(), records.size());
-        benchmark::DoNotOptimize(copy.get());
+        std::memcpy(copy.data(), records.data(), records.size());
+        benchmark::DoNotOptimize(copy.data());
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_SortAdsFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortAdsFloor)->MinWarmUpTime(kFloorWarmUpSeconds)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kgl::bench

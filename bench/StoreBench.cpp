@@ -41,7 +41,7 @@ void BM_LoadStoreFloor(benchmark::State& state) {
         benchmark::DoNotOptimize(lines);
     }
 }
-BENCHMARK(BM_LoadStoreFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadStoreFloor)->MinWarmUpTime(kFloorWarmUpSeconds)->Unit(benchmark::kMillisecond);
 
 // As the update cycle applies a download: its first line is the stamp; the file is read once
 // to know it is whole, then again to merge it.
@@ -74,7 +74,7 @@ void BM_MergeDownloadFloor(benchmark::State& state) {
         MergeDownload(ads);
     }
 }
-BENCHMARK(BM_MergeDownloadFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MergeDownloadFloor)->MinWarmUpTime(kFloorWarmUpSeconds)->Unit(benchmark::kMillisecond);
 
 void BM_SaveStore(benchmark::State& state) {
     AdStore ads;
@@ -99,7 +99,7 @@ void BM_SaveStoreFloor(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(WriteOnce(file, bytes));
 }
-BENCHMARK(BM_SaveStoreFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveStoreFloor)->MinWarmUpTime(kFloorWarmUpSeconds)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kgl::bench

@@ -81,7 +81,10 @@ void BM_StartupLoadFloor(benchmark::State& state) {
         benchmark::DoNotOptimize(ads.ads_count());
     }
 }
-BENCHMARK(BM_StartupLoadFloor)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupLoadFloor)
+    ->Repetitions(5)
+    ->MinWarmUpTime(bench::kFloorWarmUpSeconds)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_StartupToList(benchmark::State& state) {
     bench::SilentPrompter prompter;
