@@ -38,7 +38,7 @@ struct AdFormText {
 };
 
 // The form's texts in the order "add.php" takes them, after the kind and the dates.
-inline constexpr std::array<AdFormText, 14> kAdFormTexts{{
+inline constexpr auto kAdFormTexts = std::to_array<AdFormText>({
     {"country_from", &AdForm::country_from},
     {"country_to", &AdForm::country_to},
     {"city_from", &AdForm::city_from},
@@ -53,7 +53,7 @@ inline constexpr std::array<AdFormText, 14> kAdFormTexts{{
     {"comment", &AdForm::comment},
     {"state_from", &AdForm::state_from},
     {"state_to", &AdForm::state_to},
-}};
+});
 
 // The form's text of `key`; a key the form lacks does not compile.
 consteval std::string AdForm::*AdFormTextNamed(std::string_view key) {

@@ -18,7 +18,7 @@ struct CompanyField {
 };
 
 // The profile's fields in the order the reply's names are tested and the query sends them.
-inline constexpr std::array<CompanyField, 14> kCompanyFields{{
+inline constexpr auto kCompanyFields = std::to_array<CompanyField>({
     {"fullname", &CompanyProfile::fullname},
     {"shortname", &CompanyProfile::shortname},
     {"contact", &CompanyProfile::contact},
@@ -33,7 +33,7 @@ inline constexpr std::array<CompanyField, 14> kCompanyFields{{
     {"street", &CompanyProfile::street},
     {"www", &CompanyProfile::www},
     {"nip", &CompanyProfile::nip},
-}};
+});
 
 // The row of `key`; a key the table lacks does not compile.
 consteval const CompanyField& CompanyFieldNamed(std::string_view key) {

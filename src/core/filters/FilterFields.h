@@ -45,7 +45,7 @@ constexpr FilterField FlagField(const char* key, bool FILTER::*flag, bool Filter
 }
 
 // Every field of the filter record, in its order, which is also the order of filters.dat.
-inline constexpr std::array<FilterField, 19> kFilterFields{{
+inline constexpr auto kFilterFields = std::to_array<FilterField>({
     TextField("name", FilterFieldKind::TypedText, &FILTER::name, &FilterForm::name),
     TextField("country_from", FilterFieldKind::ChosenText, &FILTER::country_from,
               &FilterForm::country_from),
@@ -72,7 +72,7 @@ inline constexpr std::array<FilterField, 19> kFilterFields{{
     TextField("body", FilterFieldKind::ChosenText, &FILTER::body, &FilterForm::body),
     TextField("adr", FilterFieldKind::ChosenText, &FILTER::adr, &FilterForm::adr),
     FlagField("active", &FILTER::active, nullptr),
-}};
+});
 
 // The row of `key`; a key the table lacks does not compile.
 consteval const FilterField& FilterFieldNamed(std::string_view key) {
