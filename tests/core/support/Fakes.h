@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "LocalTime.h"
 #include "core/app/AccountServices.h"
 #include "core/app/CheckAccount.h"
 #include "core/app/Services.h"
@@ -73,16 +74,8 @@ public:
 // A clock pinned to one local moment.
 class FixedClock : public Clock {
 public:
-    FixedClock(int year, int month, int day, int hour = 12, int minute = 0, int second = 0) {
-        now_ = {};
-        now_.tm_year = year - 1900;
-        now_.tm_mon = month - 1;
-        now_.tm_mday = day;
-        now_.tm_hour = hour;
-        now_.tm_min = minute;
-        now_.tm_sec = second;
-        now_.tm_isdst = -1;
-    }
+    FixedClock(int year, int month, int day, int hour = 12, int minute = 0, int second = 0)
+        : now_(LocalParts(year, month, day, hour, minute, second)) {}
     std::tm LocalNow() const override { return now_; }
 
 private:
