@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "NoAccount.h"
 #include "SandboxProcess.h"
 #include "core/app/AppData.h"
 #include "core/app/CheckAccount.h"
@@ -79,15 +80,6 @@ double ThreadCpuMs() {
 void ResetPeakMemory() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
-
-class NoAccount : public kgl::AccountServices {
-public:
-    kgl::AccountCheckResult CheckAccount(const std::string&, const std::string&) override {
-        return kgl::AccountCheckResult::LoggedIn;
-    }
-    kgl::SaveOutcome SaveData() override { return {}; }
-    void ApplyAutostart() override {}
-};
 
 // The lateness of a timer that should fire every kProbeMs, each tick marked with the phase.
 struct Probe {
@@ -174,7 +166,7 @@ void BM_DownloadStall(benchmark::State& state) {
         PhaseRunner runner;
         kgl::ServiceSession session(sandbox.base(), *transport, prompter, status, runner);
         kgl::SystemClock clock;
-        NoAccount account;
+        kgl::bench::NoAccount account;
         if (kgl::CheckAccount(data, session, "demo", "demo") != kgl::AccountCheckResult::LoggedIn) {
             state.SkipWithError("demo login refused");
             return;

@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "BenchFixture.h"
+#include "NoAccount.h"
 #include "core/adlist/ViewModes.h"
-#include "core/app/AccountServices.h"
 #include "core/app/AppData.h"
 #include "core/app/Services.h"
 #include "core/app/Settings.h"
@@ -42,15 +42,6 @@ namespace {
 using namespace kgl;
 
 constexpr double kMaxRatioToLoad = 2;
-
-class NoAccount : public AccountServices {
-public:
-    AccountCheckResult CheckAccount(const std::string&, const std::string&) override {
-        return AccountCheckResult::LoggedIn;
-    }
-    SaveOutcome SaveData() override { return {}; }
-    void ApplyAutostart() override {}
-};
 
 // Notes the first paint of a list that has rows.
 class FirstRowsPaint : public QObject {
@@ -95,7 +86,7 @@ void BM_StartupToList(benchmark::State& state) {
     // Never asked: the update cycle is not started.
     ServiceSession session("http://127.0.0.1:9", *transport, prompter, status, runner);
     const bench::TodayClock clock;
-    NoAccount account;
+    bench::NoAccount account;
     for (auto _ : state) {
         QElapsedTimer took;
         took.start();
