@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "NoAccount.h"
+#include "Fakes.h"
 #include "SandboxProcess.h"
 #include "core/app/AppData.h"
 #include "core/app/CheckAccount.h"
@@ -166,7 +166,7 @@ void BM_DownloadStall(benchmark::State& state) {
         PhaseRunner runner;
         kgl::ServiceSession session(sandbox.base(), *transport, prompter, status, runner);
         kgl::SystemClock clock;
-        kgl::bench::NoAccount account;
+        kgl::test::FakeAccount account;
         if (kgl::CheckAccount(data, session, "demo", "demo") != kgl::AccountCheckResult::LoggedIn) {
             state.SkipWithError("demo login refused");
             return;

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "BenchFixture.h"
-#include "NoAccount.h"
+#include "Fakes.h"
 #include "core/adlist/ViewModes.h"
 #include "core/app/AppData.h"
 #include "core/app/Services.h"
@@ -86,7 +86,7 @@ void BM_StartupToList(benchmark::State& state) {
     // Never asked: the update cycle is not started.
     ServiceSession session("http://127.0.0.1:9", *transport, prompter, status, runner);
     const bench::TodayClock clock;
-    bench::NoAccount account;
+    test::FakeAccount account;
     for (auto _ : state) {
         QElapsedTimer took;
         took.start();
