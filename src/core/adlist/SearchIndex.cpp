@@ -30,13 +30,17 @@ void AppendField(std::string& out, std::string_view field) {
 }
 
 // Everything but the remarks; at most about 200 bytes an ad.
-constexpr std::array<const RecordField*, 9> kShortTexts = {
-    &FieldNamed(kAdFields, "country_from"), &FieldNamed(kAdFields, "state_from"),
-    &FieldNamed(kAdFields, "city_from"),    &FieldNamed(kAdFields, "country_to"),
-    &FieldNamed(kAdFields, "state_to"),     &FieldNamed(kAdFields, "city_to"),
-    &FieldNamed(kAdFields, "type"),         &FieldNamed(kAdFields, "body"),
+constexpr auto kShortTexts = std::to_array<const RecordField*>({
+    &FieldNamed(kAdFields, "country_from"),
+    &FieldNamed(kAdFields, "state_from"),
+    &FieldNamed(kAdFields, "city_from"),
+    &FieldNamed(kAdFields, "country_to"),
+    &FieldNamed(kAdFields, "state_to"),
+    &FieldNamed(kAdFields, "city_to"),
+    &FieldNamed(kAdFields, "type"),
+    &FieldNamed(kAdFields, "body"),
     &FieldNamed(kAdFields, "login"),
-};
+});
 constexpr const RecordField& kId = FieldNamed(kAdFields, "id");
 
 // Read where the store holds the ad: no copy of its whole record.

@@ -16,8 +16,6 @@ std::size_t TextLength(const std::uint8_t* at) {
     return static_cast<std::size_t>(at[0]) | (static_cast<std::size_t>(at[1]) << 8);
 }
 
-constexpr std::size_t kFieldCount = std::size(kAdFields);
-
 // Walks the packed fields in order, unrolled so that each field's kind and width are constants:
 // `visit(index, at, length)` gets each field's index, where its bytes begin and how many there
 // are (a text's length, a number's width), and returns whether to go on. The bytes walked.
@@ -38,7 +36,7 @@ std::size_t WalkPackedAd(const std::uint8_t* packed, Visit&& visit) {
     [&]<std::size_t... I>(std::index_sequence<I...>) {
         (step(std::integral_constant<std::size_t, I>{}) && ...);
     }
-    (std::make_index_sequence<kFieldCount>());
+    (std::make_index_sequence<std::size(kAdFields)>());
     return at;
 }
 
