@@ -44,7 +44,7 @@ void BM_LoadStoreFloor(benchmark::State& state) {
 BENCHMARK(BM_LoadStoreFloor)->MinWarmUpTime(kFloorWarmUpSeconds)->Unit(benchmark::kMillisecond);
 
 // As the update cycle applies a download: its first line is the stamp; the file is read once
-// to know it is whole, then again to merge it.
+// to know it is whole, then again into packed ads, which are merged into the store by id.
 void MergeDownload(AdStore& ads) {
     std::string stamp;
     {
@@ -54,7 +54,12 @@ void MergeDownload(AdStore& ads) {
     }
     LineReader in(Files().dir / "dwd.kgl", LineReader::Mode::Text);
     in.ReadLine(stamp);
-    benchmark::DoNotOptimize(MergeStoreSections(in, ads).droppedAds);
+    const PackedSections packed = PackStoreSections(in);
+    PackedAds::Cursor next(packed.ads);
+    int dropped = 0;
+    for (ADV ad; next.Next(ad);)
+        dropped += ads.Merge(ad) ? 0 : 1;
+    benchmark::DoNotOptimize(dropped);
 }
 
 // Half of the download replaces stored ads in place, the other half meets the limit and is

@@ -1,8 +1,9 @@
-// dwd.kgl, the update the service sends (getdata.php), applied to the stores and saved.
+// dwd.kgl, the update the service sends (getdata.php), applied to the stores and saved as the
+// window and `kargolek-cli sync` apply it.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <string_view>
+#include <string>
 
 #include "core/app/AppData.h"
 #include "core/app/UpdateCycle.h"
@@ -23,8 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
     kgl::test::FakePlatform platform;
     kgl::UpdateCycle cycle(app, platform.session, platform.clock, platform.observer);
-    kgl::test::WriteBytes(cycle.DownloadFile(),
-                          std::string_view(reinterpret_cast<const char*>(data), size));
-    cycle.ProcessDownload();
+    kgl::test::DeliverDownload(cycle, app, platform.transport,
+                               std::string(reinterpret_cast<const char*>(data), size));
     return 0;
 }

@@ -1,8 +1,9 @@
-// Any file read line by line, held to the plain definition of a line: in text mode a line ends at
-// LF or at CR, with the CRs and the one LF after a CR; in binary mode at LF; keeps at most
-// kLongestLine bytes and ends at its first NUL. A few leading bytes choose the mode and a run of
-// filler placed first, so that the rest of the input meets the read buffer's edges and makes lines
-// longer than any input could.
+// Any file read line by line, held to the plain definition of a line: a line ends at LF; in text
+// mode the CRs right before its LF (or the file's end) belong to no line and any other CR reads
+// as a space; keeps at most kLongestLine bytes and ends at its first NUL. A few leading bytes
+// choose the mode and a run of filler placed first, so that the rest of the input meets the read
+// buffer's edges and makes lines longer than any input could.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -18,9 +19,14 @@ std::vector<std::string> ExpectedLines(const std::string& bytes, bool text) {
     std::vector<std::string> lines;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
-        const std::size_t end = text ? bytes.find_first_of("\r\n", pos) : bytes.find('\n', pos);
+        const std::size_t end = bytes.find('\n', pos);
         const std::size_t stop = end == std::string::npos ? bytes.size() : end;
         std::string line = bytes.substr(pos, std::min(stop - pos, kgl::kLongestLine));
+        if (text) {
+            while (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            std::replace(line.begin(), line.end(), '\r', ' ');
+        }
         if (end != std::string::npos)
             line += '\n';
         line.resize(std::min(line.find('\0'), line.size()));
@@ -28,13 +34,6 @@ std::vector<std::string> ExpectedLines(const std::string& bytes, bool text) {
         if (end == std::string::npos)
             break;
         pos = end + 1;
-        // The CRs and the one LF after a CR belong to its line end.
-        if (bytes[end] == '\r') {
-            while (pos < bytes.size() && bytes[pos] == '\r')
-                ++pos;
-            if (pos < bytes.size() && bytes[pos] == '\n')
-                ++pos;
-        }
     }
     return lines;
 }

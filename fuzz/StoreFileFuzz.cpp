@@ -1,10 +1,12 @@
 // advs.kgl and dwd.kgl: the ad section, then the message section, merged into the stores; then
 // the filter modes' scan over what was read, held to the filters' own decisions; and the same
 // sections kept packed, as a download is read, which must unpack to the records read directly.
+// In text mode no record keeps a CR: only a LF ends a line, and no value starts one.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -73,8 +75,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     direct.Clear();
     unpacked.Clear();
     {
+        kgl::MessageStore msgs;
+        kgl::test::RecordingPrompter prompter;
         kgl::LineReader in(file, kgl::LineReader::Mode::Text);
-        (void)kgl::MergeStoreSections(in, direct);
+        (void)kgl::ReadStoreFile(in, direct, msgs, prompter);
+        for (int i = 0; i < msgs.msgs_count(); ++i) {
+            if (std::string_view(msgs[i].text).find('\r') != std::string_view::npos)
+                std::abort();
+        }
     }
     {
         kgl::LineReader in(file, kgl::LineReader::Mode::Text);
@@ -84,7 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         while (cursor.Next(ad))
             (void)unpacked.Merge(ad);
     }
-    if (kgl::FormatStoreFile(direct) != kgl::FormatStoreFile(unpacked))
+    const std::string written = kgl::FormatStoreFile(direct);
+    if (written != kgl::FormatStoreFile(unpacked) || written.find('\r') != std::string::npos)
         std::abort();
     return 0;
 }

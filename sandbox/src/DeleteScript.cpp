@@ -15,7 +15,10 @@ std::string DeleteScript(Exchange& exchange, const Query& query) {
         return auth.refusal;
     }
     const auto ad = FindAd(db, ParseInt(query.Get("id")));
-    if (!ad || ad->accountId != auth.account->id) {
+    if (!ad) {
+        return reply::kNoSuchAd;
+    }
+    if (ad->accountId != auth.account->id) {
         return reply::kError;
     }
     DeleteAd(db, ad->id);

@@ -22,6 +22,8 @@ std::string EditCompanyScript(Exchange& exchange, const Query& query);
 namespace reply {
 inline constexpr const char* kOk = "OK\n";
 inline constexpr const char* kError = "ERROR\n";
+// delete.php of an ad the exchange does not have (any more): the client takes it as deleted.
+inline constexpr const char* kNoSuchAd = "NO_SUCH_AD\n";
 inline constexpr const char* kWrongPassword = "WRONG_PW\n";
 inline constexpr const char* kBlocked = "BLOCKED\n";
 }  // namespace reply

@@ -37,7 +37,8 @@ TEST_F(AdsTest, OnlyTheAuthorReplacesOrDeletesAnAd) {
     EXPECT_EQ(remove("demo", "zle", id).find("OK"), std::string::npos);
     EXPECT_EQ(remove("blokada", "blokada", id).find("OK"), std::string::npos);
     EXPECT_EQ(remove("demo", "demo", id), "OK\n");
-    EXPECT_EQ(remove("demo", "demo", id), "ERROR\n");
+    // Gone already: the client takes this as done.
+    EXPECT_EQ(remove("demo", "demo", id), "NO_SUCH_AD\n");
     EXPECT_EQ(AddAd("demo", "demo", number), "ERROR\n");
     EXPECT_TRUE(GetData(cid, changed.stamp).ads.empty());
 }

@@ -30,7 +30,6 @@ public:
     void RefreshList() override {}
     void ShowServiceReachable(bool) override {}
     void AnnounceFilterMatches(const FilterMatchNews&) override {}
-    void SetStatusText(const std::string&) override {}
 
     int messages = 0;
     int ads = 0;

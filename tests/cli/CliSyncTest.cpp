@@ -189,16 +189,17 @@ TEST_F(CliSyncTest, FailedDownloadAppliesNothing) {
     EXPECT_EQ(Read("advs.kgl"), advsBefore);
 }
 
-// However the service ends its lines (CR CR LF, a lone CR, CR LF, LF, mixed), a message that
-// arrives again is kept once and the stamp goes back as the service gave it, without a CR.
+// However the service ends its lines (CR CR LF, CR LF, LF, mixed), a message that arrives again
+// is kept once and the stamp goes back as the service gave it, without a CR.
 TEST_F(CliSyncTest, OddLineEndsStoreEachMessageOnceAndAStampWithoutCr) {
     const std::string download =
         "lastupdate=20261216120000\r\r\n"
         "advs=1\r\n"
-        "id=200\rpl=P\r\r\ndate_to=20261230000000\ncity_from=Opole\r\r\r\nlogin=spedytor\r"
+        "id=200\r\npl=P\r\r\ndate_to=20261230000000\ncity_from=Opole\r\r\r\nlogin=spedytor\r\n"
         "date_download=20261216120000\r\nkoniec=1\r\r\n"
         "msgs=1\r\r\n"
-        "id=900001\r\r\ntitle=Temat\r\r\ntext=Witam\r\nfrom=spedytor\rto=demo\r\r\nkoniec=1\r\r\n";
+        "id=900001\r\r\ntitle=Temat\r\r\ntext=Witam\r\nfrom=spedytor\r\nto=demo\r\r\nkoniec="
+        "1\r\r\n";
     fakes_.secrets.entries["demo"] = "demo";
     for (int run = 1; run <= 3; ++run) {
         SCOPED_TRACE(run);
@@ -231,6 +232,48 @@ TEST_F(CliSyncTest, OddLineEndsStoreEachMessageOnceAndAStampWithoutCr) {
     const CliRun inbox = RunTool({"inbox", "--dir", dir_.string()}, fakes_);
     EXPECT_EQ(std::count(inbox.out.begin(), inbox.out.end(), '\n'), 2) << inbox.out;
     EXPECT_NE(inbox.out.find("\tTemat\n"), std::string::npos) << inbox.out;
+}
+
+// What another exchange user types into an ad reaches every client's store as the value of one
+// field: no bytes of a value make a line of their own, so no ad takes another ad's id and no
+// other ad changes.
+TEST_F(CliSyncTest, NoValueInjectsALineIntoTheStore) {
+    const std::string x70000(70000, 'x');
+    const std::pair<const char*, std::string> attempts[] = {
+        {"lone CR", "Tanio\r=777\rid=777\rcity_from=Zmiana"},
+        {"CR CR", "Tanio\r\r=777\r\rkoniec=1\r\rid=777"},
+        {"NUL", std::string("Tanio\0\r=777\0id=777", 20)},
+        {"a long line", x70000 + "id=777"},
+        {"a line led by =", "Tanio\r\r\r=777"},
+        {"a key spelled as a prefix", "Tanio\ri=777\rcity=Zmiana\rkon=1"},
+    };
+    fakes_.secrets.entries["demo"] = "demo";
+    const std::string before = Read("advs.kgl");
+    const auto Ad = [](const std::string& file, const std::string& id) {
+        const std::size_t begin = file.find("\nid=" + id + "\n");
+        return begin == std::string::npos
+                   ? std::string()
+                   : file.substr(begin, file.find("koniec=1", begin) - begin);
+    };
+    for (const auto& [name, value] : attempts) {
+        SCOPED_TRACE(name);
+        SetUp();
+        fakes_.transport.replies = {kLoginOk, "1\n0\n"};
+        fakes_.transport.downloads = {
+            "lastupdate=20261216120000\nadvs=1\nid=200\npl=L\ndate_to=20261230000000\n"
+            "city_from=Opole\ncomment=" +
+            value + "\nlogin=spedytor\ndate_download=20261216120000\nkoniec=1\nmsgs=0\n"};
+        const CliRun sync = RunTool({"sync", "--dir", dir_.string()}, fakes_);
+        ASSERT_EQ(sync.status, 0) << sync.err;
+        const std::string after = Read("advs.kgl");
+        EXPECT_EQ(after.find("\nid=777\n"), std::string::npos);
+        EXPECT_EQ(after.find("\ncity_from=Zmiana"), std::string::npos);
+        EXPECT_NE(Ad(after, "200").find("\ncity_from=Opole\n"), std::string::npos);
+        EXPECT_NE(Ad(after, "200").find("\nlogin=spedytor\n"), std::string::npos);
+        for (const char* other : {"101", "102", "104"})
+            EXPECT_EQ(Ad(after, other), Ad(before, other)) << other;
+        EXPECT_EQ(after.find('\r'), std::string::npos);
+    }
 }
 
 // An advs.kgl cut outside the program is told on stderr, once; what is whole still lists, and

@@ -77,7 +77,7 @@ TEST(ReadAdTest, MatchesKeysByTheRecordRule) {
     const Case cases[] = {
         {"card_id then id", "card_id=7\nid=3\n", 3, 7, ""},
         {"id then card_id", "id=3\ncard_id=7\n", 3, 7, ""},
-        {"empty key names id", "=5\n", 5, 0, ""},
+        {"an empty key names nothing", "id=4\n=5\n", 4, 0, ""},
         {"a piece of a name", "card=9\ndate=2026\n", 0, 9, "2026"},
         {"unknown keys and lines without = are skipped", "zzz=1\nid\nid=4\n", 4, 0, ""},
         {"last line without = or LF", "id=4\nid", 0, 0, ""},

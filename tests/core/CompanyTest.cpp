@@ -55,11 +55,21 @@ TEST(ReadCompanyFileTest, AKeyFillsEveryNameItOccursInAndTheLastLineWins) {
 
 TEST(ReadCompanyFileTest, AKeyInsideErrorMeansNoProfile) {
     test::TempDir dir;
-    for (const char* bytes : {"error=1\nfullname=X\n", "fullname=X\n=1\n", "fullname=X\nerr=\n"}) {
+    for (const char* bytes : {"error=1\nfullname=X\n", "fullname=X\nerr=\n"}) {
         const CompanyReply reply = Read(dir, bytes);
         EXPECT_EQ(reply.status, Status::NoProfile) << bytes;
         EXPECT_EQ(reply.profile.fullname, "") << bytes;
     }
+}
+
+// An empty key occurs in every name and so names none: a line "=…" sets no field, nor is it
+// "error".
+TEST(ReadCompanyFileTest, AnEmptyKeyNamesNothing) {
+    test::TempDir dir;
+    const CompanyReply reply = Read(dir, "fullname=X\n=1\n=Y\r=Z\n");
+    ASSERT_EQ(reply.status, Status::Loaded);
+    EXPECT_EQ(reply.profile.fullname, "X");
+    EXPECT_EQ(reply.profile.nip, "");
 }
 
 TEST(ReadCompanyFileTest, EmptyOrMissingFile) {

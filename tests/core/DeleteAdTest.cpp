@@ -68,15 +68,17 @@ TEST_F(DeleteAdTest, NoSendsNothingAndKeepsTheStore) {
     EXPECT_TRUE(refreshes.empty());
 }
 
-TEST_F(DeleteAdTest, OkAnywhereInTheReplyDeletesElseTheStoreStays) {
+// "OK", or the service's word that it has no such ad (deleted before), is a deletion.
+TEST_F(DeleteAdTest, OkOrGoneAnywhereInTheReplyDeletesElseTheStoreStays) {
     struct Case {
         std::string reply;
         DeleteAdResult result;
     };
     const Case cases[] = {
-        {"OK", DeleteAdResult::Deleted}, {"Status: OK, usunieto", DeleteAdResult::Deleted},
-        {"ok", DeleteAdResult::Refused}, {"O K", DeleteAdResult::Refused},
-        {"", DeleteAdResult::Refused},
+        {"OK", DeleteAdResult::Deleted},      {"Status: OK, usunieto", DeleteAdResult::Deleted},
+        {"ok", DeleteAdResult::Refused},      {"O K", DeleteAdResult::Refused},
+        {"", DeleteAdResult::Refused},        {"NO_SUCH_AD\n", DeleteAdResult::Deleted},
+        {"ERROR\n", DeleteAdResult::Refused},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);
@@ -109,6 +111,20 @@ TEST_F(DeleteAdTest, UnreachableServiceChangesNothing) {
     ASSERT_EQ(fakes.prompter.shown.size(), 2u);  // the question, then the connection box
     EXPECT_EQ(fakes.prompter.shown[1].text, test::FakeTransport::kUnreachableBox);
     EXPECT_TRUE(refreshes.empty());
+}
+
+// A download made before the deletion still holds the ad: merging it brings nothing back, while
+// other ads merge as ever.
+TEST_F(DeleteAdTest, ADeletedAdIsNotMergedBackFromAnEarlierDownload) {
+    fakes.prompter.answers = {true};
+    fakes.transport.replies = {"OK"};
+    ASSERT_EQ(Delete(1), DeleteAdResult::Deleted);
+    for (int32_t id : {20, 40}) {
+        ADV ad{};
+        ad.id = id;
+        EXPECT_TRUE(app.ads.Merge(ad));
+    }
+    EXPECT_EQ(StoredIds(), (std::vector<int32_t>{10, 30, 40}));
 }
 
 // While the question is open a download may reorder the store; the ad asked about is the one

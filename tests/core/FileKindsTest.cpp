@@ -140,7 +140,10 @@ const ReaderCase kReaders[] = {
          AppData app = AppIn(dir);
          test::FakePlatform platform;
          UpdateCycle cycle(app, platform.session, platform.clock, platform.observer);
-         EXPECT_EQ(cycle.ProcessDownload(), UpdateCheck::DownloadFailed);
+         // The transfer ends whole and the file is found as the test left it.
+         EXPECT_EQ(test::DeliverDownload(cycle, app, platform.transport,
+                                         test::FakeTransport::kLeaveTheFile),
+                   UpdateCheck::DownloadFailed);
          EXPECT_EQ(app.ads.ads_count(), 0);
      }},
 };

@@ -165,11 +165,16 @@ std::string MatchedName(const std::string& key, std::span<const char* const> nam
 
 TEST(MatchRecordKeyTest, SelectsFirstNameThatContainsTheKey) {
     const MatchCase adCases[] = {
-        {"id", "id"},        {"card_id", "card_id"},
-        {"card", "card_id"}, {"date", "date_from"},
-        {"", "id"},          {"kon", "koniec"},
-        {"to", "date_to"},   {"zzz", ""},
-        {"advs\n", ""},      {"author_mobile", "author_mobile"},
+        {"id", "id"},
+        {"card_id", "card_id"},
+        {"card", "card_id"},
+        {"date", "date_from"},
+        {"", ""},  // an empty key names nothing, not the first name
+        {"kon", "koniec"},
+        {"to", "date_to"},
+        {"zzz", ""},
+        {"advs\n", ""},
+        {"author_mobile", "author_mobile"},
         {"Id", ""},  // case matters
     };
     for (const MatchCase& c : adCases)

@@ -41,14 +41,17 @@ TEST(LineReaderTest, YieldsTheLinesACReaderSees) {
         {"no final line feed", "a\nb", M::Text, {"a\n", "b"}},
         {"CR LF in text mode", "a\r\nb\r\n", M::Text, {"a\n", "b\n"}},
         {"CR LF in binary mode", "a\r\nb\r\n", M::Binary, {"a\r\n", "b\r\n"}},
-        // However many CRs stand before a LF, they are one line end with it; a lone CR ends a
-        // line too, so no value keeps a CR.
+        // However many CRs stand before a LF, they are one line end with it; a lone CR is no
+        // line end but a space, so that no value keeps a CR and no sender starts a line with one.
         {"CR CR LF", "a\r\r\n", M::Text, {"a\n"}},
         {"CR CR CR LF, then a line", "a\r\r\r\nb\n", M::Text, {"a\n", "b\n"}},
-        {"lone CR ends a line", "a\rb\n\r", M::Text, {"a\n", "b\n", "\n"}},
-        {"a run of lone CRs is one line end", "a\r\rb", M::Text, {"a\n", "b"}},
+        {"lone CR is a space", "a\rb\n\r", M::Text, {"a b\n", ""}},
+        {"a run of lone CRs", "a\r\rb", M::Text, {"a  b"}},
         {"CR LF CR LF is an empty line", "a\r\n\r\nb", M::Text, {"a\n", "\n", "b"}},
-        {"mixed endings", "a\nb\r\nc\rd\r\r\ne", M::Text, {"a\n", "b\n", "c\n", "d\n", "e"}},
+        {"mixed endings", "a\nb\r\nc\rd\r\r\ne", M::Text, {"a\n", "b\n", "c d\n", "e"}},
+        {"CRs at the end of the file", "a\r\r", M::Text, {"a"}},
+        // A value holding CR and "=" stays one line: no record line of its own, no empty key.
+        {"no line injected through a CR", "city=X\r=777\rid=9\n", M::Text, {"city=X =777 id=9\n"}},
         {"lone CR in binary mode stays", "a\rb\n", M::Binary, {"a\rb\n"}},
         {"empty lines", "\n\n", M::Text, {"\n", "\n"}},
         {"a message text is one line",
@@ -70,25 +73,23 @@ TEST(LineReaderTest, YieldsTheLinesACReaderSees) {
     }
 }
 
-// The lines of a whole text, computed directly: a line ends at LF or CR, the CRs and the one LF
-// after a CR belong to its end; each line is kept up to the longest line.
+// The lines of a whole text, computed directly: a line ends at LF; the CRs before its LF (or
+// the text's end) are dropped, any other CR is a space; each line is kept up to the longest line.
 Lines ExpectedTextLines(const std::string& bytes) {
     Lines lines;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
-        const std::size_t end = bytes.find_first_of("\r\n", pos);
+        const std::size_t end = bytes.find('\n', pos);
         const std::size_t stop = end == std::string::npos ? bytes.size() : end;
-        lines.push_back(bytes.substr(pos, std::min(stop - pos, kLongestLine)));
+        std::string line = bytes.substr(pos, std::min(stop - pos, kLongestLine));
+        while (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        std::replace(line.begin(), line.end(), '\r', ' ');
+        lines.push_back(line);
         if (end == std::string::npos)
             break;
         lines.back() += '\n';
         pos = end + 1;
-        if (bytes[end] == '\r') {
-            while (pos < bytes.size() && bytes[pos] == '\r')
-                ++pos;
-            if (pos < bytes.size() && bytes[pos] == '\n')
-                ++pos;
-        }
     }
     return lines;
 }
@@ -111,9 +112,9 @@ TEST(LineReaderTest, LineEndsAcrossTheReadBufferReadAsOneLf) {
     }
 }
 
-// A CR as the last byte of a read block ends its line; what follows in the next block may still
-// belong to that line end.
-TEST(LineReaderTest, CrAtTheBlockBoundaryEndsItsLine) {
+// A CR as the last byte of a read block belongs to the line end only when a LF follows it in the
+// next block.
+TEST(LineReaderTest, CrAtTheBlockBoundaryIsALineEndOnlyBeforeALf) {
     for (std::size_t block : {65536u, 131072u}) {
         for (const char* tail : {"", "x", "\n", "x\n", "\r\n", "\rx"}) {
             const std::string bytes = std::string(block - 1, 'a') + "\r" + tail;
@@ -126,7 +127,7 @@ TEST(LineReaderTest, CrAtTheBlockBoundaryEndsItsLine) {
 }
 
 // A line read in place and one gathered across the buffer's edge follow the same rules: a NUL
-// ends the text wherever it lies, a CR ends the line, and the lines after it are whole.
+// ends the text wherever it lies, a lone CR is a space, and the lines after it are whole.
 TEST(LineReaderTest, LinesAcrossTheBufferEdgeReadAsLinesWithin) {
     for (std::size_t lead : {65530u, 65535u, 65536u, 65540u}) {
         for (const std::string& tail : {std::string("x\0yz\rk=1\n", 10), std::string("x\ry\nz"),
@@ -145,7 +146,7 @@ TEST(LineReaderTest, LinesAcrossTheBufferEdgeReadAsLinesWithin) {
 // Views and copies come from one reader in turn: each call takes the next line.
 TEST(LineReaderTest, ViewsAndCopiesTakeLinesInTurn) {
     test::TempDir dir;
-    test::WriteBytes(dir / "f", "a\r\nb\rc\nd");
+    test::WriteBytes(dir / "f", "a\r\nb\nc\nd");
     LineReader reader(dir / "f", LineReader::Mode::Text);
     std::string_view view;
     std::string copy;

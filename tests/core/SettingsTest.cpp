@@ -48,12 +48,12 @@ TEST(LoadDataTest, ReadsTheSettingsFileUpToItsBound) {
         {"past byte 1024 nothing is lost", filler + "id=1234567\n" + "login=lat\n" + "id=9\n", 9, 1,
          "lat", ""},
         {"a line cut at the bound is lost", bigFiller + "id=123456789\n", 0, 1, "", ""},
-        // The line ends of every other file: CRs before a LF and lone CRs; no value keeps a CR.
+        // The line ends of every other file: CRs before a LF; a lone CR ends no line.
         {"CR LF, CR CR LF and lone CR",
-         "id=7\r\nlogin=jan\r\r\nremember=0\rlastupdate=20261201\r\r", 7, 0, "jan", "20261201"},
-        {"a CR ends the last line", "login=jan\r", 0, 1, "jan", ""},
+         "id=7\r\nlogin=jan\r\r\nremember=0\rlastupdate=20261201\r\n", 7, 0, "jan", ""},
+        {"a CR does not end the last line", "login=jan\r", 0, 1, "", ""},
         {"line without = matches with an empty value", "remember\nid=3\n", 3, 0, "", ""},
-        {"empty key names id", "=9\n", 9, 1, "", ""},
+        {"an empty key names nothing", "=9\nremember=0\n", 0, 0, "", ""},
         {"a NUL byte ends the settings", std::string("id=5\nlogin=a\0\nid=6\n", 19), 5, 1, "", ""},
         {"value keeps its =", "login=a=b\n", 0, 1, "a=b", ""},
         {"empty file", "", 0, 1, "", ""},
@@ -395,7 +395,7 @@ TEST(SaveDataTest, RememberOffForgetsEveryStoredLogin) {
     EXPECT_TRUE(f.secrets.entries.empty());
 }
 
-TEST(SaveDataTest, PurgesAndWritesTheAdsButLeavesTheFileWhenNoneAreLeft) {
+TEST(SaveDataTest, PurgesAndWritesTheAdsAlsoWhenNoneAreLeft) {
     Fixture f;
     test::WriteBytes(f.dir / "conf.kgl", "id=1\n");
     test::WriteBytes(f.dir / "advs.kgl", kStoredAds);
@@ -408,7 +408,7 @@ TEST(SaveDataTest, PurgesAndWritesTheAdsButLeavesTheFileWhenNoneAreLeft) {
     f.clock = test::FixedClock(2028, 1, 1);  // every ad has expired
     EXPECT_TRUE(f.Save().ok());
     EXPECT_TRUE(f.app.ads.empty());
-    EXPECT_EQ(test::ReadBytes(f.dir / "advs.kgl").rfind("advs=2\n", 0), 0u);
+    EXPECT_EQ(test::ReadBytes(f.dir / "advs.kgl"), "advs=0\n");
     EXPECT_TRUE(fs::exists(f.dir / "conf.kgl"));
 }
 

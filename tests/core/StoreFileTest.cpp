@@ -153,17 +153,33 @@ TEST(SaveStoreFileTest, PurgesExpiredAdsAndWritesTheRest) {
     EXPECT_EQ(file, FormatStoreFile(ads));
 }
 
-TEST(SaveStoreFileTest, EmptyStoreLeavesTheOldFileAlone) {
+// A store that never held an ad (advs.kgl could not be read) leaves the file alone; one whose
+// last ads expired or were deleted is written empty, as "advs=0", which reads back as empty.
+TEST(SaveStoreFileTest, AnEmptyStoreIsWrittenOnlyOnceItHeldAds) {
     test::TempDir dir;
     AdStore ads;
     EXPECT_EQ(SaveStoreFile(dir.path(), ads, test::FixedClock(2026, 12, 16)), FileError::None);
     EXPECT_FALSE(fs::exists(dir / "advs.kgl"));
-
     test::WriteBytes(dir / "advs.kgl", "advs=1\nold\n");
+    EXPECT_EQ(SaveStoreFile(dir.path(), ads, test::FixedClock(2026, 12, 16)), FileError::None);
+    EXPECT_EQ(test::ReadBytes(dir / "advs.kgl"), "advs=1\nold\n");
+
     ads.Merge(AdUntil(1, "20261201000000"));  // every ad expired
     EXPECT_EQ(SaveStoreFile(dir.path(), ads, test::FixedClock(2026, 12, 16)), FileError::None);
     EXPECT_TRUE(ads.empty());
-    EXPECT_EQ(test::ReadBytes(dir / "advs.kgl"), "advs=1\nold\n");
+    EXPECT_EQ(test::ReadBytes(dir / "advs.kgl"), "advs=0\n");
+
+    ads.Merge(AdUntil(2, "20301231000000"));
+    ads.Withdraw(0);  // the last own ad deleted
+    test::WriteBytes(dir / "advs.kgl", "advs=1\n" + AdLines(2));
+    EXPECT_EQ(SaveStoreFile(dir.path(), ads, test::FixedClock(2026, 12, 16)), FileError::None);
+    AdStore reread;
+    MessageStore msgs;
+    test::RecordingPrompter prompter;
+    LineReader in(dir / "advs.kgl", LineReader::Mode::Text);
+    EXPECT_TRUE(ReadStoreFile(in, reread, msgs, prompter));
+    EXPECT_TRUE(reread.empty());
+    EXPECT_TRUE(prompter.shown.empty());
 }
 
 TEST(SaveStoreFileTest, FailedWriteKeepsTheOldFileWhole) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -63,7 +64,8 @@ std::string DownloadBytes(int download) {
 }
 
 // One run of the program: load what is stored, then apply every download after the stored stamp,
-// as the service would send them, one poll after another.
+// as the service would send them, one poll after another, each through the cycle's steps as the
+// window and `kargolek-cli sync` apply it (here in place).
 [[noreturn]] void SyncToTheEnd(const fs::path& dir) {
     test::FakePlatform platform;
     AppData app;
@@ -73,14 +75,15 @@ std::string DownloadBytes(int download) {
     for (int download = 1; download <= kDownloads; ++download) {
         if (Stamp(download) <= app.lastupdate)
             continue;
-        test::WriteBytes(dir / "dwd.kgl", DownloadBytes(download));
-        if (cycle.ProcessDownload() != UpdateCheck::Applied)
+        if (test::DeliverDownload(cycle, app, platform.transport, DownloadBytes(download)) !=
+            UpdateCheck::Applied)
             _exit(2);
     }
     _exit(0);
 }
 
-// Every ad and message of every download at or before the stored stamp is stored.
+// Every ad and message of every download at or before the stored stamp is stored, and no
+// message twice.
 void ExpectNothingLost(const fs::path& dir, int run) {
     test::FakePlatform platform;
     AppData stored;
@@ -91,6 +94,11 @@ void ExpectNothingLost(const fs::path& dir, int run) {
     std::vector<bool> present(static_cast<std::size_t>(AdId(kDownloads + 1, 0)));
     for (const ADV& ad : stored.ads.records())
         present[static_cast<std::size_t>(ad.id)] = true;
+    std::set<std::string> messages;
+    for (int i = 0; i < stored.msgs.msgs_count(); ++i) {
+        EXPECT_TRUE(messages.insert(std::string(stored.msgs[i].text)).second)
+            << "message " << stored.msgs[i].text << " doubled after kill " << run;
+    }
     for (int download = 1; download <= kDownloads && Stamp(download) <= stored.lastupdate;
          ++download) {
         for (int n = 0; n < kAdsPerDownload; ++n) {

@@ -238,7 +238,8 @@ TEST_F(UpdateCycleTest, WhereThePasswordIsKeptIsToldAfterAnAppliedDownload) {
     EXPECT_EQ(fake.prompter.shown[0].text, PasswordKeepingText(PasswordKeeping::InSettingsFile));
 }
 
-// A full store drops the new ads of every download while it stays full: told once.
+// A full store drops the new ads of every download while it stays full: told once, and the stamp
+// stays for as long, so that they come again.
 TEST_F(UpdateCycleTest, AFullStoreIsToldOnceWhileItStaysFull) {
     for (int id = 1; id <= AdStore::kMaxAds; ++id)
         app.ads.Merge(StoredAd(id, "Opole"));
@@ -253,7 +254,10 @@ TEST_F(UpdateCycleTest, AFullStoreIsToldOnceWhileItStaysFull) {
         EXPECT_EQ(cycle.PollAndDownload(), UpdateCheck::Applied);
     ASSERT_EQ(fake.prompter.shown.size(), 1u);
     EXPECT_EQ(fake.prompter.shown[0].text,
-              "Przekroczono limit ogłoszeń.\nLiczba ogłoszeń, których nie zapisano: 1.");
+              "Przekroczono limit ogłoszeń.\nLiczba ogłoszeń, których nie zapisano: 1.\n"
+              "Zostaną pobrane ponownie przy następnym pobieraniu danych.");
+    EXPECT_EQ(app.lastupdate, kOldStamp);
+    EXPECT_EQ(ReadFile(app.data_dir / "conf.kgl").find(kNewStamp), std::string::npos);
 }
 
 TEST_F(UpdateCycleTest, NothingPendingDownloadsNothing) {
@@ -303,7 +307,7 @@ TEST_F(UpdateCycleTest, DownloadMergesSavesAndRefreshes) {
 
     EXPECT_EQ(events, (std::vector<std::string>{"show download notice", "refresh",
                                                 "hide download notice"}));
-    EXPECT_EQ(fake.observer.statusTexts,
+    EXPECT_EQ(fake.status.texts,
               (std::vector<std::string>{"Trwa pobieranie danych z serwera", ""}));
 }
 
@@ -453,11 +457,11 @@ TEST_F(UpdateCycleTest, ADownloadCutShortIsToldAsCut) {
 }
 
 TEST_F(UpdateCycleTest, DownloadWithoutStampMergesTheRestAndKeepsTheStamp) {
-    std::ofstream(app.data_dir / "dwd.kgl") << "stamp=x\nadvs=1\n"
-                                            << AdLines(9, "Opole", kNewStamp) << "msgs=1\n"
-                                            << MessageLines(41, "Pytanie");
     UpdateCycle cycle(app, fake.session, fake.clock, fake.observer);
-    EXPECT_EQ(cycle.ProcessDownload(), UpdateCheck::Applied);
+    EXPECT_EQ(test::DeliverDownload(cycle, app, fake.transport,
+                                    "stamp=x\nadvs=1\n" + AdLines(9, "Opole", kNewStamp) +
+                                        "msgs=1\n" + MessageLines(41, "Pytanie")),
+              UpdateCheck::Applied);
     EXPECT_EQ(app.lastupdate, kOldStamp);
     EXPECT_EQ(app.updatebefore, "20261214080000");
     EXPECT_EQ(app.ads.ads_count(), 1);
@@ -465,9 +469,9 @@ TEST_F(UpdateCycleTest, DownloadWithoutStampMergesTheRestAndKeepsTheStamp) {
 }
 
 TEST_F(UpdateCycleTest, ErrorPageAsDownloadChangesNoStore) {
-    std::ofstream(app.data_dir / "dwd.kgl") << "<html><body>500</body></html>\n";
     UpdateCycle cycle(app, fake.session, fake.clock, fake.observer);
-    EXPECT_EQ(cycle.ProcessDownload(), UpdateCheck::DownloadFailed);
+    EXPECT_EQ(test::DeliverDownload(cycle, app, fake.transport, "<html><body>500</body></html>\n"),
+              UpdateCheck::DownloadFailed);
     EXPECT_EQ(app.lastupdate, kOldStamp);
     EXPECT_EQ(app.ads.ads_count(), 0);
     EXPECT_EQ(app.msgs.msgs_count(), 0);
@@ -499,10 +503,10 @@ TEST_F(UpdateCycleTest, ImplausibleStampAppliesNothing) {
         fs::remove_all(before.data_dir);
         fs::create_directories(before.data_dir);
         before.lastupdate = kOldStamp;
-        std::ofstream(before.data_dir / "dwd.kgl") << "lastupdate=" << stamp << "\n" << body;
         test::FakePlatform platform;
         UpdateCycle cycle(before, platform.session, platform.clock, platform.observer);
-        const UpdateCheck result = cycle.ProcessDownload();
+        const UpdateCheck result = test::DeliverDownload(cycle, before, platform.transport,
+                                                         "lastupdate=" + stamp + "\n" + body);
         if (plausible) {
             EXPECT_EQ(result, UpdateCheck::Applied);
             EXPECT_EQ(before.lastupdate, stamp);
@@ -522,7 +526,8 @@ TEST_F(UpdateCycleTest, ImplausibleStampAppliesNothing) {
 
 TEST_F(UpdateCycleTest, MissingDownloadFileIsNotProcessed) {
     UpdateCycle cycle(app, fake.session, fake.clock, fake.observer);
-    EXPECT_EQ(cycle.ProcessDownload(), UpdateCheck::DownloadFailed);
+    EXPECT_EQ(test::DeliverDownload(cycle, app, fake.transport, test::FakeTransport::kLeaveTheFile),
+              UpdateCheck::DownloadFailed);
     EXPECT_FALSE(fs::exists(app.data_dir / "conf.kgl"));
 }
 
@@ -537,10 +542,10 @@ TEST_F(UpdateCycleTest, DownloadCutAnywhereIsAppliedWholeOrNotAtAll) {
         before.data_dir = app.data_dir / std::to_string(cut);
         fs::create_directories(before.data_dir);
         before.lastupdate = kOldStamp;
-        std::ofstream(before.data_dir / "dwd.kgl") << full.substr(0, cut);
         test::FakePlatform platform;
         UpdateCycle cycle(before, platform.session, platform.clock, platform.observer);
-        const UpdateCheck result = cycle.ProcessDownload();
+        const UpdateCheck result =
+            test::DeliverDownload(cycle, before, platform.transport, full.substr(0, cut));
         if (result == UpdateCheck::Applied) {
             // Only the end line may be cut: "k" still names "koniec", and it carries no data.
             EXPECT_GE(cut, full.size() - std::string("koniec=1\n").size() + 1);
@@ -563,15 +568,17 @@ TEST_F(UpdateCycleTest, LongTextsCannotForgeRecords) {
     const std::string hiddenInRemark = std::string(1015, 'r') + "k=1";
     const std::string forgedId = std::string(1020, 'x') + "=1";
     app.ads.Merge(StoredAd(1, "Gdańsk"));
-    std::ofstream(app.data_dir / "dwd.kgl")
-        << "lastupdate=" << kNewStamp << "\nadvs=2\n"
-        << "id=7\npl=L\ndate_to=20271231000000\ncomment=" << hiddenInRemark << "\nkoniec=1\n"
-        << "id=8\npl=L\ndate_to=20271231000000\ncomment=" << forgedId << "\nkoniec=1\n"
-        << "msgs=3\n"
-        << "id=40\ntitle=a\ntext=" << std::string(1018, 't') << "koniec=1\nfrom=anna\nkoniec=1\n"
-        << MessageLines(41, "b") << MessageLines(42, "c");
+    std::ostringstream download;
+    download << "lastupdate=" << kNewStamp << "\nadvs=2\n"
+             << "id=7\npl=L\ndate_to=20271231000000\ncomment=" << hiddenInRemark << "\nkoniec=1\n"
+             << "id=8\npl=L\ndate_to=20271231000000\ncomment=" << forgedId << "\nkoniec=1\n"
+             << "msgs=3\n"
+             << "id=40\ntitle=a\ntext=" << std::string(1018, 't')
+             << "koniec=1\nfrom=anna\nkoniec=1\n"
+             << MessageLines(41, "b") << MessageLines(42, "c");
     UpdateCycle cycle(app, fake.session, fake.clock, fake.observer);
-    EXPECT_EQ(cycle.ProcessDownload(), UpdateCheck::Applied);
+    EXPECT_EQ(test::DeliverDownload(cycle, app, fake.transport, download.str()),
+              UpdateCheck::Applied);
     ASSERT_EQ(app.ads.ads_count(), 3);
     EXPECT_STREQ(app.ads[0].city_from, "Gdańsk");
     EXPECT_EQ(std::string(app.ads[1].comment), hiddenInRemark);
@@ -605,8 +612,8 @@ TEST_F(UpdateCycleTest, FailedSaveKeepsTheStampAndTheNextDownloadStoresEverythin
         test::FakePlatform platform;
         UpdateCycle cycle(data, platform.session, platform.clock, platform.observer);
 
-        std::ofstream(data.data_dir / "dwd.kgl") << download;
-        EXPECT_EQ(cycle.ProcessDownload(), UpdateCheck::NotSaved);
+        EXPECT_EQ(test::DeliverDownload(cycle, data, platform.transport, download),
+                  UpdateCheck::NotSaved);
         EXPECT_EQ(data.lastupdate, kOldStamp);
         EXPECT_EQ(data.updatebefore, "20261214080000");
         EXPECT_EQ(ReadFile(data.data_dir / "conf.kgl").find(kNewStamp), std::string::npos);
@@ -615,8 +622,8 @@ TEST_F(UpdateCycleTest, FailedSaveKeepsTheStampAndTheNextDownloadStoresEverythin
         EXPECT_NE(platform.prompter.shown[0].text.find("pobrane ponownie"), std::string::npos);
 
         fs::remove_all(data.data_dir / name);
-        std::ofstream(data.data_dir / "dwd.kgl") << download;
-        EXPECT_EQ(cycle.ProcessDownload(), UpdateCheck::Applied);
+        EXPECT_EQ(test::DeliverDownload(cycle, data, platform.transport, download),
+                  UpdateCheck::Applied);
         EXPECT_EQ(data.lastupdate, kNewStamp);
         EXPECT_EQ(data.updatebefore, kOldStamp);
         EXPECT_EQ(data.ads.ads_count(), 1);
@@ -645,22 +652,47 @@ TEST_F(UpdateCycleTest, FailuresAreToldAfterTheDownloadNoticeIsGone) {
     EXPECT_EQ(fake.prompter.shown.size(), 1u);
 }
 
+// A download of `count` ads numbered from `firstId`, of which the first `expired` ended
+// yesterday (the fake clock's day is 2026-12-16).
+std::string ManyAdsDownload(const char* stamp, int firstId, int count, int expired = 0) {
+    std::string out = std::string("lastupdate=") + stamp + "\nadvs=" + std::to_string(count) + "\n";
+    for (int n = 0; n < count; ++n) {
+        out += "id=" + std::to_string(firstId + n) +
+               "\ndate_to=" + (n < expired ? "20261215235959" : "20271231000000") + "\nkoniec=1\n";
+    }
+    return out + "msgs=0\n";
+}
+
 // More new ads than the store takes: one box that says how many did not fit.
 TEST_F(UpdateCycleTest, FullStoreIsToldOncePerDownload) {
-    std::ofstream out(app.data_dir / "dwd.kgl");
-    const int total = AdStore::kMaxAds + 2500;
-    out << "lastupdate=" << kNewStamp << "\nadvs=" << total << "\n";
-    for (int id = 1; id <= total; ++id)
-        out << "id=" << id << "\ndate_to=20271231000000\nkoniec=1\n";
-    out << "msgs=0\n";
-    out.close();
     UpdateCycle cycle(app, fake.session, fake.clock, fake.observer);
-    EXPECT_EQ(cycle.ProcessDownload(), UpdateCheck::Applied);
+    EXPECT_EQ(test::DeliverDownload(cycle, app, fake.transport,
+                                    ManyAdsDownload(kNewStamp, 1, AdStore::kMaxAds + 2500)),
+              UpdateCheck::Applied);
     EXPECT_EQ(app.ads.ads_count(), AdStore::kMaxAds);
     ASSERT_EQ(fake.prompter.shown.size(), 1u);
-    EXPECT_EQ(fake.prompter.shown[0].text,
-              "Przekroczono limit ogłoszeń.\nLiczba ogłoszeń, których nie zapisano: 2500.");
+    EXPECT_NE(fake.prompter.shown[0].text.find("Liczba ogłoszeń, których nie zapisano: 2500."),
+              std::string::npos);
     EXPECT_EQ(fake.prompter.shown[0].caption, "Uwaga");
+}
+
+// A store at its limit with ads that expired since the last download: they make room before the
+// new ads arrive, and nothing of the download is lost.
+TEST_F(UpdateCycleTest, ExpiredAdsMakeRoomBeforeNewAdsAreMerged) {
+    UpdateCycle cycle(app, fake.session, fake.clock, fake.observer);
+    const int expired = 2239;
+    ASSERT_EQ(test::DeliverDownload(cycle, app, fake.transport,
+                                    ManyAdsDownload(kOldStamp, 1, AdStore::kMaxAds, expired)),
+              UpdateCheck::Applied);
+    ASSERT_EQ(app.ads.ads_count(), AdStore::kMaxAds);
+
+    EXPECT_EQ(
+        test::DeliverDownload(cycle, app, fake.transport, ManyAdsDownload(kNewStamp, 100000, 7)),
+        UpdateCheck::Applied);
+    EXPECT_EQ(app.ads.ads_count(), AdStore::kMaxAds - expired + 7);
+    EXPECT_EQ(app.ads.IdAt(app.ads.ads_count() - 1), 100006);
+    EXPECT_EQ(app.lastupdate, kNewStamp);
+    EXPECT_TRUE(fake.prompter.shown.empty());
 }
 
 }  // namespace
@@ -780,6 +812,26 @@ TEST_F(BackgroundUpdateTest, AfterACancelPollsWaitForAnActivation) {
     fake.transport.replies.push_back("1\n0\n");
     fake.transport.downloads.push_back(std::string("lastupdate=20300101000000\nadvs=0\nmsgs=0\n"));
     EXPECT_EQ(cycle.PollAndDownload(), UpdateCheck::Running);
+}
+
+// An ad the user deleted while a download ran is still in that download, made before the
+// deletion: it stays deleted, in the store and in advs.kgl.
+TEST_F(BackgroundUpdateTest, AnAdDeletedDuringTheDownloadIsNotMergedBack) {
+    fake.transport.downloads = {std::string("lastupdate=") + kNewStamp + "\nadvs=2\n" +
+                                AdLines(1, "Opole", kNewStamp) + AdLines(3, "Gniezno", kNewStamp) +
+                                "msgs=0\n"};
+    UpdateCycle cycle(app, session, fake.clock, fake.observer);
+    ASSERT_EQ(cycle.CheckForUpdate(), UpdateCheck::Running);
+    ASSERT_EQ(app.ads.IdAt(0), 1);
+    app.ads.Withdraw(0);
+    runner.FinishNext();
+    runner.FinishNext();
+
+    ASSERT_EQ(app.ads.ads_count(), 2);
+    EXPECT_EQ(app.ads.IdAt(0), 2);
+    EXPECT_EQ(app.ads.IdAt(1), 3);
+    EXPECT_EQ(app.lastupdate, kNewStamp);
+    EXPECT_EQ(ReadFile(app.data_dir / "advs.kgl").find("\nid=1\n"), std::string::npos);
 }
 
 // What the user did to the store while the merge ran (here: read an ad) is not undone by it.

@@ -201,8 +201,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::newRow("error first")
             << true << QByteArray("error=1\nfullname=X\n") << QString(kNoCompanyText) << "Błąd";
-        QTest::newRow("empty key")
-            << true << QByteArray("fullname=X\n=\n") << QString(kNoCompanyText) << "Błąd";
+        QTest::newRow("a piece of the key error")
+            << true << QByteArray("fullname=X\nerr=\n") << QString(kNoCompanyText) << "Błąd";
         QTest::newRow("unreachable")
             << false << QByteArray()
             << QString::fromStdString(CompanyDownloadFailedText(

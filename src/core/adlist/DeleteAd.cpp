@@ -41,14 +41,15 @@ DeleteAdResult DeleteAd(AdStore& ads, int index, ServiceSession& session,
         session.Request(DeleteAdQuery(account.login, account.password, id));
     if (!reply)
         return DeleteAdResult::NotSent;
-    // "OK" is all that matters in the reply.
-    if (reply->find("OK") == std::string::npos) {
+    // "OK" is all that matters in the reply, but for the service's word that the ad is not there
+    // (deleted before, by this program killed before it saved, or elsewhere): gone is done.
+    if (reply->find("OK") == std::string::npos && reply->find(kAdGoneReply) == std::string::npos) {
         prompter.ShowMessage("Błąd. Serwer nie usunął ogłoszenia.", "", MessageIcon::Error);
         return DeleteAdResult::Refused;
     }
     const int current = LocateAd(ads, index, id);
     if (current >= 0)
-        ads.RemoveAt(current);
+        ads.Withdraw(current);
     if (afterRemoval)
         afterRemoval();
     prompter.ShowMessage("Ogłoszenie zostało usunięte.", "", MessageIcon::Information);

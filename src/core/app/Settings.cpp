@@ -263,14 +263,6 @@ SaveOutcome SaveMessageFiles(const std::filesystem::path& dataDir,
     return outcome;
 }
 
-SaveOutcome SaveDownloadedRecords(const std::filesystem::path& dataDir, AdStore& ads,
-                                  std::span<const KGL_MSG> messages, const Clock& clock) {
-    SaveOutcome outcome = SaveMessageFiles(dataDir, messages);
-    if (const FileError error = SaveStoreFile(dataDir, ads, clock); error != FileError::None)
-        outcome.unsaved.push_back({dataDir / kAdsFile, error});
-    return outcome;
-}
-
 SaveOutcome SaveNewStamp(AppData& app, const std::string& stamp) {
     SaveOutcome outcome;
     const std::string lastupdate = app.lastupdate;

@@ -38,12 +38,9 @@ class SecretStore;
 SaveOutcome SaveData(AppData& app, SecretStore& secrets, const Clock& clock);
 
 // What a download brought is kept in an order that a crash or a full disk cannot break: its
-// messages in msgs/, then advs.kgl (SaveDownloadedRecords), and only when both are on disk the
-// new stamp in conf.kgl (SaveNewStamp). The first needs nothing but its arguments, so it may run
-// away from the thread that owns the application data.
-SaveOutcome SaveDownloadedRecords(const std::filesystem::path& dataDir, AdStore& ads,
-                                  std::span<const KGL_MSG> messages, const Clock& clock);
-// The first half of it: the messages' files in msgs/, stopping at the first that fails.
+// messages in msgs/ (here), then advs.kgl, and only when both are on disk the new stamp in
+// conf.kgl (SaveNewStamp). This needs nothing but its arguments, so it may run away from the
+// thread that owns the application data. Stops at the first message file that fails.
 SaveOutcome SaveMessageFiles(const std::filesystem::path& dataDir,
                              std::span<const KGL_MSG> messages);
 

@@ -29,7 +29,6 @@ constexpr const char* kNothingChanged =
     "Nic nie zostało zmienione; dane zostaną pobrane ponownie przy następnym połączeniu z "
     "serwerem.";
 constexpr const char* kDownloadScript = "getdata.php";
-constexpr const char* kDownloadingStatus = "Trwa pobieranie danych z serwera";
 
 // The first line of dwd.kgl: the new stamp, when its key names it.
 std::optional<std::string> ReadStamp(LineReader& in) {
@@ -101,16 +100,6 @@ DownloadRead ReadDownloadFile(const std::filesystem::path& file, ReadSections&& 
     if (readSections(in, read))
         read.stamp = std::move(stamp);
     return read;
-}
-
-// Merges the ads by id as they are read, in place of a second copy of the download in memory.
-DownloadRead MergeDownloadFile(const std::filesystem::path& file, AdStore& ads) {
-    return ReadDownloadFile(file, [&](LineReader& in, DownloadRead& read) {
-        MergedSections merged = MergeStoreSections(in, ads);
-        read.msgs = std::move(merged.msgs);
-        read.droppedAds = merged.droppedAds;
-        return merged.whole;
-    });
 }
 
 // Keeps the ads packed, for a merge on the store's own thread.
@@ -193,7 +182,6 @@ UpdateCheck UpdateCycle::CheckForUpdate() {
 
     progress_ = std::make_shared<TransferProgress>();
     observer_.ShowDownloadNotice(*progress_);
-    observer_.SetStatusText(kDownloadingStatus);
     session_.StartDownload(DownloadTarget(app_), DownloadFile(), progress_,
                            [cycle = std::weak_ptr<UpdateCycle*>(self_)](const TransferResult& r) {
                                if (const auto alive = cycle.lock())
@@ -208,7 +196,6 @@ void UpdateCycle::CancelDownload() {
 }
 
 void UpdateCycle::Downloaded(const TransferResult& transfer) {
-    observer_.SetStatusText("");
     // After a failed download dwd.kgl is left unread, so an older one is never applied twice.
     if (!transfer.ok()) {
         Applied failed = NotApplied(transfer.failure);
@@ -240,6 +227,9 @@ void UpdateCycle::Merged(const std::shared_ptr<Merge>& merge) {
         Finish(NotApplied(merge->read.failure));
         return;
     }
+    // Expired ads make room before new ones arrive: a store at its limit takes the new ads
+    // rather than dropping them while it still holds ads nobody can use.
+    DropExpiredAds(app_.ads, clock_);
     merge->next.emplace(merge->read.packed);
     MergeStep(merge);
 }
@@ -254,7 +244,6 @@ void UpdateCycle::MergeStep(const std::shared_ptr<Merge>& merge) {
     }
     merge->next.reset();
     merge->read.packed = {};
-    DropExpiredAds(app_.ads, clock_);
     merge->writer.emplace(app_.data_dir);
     SaveStep(merge);
 }
@@ -295,21 +284,6 @@ void UpdateCycle::ContinueWith(void (UpdateCycle::*step)(const std::shared_ptr<M
         });
 }
 
-UpdateCheck UpdateCycle::ProcessDownload() {
-    const Applied applied = ApplyDownload();
-    Tell(applied, true, true);
-    return applied.result;
-}
-
-UpdateCycle::Applied UpdateCycle::ApplyDownload() {
-    Merge merge;
-    merge.read = MergeDownloadFile(DownloadFile(), app_.ads);
-    if (!merge.read.whole)
-        return NotApplied(merge.read.failure);
-    merge.saved = SaveDownloadedRecords(app_.data_dir, app_.ads, merge.read.msgs, clock_);
-    return Commit(merge);
-}
-
 UpdateCycle::Applied UpdateCycle::NotApplied(std::string failure) {
     Applied applied;
     applied.failure = std::move(failure);
@@ -324,8 +298,9 @@ UpdateCycle::Applied UpdateCycle::Commit(Merge& merge) {
     Applied applied;
     applied.droppedAds = merge.read.droppedAds;
     applied.saved = std::move(merge.saved);
-    // The stamp moves only once the messages and the ads are on disk.
-    if (applied.saved.ok() && merge.read.stamp)
+    // The stamp moves only once the messages and the ads are on disk, and never past ads the
+    // full store could not take: the next download brings them again.
+    if (applied.saved.ok() && merge.read.stamp && merge.read.droppedAds == 0)
         applied.saved.Add(SaveNewStamp(app_, *merge.read.stamp));
     applied.result = applied.saved.ok() ? UpdateCheck::Applied : UpdateCheck::NotSaved;
     return applied;
@@ -365,7 +340,7 @@ void UpdateCycle::Tell(const Applied& applied, bool failure, bool storeFull) {
         session_.prompter().ShowMessage(text, "Błąd", MessageIcon::Error);
     }
     if (storeFull)
-        TellStoreFull(applied.droppedAds, session_.prompter());
+        TellStoreFull(applied.droppedAds, StoreFullRetry::NextDownload, session_.prompter());
     // Where the password is kept is reported by a save once per run, so it is told whatever the
     // download's result; files that could not be saved only when that trouble began.
     SaveOutcome told = applied.saved;

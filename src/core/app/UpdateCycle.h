@@ -19,7 +19,8 @@ struct TransferResult;
 enum class UpdateCheck {
     NothingPending,  // no download was due (or one is already running)
     Running,         // the download goes on in the background; the observer hears of its end
-    Applied,         // dwd.kgl arrived whole, was merged, and everything is on disk
+    Applied,         // dwd.kgl arrived whole, was merged, and everything is on disk (the
+                     // stamp too, unless the full store dropped ads: they come again)
     Cancelled,       // the user stopped the download: nothing was applied, the stamp stayed
     DownloadFailed,  // no whole download arrived: nothing was applied, the stamp stayed
     NotSaved,        // merged, but not everything reached the disk: the stamp stayed
@@ -29,10 +30,11 @@ enum class UpdateCheck {
 // pending; the download of dwd.kgl into the data directory starts at once (PollAndDownload) or
 // at the next activation change of the main window, and its end merges it into the stores and
 // saves them. The transfer, the reading of dwd.kgl (its ads kept packed) and the saving of its
-// messages run away from the cycle's thread; the ads are merged into the store by id and advs.kgl
-// is written from it in short steps on that thread (WorkRunner::Continue), so the application data
-// changes only there, the window answers between steps, and whatever the user does to the store
-// meanwhile (a sort, a read mark, a deletion) stays done and reaches the file.
+// messages run away from the cycle's thread; the expired ads are dropped, the ads merged into the
+// store by id and advs.kgl written from it in short steps on that thread (WorkRunner::Continue),
+// so the application data changes only there, the window answers between steps, and whatever the
+// user does to the store meanwhile (a sort, a read mark, a deletion) stays done and reaches the
+// file. This is the one way a download reaches the stores, for the window and the command line.
 class UpdateCycle {
 public:
     UpdateCycle(AppData& app, ServiceSession& session, const Clock& clock,
@@ -55,12 +57,6 @@ public:
     // offers the update again. A merge already under way is finished.
     void CancelDownload();
     bool downloading() const { return downloading_; }
-
-    // Applies dwd.kgl here, now, only when it holds every record it announces and its stamp, if
-    // any, is plausible (IsPlausibleStamp): the ads merged by
-    // id, the messages not stored yet appended, then the messages, the ads and last the new
-    // stamp saved. Whatever went wrong is told.
-    UpdateCheck ProcessDownload();
 
     std::filesystem::path DownloadFile() const;
 
@@ -85,7 +81,6 @@ private:
     // Runs `step` after the events waiting now, while the cycle lives.
     void ContinueWith(void (UpdateCycle::*step)(const std::shared_ptr<Merge>&),
                       std::shared_ptr<Merge> merge);
-    Applied ApplyDownload();
     static Applied NotApplied(std::string failure);
     Applied Commit(Merge& merge);
     void Finish(const Applied& applied);

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "core/adlist/FilterMatchNews.h"
-#include "core/platform/StatusSink.h"
 
 namespace kgl {
 
 struct TransferProgress;
 
 // What the update cycle shows the user; the main window is the real one. The status text
-// ("Trwa pobieranie danych z serwera" while a download runs) comes through StatusSink.
-class UpdateObserver : public StatusSink {
+// ("Trwa pobieranie danych z serwera" while a download or a request runs) is the session's.
+class UpdateObserver {
 public:
+    virtual ~UpdateObserver() = default;
+
     // The new-items notice, with the new messages and the new ads to announce.
     virtual void ShowNotice(int newMessages, int newAds) = 0;
     // The download notice, while a download runs: it shows `progress` and may cancel through

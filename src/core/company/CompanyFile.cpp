@@ -18,7 +18,8 @@ CompanyReply ReadCompanyFile(const std::filesystem::path& file) {
     char key[kLineBuffer];
     char value[kLineBuffer];
     while (reader.ReadLine(line)) {
-        if (SplitKeyValue(line.c_str(), key, value, '=') != 0)
+        // An empty key would be found in every name: it names none.
+        if (SplitKeyValue(line.c_str(), key, value, '=') != 0 || key[0] == '\0')
             continue;
         if (ContainsWord("error", key)) {
             reply.status = CompanyReply::Status::NoProfile;

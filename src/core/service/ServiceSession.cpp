@@ -106,10 +106,16 @@ void ServiceSession::StartDownload(const std::string& scriptAndQuery,
                                    std::shared_ptr<TransferProgress> progress,
                                    std::function<void(const TransferResult&)> finished) {
     auto result = std::make_shared<TransferResult>();
+    // A download counts among the running transfers, so that the status text stays while any of
+    // them runs, whichever ends first.
+    RequestStarted();
     runner_.Start([result, progress = std::move(progress), transport = &transport_,
                    url = baseUrl_ + scriptAndQuery,
                    target = file] { *result = transport->DownloadToFile(url, target, *progress); },
-                  [result, finished = std::move(finished)] { finished(*result); });
+                  [this, result, finished = std::move(finished)] {
+                      RequestEnded();
+                      finished(*result);
+                  });
 }
 
 }  // namespace kgl

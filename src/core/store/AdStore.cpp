@@ -33,7 +33,10 @@ std::string_view AdStore::TextAt(int i, const RecordField& field) const {
 }
 
 bool AdStore::Merge(const ADV& ad) {
+    if (std::find(withdrawn_.begin(), withdrawn_.end(), ad.id) != withdrawn_.end())
+        return true;
     ++revision_;
+    heldAds_ = true;  // stored now, or the store is full of them
     int found = -1;
     if (ads_count() < kMaxAds) {
         // One probe of the index both finds the id and files a new one at the end.
@@ -135,6 +138,13 @@ void AdStore::RemoveAt(int index) {
     ++revision_;
 }
 
+void AdStore::Withdraw(int index) {
+    if (index < 0 || index >= ads_count())
+        return;
+    withdrawn_.push_back(IdAt(index));
+    RemoveAt(index);
+}
+
 void AdStore::Reorder(std::span<const int> order) {
     const std::size_t n = places_.size();
     if (order.size() != n)
@@ -190,6 +200,8 @@ void AdStore::Clear() {
         dictionary.Clear();
     firstById_.Clear();
     indexValid_ = true;
+    heldAds_ = false;
+    withdrawn_.clear();
     ++revision_;
 }
 

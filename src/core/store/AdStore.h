@@ -112,10 +112,18 @@ public:
 
     // The id of a stored record changes only through Merge (the index relies on it).
     // The merge of one incoming record: replaces the first stored ad with the same id in place,
-    // else appends while below kMaxAds. False when the store was full and the ad was dropped.
+    // else appends while below kMaxAds. False when the store was full and the ad was dropped. An
+    // ad withdrawn from this store is skipped (true: nothing was dropped).
     bool Merge(const ADV& ad);
     void MarkRead(int index);
     void RemoveAt(int index);
+    // Removes the ad at `index`, which the service has deleted at the user's request, for good: a
+    // download made before the deletion still holds it, and merging it would bring it back.
+    void Withdraw(int index);
+    // Whether the store has held any ad since it was made or cleared: an empty store that did
+    // (its last ads deleted or expired) is saved as empty, one that never did (advs.kgl could not
+    // be read) leaves the file alone.
+    bool heldAds() const { return heldAds_; }
     // Removes every record for which `expired(index)` holds, keeping the order of the rest. It is
     // asked of each position in turn, before the record there or any after it moves.
     template <class Pred>
@@ -154,6 +162,8 @@ private:
     IdIndex firstById_;
     bool indexValid_ = true;
     std::uint64_t revision_ = 0;
+    bool heldAds_ = false;
+    std::vector<int32_t> withdrawn_;  // ids; a few a day
 };
 
 template <class Pred>

@@ -70,8 +70,12 @@ inline KeyValueView SplitKeyValue(std::string_view line, char separator) {
 // its end; -1, 0 or 1.
 int ComparePrefix(std::string_view a, std::string_view b);
 
-// The record rule: index of the first name in which `key` occurs, -1 when none.
+// The record rule: index of the first name in which `key` occurs, -1 when none. An empty key
+// names nothing: it occurs in every name, and a line "=…" would otherwise set the record's
+// first field (an ad's id) from whatever bytes came before it.
 constexpr int MatchRecordKey(std::string_view key, std::span<const char* const> names) {
+    if (key.empty())
+        return -1;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (std::string_view(names[i]).find(key) != std::string_view::npos)
             return static_cast<int>(i);

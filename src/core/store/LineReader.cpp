@@ -9,17 +9,23 @@ namespace kgl {
 
 namespace {
 constexpr std::size_t kChunk = 64 * 1024;
+
+// The length of a text line's bytes once the CRs of its line end are dropped, every other CR
+// made a space in place.
+std::size_t ClearCarriageReturns(char* text, std::size_t length) {
+    while (length > 0 && text[length - 1] == '\r')
+        --length;
+    std::replace(text, text + length, '\r', ' ');
+    return length;
+}
 }  // namespace
 
 struct LineReader::Impl {
     std::FILE* file = nullptr;
     bool text = false;
     std::vector<char> buffer = std::vector<char>(kChunk);
-    // The previous line ended at a CR: the further CRs and the one LF that may follow still
-    // belong to its line end, also when they arrive with the next chunk.
-    bool inLineEnd = false;
-    // Whether the chunk holds a CR at all: most files have none, and their lines need only the
-    // search for LF.
+    // Whether the chunk holds a CR at all (in text mode): most files have none, and their lines
+    // need only the search for LF.
     bool chunkHasCr = false;
     // Whether the chunk holds a NUL: only then must a line be searched for one.
     bool chunkHasNul = false;
@@ -55,38 +61,8 @@ bool LineReader::Refill() {
     len_ = std::fread(chunk_, 1, r.buffer.size(), r.file);
     r.chunkHasCr = r.text && std::memchr(chunk_, '\r', len_) != nullptr;
     r.chunkHasNul = std::memchr(chunk_, '\0', len_) != nullptr;
-    plainChunk_ = !r.chunkHasCr && !r.chunkHasNul && !r.inLineEnd;
+    plainChunk_ = !r.chunkHasCr && !r.chunkHasNul;
     return len_ > 0;
-}
-
-void LineReader::SetLineEndOpen(bool open) {
-    Impl& r = *impl_;
-    r.inLineEnd = open;
-    plainChunk_ = !r.chunkHasCr && !r.chunkHasNul && !open;
-}
-
-void LineReader::SkipRestOfLineEnd() {
-    while (impl_->inLineEnd) {
-        if (pos_ == len_ && !Refill())
-            return;
-        const char c = chunk_[pos_];
-        if (c == '\r') {
-            ++pos_;
-            continue;
-        }
-        if (c == '\n')
-            ++pos_;
-        SetLineEndOpen(false);
-    }
-}
-
-const char* LineReader::FindLineEnd(const char* begin, std::size_t avail) const {
-    const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', avail));
-    if (!impl_->chunkHasCr)
-        return lf;
-    const std::size_t beforeLf = lf != nullptr ? static_cast<std::size_t>(lf - begin) : avail;
-    const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', beforeLf));
-    return cr != nullptr ? cr : lf;
 }
 
 bool LineReader::NextLineInChunks(std::string_view& line) {
@@ -94,18 +70,16 @@ bool LineReader::NextLineInChunks(std::string_view& line) {
     Impl& r = *impl_;
     if (r.file == nullptr)
         return false;
-    SkipRestOfLineEnd();
     if (pos_ == len_ && !Refill())
         return false;
     char* begin = chunk_ + pos_;
-    if (const char* end = FindLineEnd(begin, len_ - pos_)) {
+    if (auto* end = static_cast<char*>(std::memchr(begin, '\n', len_ - pos_))) {
         // Within one chunk a line is never longer than the longest line.
         const auto upToEnd = static_cast<std::size_t>(end - begin);
-        // A CR line end reads as LF; the CRs and LF after it are passed from the next position on.
-        SetLineEndOpen(*end == '\r');
-        begin[upToEnd] = '\n';
         pos_ += upToEnd + 1;
-        line = std::string_view(begin, upToEnd + 1);
+        const std::size_t kept = r.chunkHasCr ? ClearCarriageReturns(begin, upToEnd) : upToEnd;
+        begin[kept] = '\n';
+        line = std::string_view(begin, kept + 1);
         if (!r.chunkHasNul)
             return true;
     } else {
@@ -124,18 +98,20 @@ void LineReader::GatherAcrossChunks() {
     bool ended = false;
     while (!ended) {
         if (pos_ == len_ && !Refill())
-            return;
+            break;
         const char* begin = chunk_ + pos_;
         const std::size_t avail = len_ - pos_;
-        const char* end = FindLineEnd(begin, avail);
+        const auto* end = static_cast<const char*>(std::memchr(begin, '\n', avail));
         const std::size_t upToEnd = end != nullptr ? static_cast<std::size_t>(end - begin) : avail;
         // Past the longest line the bytes are skipped, not kept for another line.
         spare.append(begin, std::min(upToEnd, kLongestLine - std::min(spare.size(), kLongestLine)));
         ended = end != nullptr;
         pos_ += upToEnd + (ended ? 1 : 0);
-        SetLineEndOpen(ended && *end == '\r');
     }
-    spare += '\n';
+    if (impl_->text)
+        spare.resize(ClearCarriageReturns(spare.data(), spare.size()));
+    if (ended)
+        spare += '\n';
 }
 
 }  // namespace kgl

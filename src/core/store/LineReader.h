@@ -14,10 +14,11 @@ namespace kgl {
 inline constexpr std::size_t kLongestLine = 64 * 1024 - 1;
 
 // Reads a file line by line, each line with its line feed. A line is one line however long: past
-// kLongestLine bytes the rest of it is skipped up to its line feed. In text mode a line ends at a
-// LF, at a CR, or at a run of CRs with the one LF that may follow them, and reads as ending in one
-// LF: files written on Windows, on old Macs or by a careless service read the same everywhere, and
-// no value ever keeps a CR.
+// kLongestLine bytes the rest of it is skipped up to its line feed. In text mode the CRs right
+// before a LF or the file's end (CR LF, CR CR LF: files written on Windows) belong to the line
+// end, and any other CR reads as a space: only a LF ends a line, so a CR inside a value that a
+// service or another company sent can never start a line of its own, and no value ever keeps a
+// CR that an older reader might take for a line end.
 class LineReader {
 public:
     enum class Mode { Text, Binary };
@@ -56,21 +57,15 @@ private:
     bool NextLineInChunks(std::string_view& line);
     // Fills the chunk anew; false only at the end of the file.
     bool Refill();
-    // Passes the rest of a line end that began with a CR.
-    void SkipRestOfLineEnd();
-    // Where the line beginning at `begin` ends within `avail` bytes: at its LF, or in text mode at
-    // a CR before it; null when the chunk holds no line end.
-    const char* FindLineEnd(const char* begin, std::size_t avail) const;
     // Gathers into the spare line the line that begins at pos_ and has no line end in this chunk.
     void GatherAcrossChunks();
-    void SetLineEndOpen(bool open);
 
     std::unique_ptr<Impl> impl_;
     // The chunk in hand: its bytes, how many, and where the next line begins.
     char* chunk_ = nullptr;
     std::size_t len_ = 0;
     std::size_t pos_ = 0;
-    // The chunk holds neither CR nor NUL, and no line end that began with a CR is still open.
+    // The chunk holds neither CR (in text mode) nor NUL.
     bool plainChunk_ = false;
 };
 

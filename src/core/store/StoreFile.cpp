@@ -96,22 +96,13 @@ bool ReadStoreFile(LineReader& in, AdStore& ads, MessageStore& msgs, Prompter& p
     const bool whole = ReadSections(
         in, MessageSection::Optional, [&](const ADV& ad) { dropped += ads.Merge(ad) ? 0 : 1; },
         [&](const KGL_MSG& msg) { msgs.Append(msg); });
-    TellStoreFull(dropped, prompter);
+    TellStoreFull(dropped, StoreFullRetry::None, prompter);
     return whole;
 }
 
 bool IsWholeStoreFile(LineReader& in) {
     return ReadSections(
         in, MessageSection::Required, [](const ADV&) {}, [](const KGL_MSG&) {});
-}
-
-MergedSections MergeStoreSections(LineReader& in, AdStore& ads) {
-    MergedSections merged;
-    merged.whole = ReadSections(
-        in, MessageSection::Required,
-        [&](const ADV& ad) { merged.droppedAds += ads.Merge(ad) ? 0 : 1; },
-        [&](const KGL_MSG& msg) { merged.msgs.push_back(msg); });
-    return merged;
 }
 
 PackedSections PackStoreSections(LineReader& in) {
@@ -130,12 +121,14 @@ void TellStoreNotWhole(const std::filesystem::path& file, Prompter& prompter) {
                          "Uwaga", MessageIcon::Exclamation);
 }
 
-void TellStoreFull(int dropped, Prompter& prompter) {
+void TellStoreFull(int dropped, StoreFullRetry retry, Prompter& prompter) {
     if (dropped <= 0)
         return;
-    prompter.ShowMessage("Przekroczono limit ogłoszeń.\nLiczba ogłoszeń, których nie zapisano: " +
-                             std::to_string(dropped) + ".",
-                         "Uwaga", MessageIcon::Exclamation);
+    std::string text = "Przekroczono limit ogłoszeń.\nLiczba ogłoszeń, których nie zapisano: " +
+                       std::to_string(dropped) + ".";
+    if (retry == StoreFullRetry::NextDownload)
+        text += "\nZostaną pobrane ponownie przy następnym pobieraniu danych.";
+    prompter.ShowMessage(text, "Uwaga", MessageIcon::Exclamation);
 }
 
 std::string FormatStoreFile(const AdStore& ads) {

@@ -42,16 +42,6 @@ void TellStoreNotWhole(const std::filesystem::path& file, Prompter& prompter);
 // beyond what any real file holds. A download is applied only after this said yes.
 bool IsWholeStoreFile(LineReader& in);
 
-// What merging a download's sections did.
-struct MergedSections {
-    std::vector<KGL_MSG> msgs;  // its messages in file order, for the caller to keep
-    int droppedAds = 0;         // new ads the full store could not take
-    bool whole = false;         // the file read as whole as its check found it
-};
-// Merges the ads by id as they are read, in place of a second copy of the download in memory,
-// and returns the messages.
-MergedSections MergeStoreSections(LineReader& in, AdStore& ads);
-
 // What reading a download's sections brought, for a merge elsewhere: its ads packed in file
 // order and its messages.
 struct PackedSections {
@@ -63,8 +53,13 @@ struct PackedSections {
 // the ads are kept packed, at a fraction of the store's record size.
 PackedSections PackStoreSections(LineReader& in);
 
+// Whether ads the full store dropped come again.
+enum class StoreFullRetry {
+    None,          // read from advs.kgl: they are gone
+    NextDownload,  // from a download whose stamp was kept: the next download brings them again
+};
 // Tells the user, in one box, that `dropped` ads did not fit into the store; nothing for 0.
-void TellStoreFull(int dropped, Prompter& prompter);
+void TellStoreFull(int dropped, StoreFullRetry retry, Prompter& prompter);
 
 // The stored form of advs.kgl: "advs=N" and every record in store order.
 std::string FormatStoreFile(const AdStore& ads);
@@ -72,8 +67,8 @@ std::string FormatStoreFile(const AdStore& ads);
 // Drops the ads expired by today's stamp, keeping the order of the rest.
 void DropExpiredAds(AdStore& ads, const Clock& clock);
 
-// Drops the expired ads (by today's stamp) and, when any ad is left, replaces advs.kgl in the
-// data directory. An empty store leaves advs.kgl as it was. None, or why the write failed.
+// Drops the expired ads (by today's stamp) and replaces advs.kgl in the data directory (an empty
+// store only when it held ads: StoreFileWriter). None, or why the write failed.
 [[nodiscard]] FileError SaveStoreFile(const std::filesystem::path& dataDir, AdStore& ads,
                                       const Clock& clock);
 

@@ -22,7 +22,7 @@ void StoreFileWriter::Restart(const AdStore& ads) {
     revision_ = ads.revision();
     written_ = 0;
     total_ = ads.ads_count();
-    if (ads.empty())
+    if (ads.empty() && !ads.heldAds())
         return;
     staged_ = std::make_unique<StagedFile>(file_);
     std::string head;

@@ -27,7 +27,8 @@ public:
     // once a write failed (Commit then tells why).
     [[nodiscard]] bool WriteSome(const AdStore& ads, int count);
 
-    // Puts the written file in place of advs.kgl; an empty store leaves advs.kgl as it was.
+    // Puts the written file in place of advs.kgl; a store that never held an ad leaves advs.kgl
+    // as it was (it may not have been read), one emptied since writes "advs=0".
     // Touches no store, so it may run on any thread. None, or why the file is not on disk.
     [[nodiscard]] FileError Commit();
 

@@ -5,19 +5,12 @@
 namespace kgl {
 
 TextLine NextTextLine(const char* text) {
-    const std::size_t length = std::strcspn(text, "\r\n");
-    TextLine line{std::string_view(text, length), text[length] != '\0', length};
-    if (!line.ended)
-        return line;
-    std::size_t next = length + 1;
-    if (text[length] == '\r') {
-        while (text[next] == '\r')
-            ++next;
-        if (text[next] == '\n')
-            ++next;
-    }
-    line.next = next;
-    return line;
+    const std::size_t length = std::strcspn(text, "\n");
+    const bool ended = text[length] == '\n';
+    std::size_t kept = length;
+    while (kept > 0 && text[kept - 1] == '\r')
+        --kept;
+    return {std::string_view(text, kept), ended, ended ? length + 1 : length};
 }
 
 }  // namespace kgl

@@ -6,11 +6,12 @@
 namespace kgl {
 
 // One line of a text held in memory (a reply, conf.kgl), by the rule of every text line of the
-// program (LineReader): it ends at a LF, at a CR, or at a run of CRs with the one LF after them;
-// a NUL byte ends the text.
+// program (LineReader): only a LF ends it, and the CRs right before its LF or the text's end
+// belong to no line; a CR anywhere else stays in the line as data, so that no sender can start a
+// line of its own inside a value. A NUL byte ends the text.
 struct TextLine {
     std::string_view text;  // the line without its line end
-    bool ended = false;     // a line end followed; else the text ended first
+    bool ended = false;     // a line feed followed; else the text ended first
     std::size_t next = 0;   // where the next line begins, counted from the line's start
 };
 

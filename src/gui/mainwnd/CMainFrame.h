@@ -103,7 +103,7 @@ public:
     void HideWindowToTray();
     void ShowWindowFromTray();
 
-    void SetStatusText(const std::string& text) override;
+    void SetStatusText(const std::string& text);
 
     PagingBar& pagingBar() { return *pagingBar_; }
     CInfoDialog& notice() { return notice_; }

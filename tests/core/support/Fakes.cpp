@@ -1,5 +1,7 @@
 #include "Fakes.h"
 
+#include "core/app/AppData.h"
+
 #include <fstream>
 
 namespace kgl::test {
@@ -16,12 +18,21 @@ TransferResult FakeTransport::DownloadToFile(const std::string& url,
     downloads.pop_front();
     if (!body)
         return {"Połączenie zostało przerwane przed końcem odpowiedzi serwera (18)"};
+    if (*body == kLeaveTheFile)
+        return {};
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << *body;
     progress.received = body->size();
     if (!out)
         return {"Nie można zapisać pobranych danych na dysku (23)"};
     return {};
+}
+
+UpdateCheck DeliverDownload(UpdateCycle& cycle, AppData& app, FakeTransport& transport,
+                            std::optional<std::string> body) {
+    transport.downloads.push_back(std::move(body));
+    app.update_pending = 1;
+    return cycle.CheckForUpdate();
 }
 
 }  // namespace kgl::test

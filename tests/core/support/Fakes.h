@@ -16,6 +16,7 @@
 #include "core/app/AccountServices.h"
 #include "core/app/CheckAccount.h"
 #include "core/app/Services.h"
+#include "core/app/UpdateCycle.h"
 #include "core/app/UpdateObserver.h"
 #include "core/platform/Autostart.h"
 #include "core/platform/Clock.h"
@@ -149,6 +150,8 @@ public:
     std::vector<std::string> requests;
     // Bodies written by DownloadToFile; std::nullopt fails the download without touching the file.
     std::deque<std::optional<std::string>> downloads;
+    // The body kLeaveTheFile reports a whole download and leaves the file as it is.
+    static constexpr const char* kLeaveTheFile = "\x01leave the file as it is";
     std::vector<std::string> downloadUrls;
 };
 
@@ -176,12 +179,10 @@ public:
         events.push_back("filter matches");
         filterNews.push_back(news);
     }
-    void SetStatusText(const std::string& text) override { statusTexts.push_back(text); }
 
     std::vector<std::pair<int, int>> notices;  // (messages, ads)
     std::vector<std::string> events;
     std::vector<FilterMatchNews> filterNews;
-    std::vector<std::string> statusTexts;
     std::vector<bool> reachability;
     TransferProgress* shownProgress = nullptr;
     std::function<void()> onShowDownloadNotice;
@@ -234,5 +235,11 @@ struct FakePlatform {
         return session;
     }
 };
+
+// A download of `body` (std::nullopt: one that fails) through `cycle`, the way the window's and
+// the command line's polls apply one: delivered by `transport`, read, merged and saved in the
+// cycle's steps, which `cycle`'s runner runs in place.
+UpdateCheck DeliverDownload(UpdateCycle& cycle, AppData& app, FakeTransport& transport,
+                            std::optional<std::string> body);
 
 }  // namespace kgl::test
