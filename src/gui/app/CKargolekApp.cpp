@@ -65,8 +65,16 @@ bool CKargolekApp::EnterDataDirectory() {
     // Every file is named from data_dir; the current folder only follows it.
     QDir::setCurrent(dir);
     data_.data_dir = ToPath(dir);
-    instanceLock_.emplace(data_.data_dir);
     return true;
+}
+
+bool CKargolekApp::LockDataDirectory() {
+    writerLock_.emplace(data_.data_dir);
+    if (writerLock_->held())
+        return true;
+    prompter_.ShowMessage(WriterLockText(*writerLock_, data_.data_dir), "",
+                          MessageIcon::Exclamation);
+    return false;
 }
 
 void CKargolekApp::LoadDictionaries() {
