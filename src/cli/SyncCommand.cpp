@@ -59,7 +59,7 @@ int RunSync(CommandContext& context) {
     NoStatus status;
     AppData app;
     app.data_dir = context.dataDir;
-    LoadStoredData(app, context.services.secrets, prompter);
+    LoadStoredData(app, context.services.secrets, prompter, DataAccess::Writer);
 
     std::string login = app.login;
     if (const auto given = context.args.Option("--login"))

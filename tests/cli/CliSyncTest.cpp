@@ -179,6 +179,32 @@ TEST_F(CliSyncTest, RefusesWhenTheLockFileIsNoFile) {
     EXPECT_TRUE(fakes_.transport.requests.empty());
 }
 
+// A damaged filters.dat is told once on stderr; the sync, a writer, keeps its copy, a reader
+// only tells.
+TEST_F(CliSyncTest, ADamagedFiltersFileIsToldOnceAndKeptByTheSync) {
+    const std::string filters = Read("filters.dat");
+    const std::string cut = filters.substr(0, filters.size() - 3);
+    std::ofstream(dir_ / "filters.dat", std::ios::binary) << cut;
+    const std::string told =
+        "Uwaga: Plik „" + (dir_ / "filters.dat").string() + "” jest uszkodzony.";
+
+    const CliRun read = RunTool({"filters", "--dir", dir_.string()}, fakes_);
+    EXPECT_EQ(read.status, 0);
+    EXPECT_TRUE(read.err.starts_with(told)) << read.err;
+    EXPECT_EQ(std::count(read.err.begin(), read.err.end(), '\n'), 1) << read.err;
+    EXPECT_FALSE(fs::exists(dir_ / "filters.dat.uszkodzony"));
+
+    fakes_.secrets.entries["demo"] = "demo";
+    fakes_.transport.replies = {kLoginOk, "0\n0\n"};
+    const CliRun sync = RunTool({"sync", "--dir", dir_.string()}, fakes_);
+    EXPECT_EQ(sync.status, 0) << sync.err;
+    EXPECT_TRUE(sync.err.starts_with(told)) << sync.err;
+    EXPECT_EQ(std::count(sync.err.begin(), sync.err.end(), '\n'), 1) << sync.err;
+    EXPECT_NE(sync.err.find("filters.dat.uszkodzony"), std::string::npos) << sync.err;
+    EXPECT_EQ(Read("filters.dat.uszkodzony"), cut);
+    EXPECT_EQ(Read("filters.dat"), cut);
+}
+
 struct SyncFailure {
     const char* name;
     std::vector<std::string> replies;

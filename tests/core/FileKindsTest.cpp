@@ -130,7 +130,7 @@ const ReaderCase kReaders[] = {
     {"filters", "filters.dat",
      [](const fs::path& dir) {
          std::vector<FILTER> filters(1);
-         EXPECT_FALSE(LoadFilters(dir, filters));
+         EXPECT_EQ(LoadFilters(dir, filters), FiltersRead::Missing);
          EXPECT_EQ(filters.size(), 1u);
      }},
     {"company profile", "company.kgl",

@@ -22,5 +22,8 @@ inline constexpr char kFiltersFileName[] = "filters.dat";
 inline constexpr char kCompanyFile[] = "company.kgl";
 // The file that the data directory's one writer, the window or `kargolek-cli sync`, holds locked.
 inline constexpr char kWriterLockFile[] = "kargolek.lock";
+// Beside a damaged conf.kgl or filters.dat, its bytes as they were found, before anything rewrote
+// it: "<name>.uszkodzony", and for a later, different damage "<name>.uszkodzony-2" and on.
+inline constexpr char kDamagedCopySuffix[] = ".uszkodzony";
 
 }  // namespace kgl

@@ -6,7 +6,6 @@
 #include "core/app/CheckAccount.h"
 #include "core/app/ExitSequence.h"
 #include "core/app/Settings.h"
-#include "core/filters/FilterFile.h"
 #include "core/service/ServiceAddress.h"
 #include "core/service/ServiceSession.h"
 #include "core/store/DataFiles.h"
@@ -86,11 +85,11 @@ void CKargolekApp::CreateMessagesDirectory() {
 }
 
 DataLoad CKargolekApp::LoadData() {
-    return kgl::LoadData(data_, *secrets_, prompter_);
+    return kgl::LoadData(data_, *secrets_, prompter_, DataAccess::Writer);
 }
 
 void CKargolekApp::LoadFilters() {
-    kgl::LoadFilters(data_.data_dir, data_.filters);
+    LoadSavedFilters(data_.data_dir, data_.filters, DataAccess::Writer, prompter_);
 }
 
 bool CKargolekApp::ShowIntro() {
