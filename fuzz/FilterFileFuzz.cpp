@@ -10,11 +10,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     std::vector<kgl::FILTER> filters;
-    if (kgl::ReadFilters(in, filters)) {
-        // Whatever was read writes out and reads back the same.
+    if (kgl::ReadFilters(in, filters) != kgl::FiltersRead::NotFilters) {
+        // Whatever was read writes out whole and reads back the same.
         std::istringstream again(kgl::EncodeFilters(filters));
         std::vector<kgl::FILTER> reread;
-        if (!kgl::ReadFilters(again, reread) || reread.size() != filters.size())
+        if (kgl::ReadFilters(again, reread) != kgl::FiltersRead::Whole ||
+            reread.size() != filters.size())
             __builtin_trap();
     }
     return 0;

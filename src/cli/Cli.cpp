@@ -88,7 +88,9 @@ const std::map<std::string, CommandInfo>& CommandTable() {
           "Login i hasło służą tylko temu uruchomieniu; z --remember program Kargolek\n"
           "zapamiętuje je tak, jak po zaznaczeniu \"Pamiętaj hasło\".\n"
           "Gdy magazyn haseł systemu nie przyjmie hasła, synchronizacja i tak się odbywa,\n"
-          "komunikat o tym trafia na standardowe wyjście błędów, a kod wyjścia to 2.\n"}},
+          "komunikat o tym trafia na standardowe wyjście błędów, a kod wyjścia to 2.\n"
+          "Gdy w katalogu danych zapisuje już inny program Kargolek (okno albo druga\n"
+          "synchronizacja), sync kończy się bez zmian z kodem 1.\n"}},
     };
     return table;
 }

@@ -2,7 +2,6 @@
 
 #include "cli/StreamPrompter.h"
 #include "core/app/Settings.h"
-#include "core/filters/FilterFile.h"
 
 namespace kgl::cli {
 
@@ -18,16 +17,16 @@ public:
 
 }  // namespace
 
-void LoadStoredData(AppData& app, SecretStore& secrets, Prompter& prompter) {
+void LoadStoredData(AppData& app, SecretStore& secrets, Prompter& prompter, DataAccess access) {
     // A data directory without conf.kgl is read as empty: the commands show nothing stored.
-    static_cast<void>(LoadData(app, secrets, prompter));
-    LoadFilters(app.data_dir, app.filters);
+    static_cast<void>(LoadData(app, secrets, prompter, access));
+    LoadSavedFilters(app.data_dir, app.filters, access, prompter);
 }
 
 void LoadStoredDataForReading(AppData& app, std::ostream& err) {
     StreamPrompter prompter(err);
     NoSecrets noSecrets;
-    LoadStoredData(app, noSecrets, prompter);
+    LoadStoredData(app, noSecrets, prompter, DataAccess::Reader);
 }
 
 }  // namespace kgl::cli

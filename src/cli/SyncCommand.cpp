@@ -7,7 +7,7 @@
 #include "core/app/UpdateCycle.h"
 #include "core/service/ServiceSession.h"
 #include "core/store/Cp1250.h"
-#include "core/store/InstanceLock.h"
+#include "core/store/WriterLock.h"
 
 namespace kgl::cli {
 
@@ -50,13 +50,15 @@ std::string FindPassword(CommandContext& context, const AppData& app, const std:
 }  // namespace
 
 int RunSync(CommandContext& context) {
-    // Held until the end, so that no other instance clears this run's saves under way.
-    const InstanceLock instanceLock(context.dataDir);
+    // Held until the end: the window, or another sync, would save beside this one.
+    const WriterLock writerLock(context.dataDir);
+    if (!writerLock.held())
+        return Fail(context, WriterLockText(writerLock, context.dataDir));
     StreamPrompter prompter(context.err);
     NoStatus status;
     AppData app;
     app.data_dir = context.dataDir;
-    LoadStoredData(app, context.services.secrets, prompter);
+    LoadStoredData(app, context.services.secrets, prompter, DataAccess::Writer);
 
     std::string login = app.login;
     if (const auto given = context.args.Option("--login"))

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "CliRun.h"
-#include "core/store/InstanceLock.h"
+#include "core/store/WriterLock.h"
 
 namespace kgl::cli::test {
 namespace {
@@ -118,15 +118,8 @@ TEST_P(RememberTable, SyncsAndSavesWhetherOrNotThePasswordIsRemembered) {
 INSTANTIATE_TEST_SUITE_P(SecretStore, RememberTable, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Refuses" : "Takes"; });
 
-// What a killed save left is cleared by the next sync, unless another instance (the window) runs
-// and might own it.
-class LeftoverTable : public CliSyncTest, public ::testing::WithParamInterface<bool> {};
-
-TEST_P(LeftoverTable, ASyncClearsTemporariesOnlyWhenNoOtherInstanceRuns) {
-    const bool otherInstanceRuns = GetParam();
-    std::optional<InstanceLock> window;
-    if (otherInstanceRuns)
-        window.emplace(dir_);
+// What a killed save left is cleared by the next sync.
+TEST_F(CliSyncTest, ClearsTheTemporariesOfKilledSaves) {
     const fs::path leftover = dir_ / "advs.kgl.tmp-Ab12Cd";
     const fs::path message = dir_ / "msgs" / "9.kgl.tmp-xYz123";
     std::ofstream(leftover) << "advs=1\nid=";
@@ -137,12 +130,80 @@ TEST_P(LeftoverTable, ASyncClearsTemporariesOnlyWhenNoOtherInstanceRuns) {
     const CliRun run = RunTool({"sync", "--dir", dir_.string()}, fakes_);
 
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(fs::exists(leftover), otherInstanceRuns);
-    EXPECT_EQ(fs::exists(message), otherInstanceRuns);
+    EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_FALSE(fs::exists(message));
 }
 
-INSTANTIATE_TEST_SUITE_P(Instances, LeftoverTable, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "WindowRuns" : "Alone"; });
+// While another writer (the window, another sync) holds the folder, a sync refuses in one line
+// and touches nothing there, the other's saves under way included; the reading commands run.
+TEST_F(CliSyncTest, RefusesWhileAnotherWriterRunsAndTheReadersGoOn) {
+    const WriterLock window(dir_);
+    ASSERT_TRUE(window.held());
+    const fs::path underWay = dir_ / "advs.kgl.tmp-Ab12Cd";
+    std::ofstream(underWay) << "advs=1\nid=";
+    fakes_.secrets.entries["demo"] = "demo";
+    fakes_.transport.replies = {kLoginOk, "1\n1\n"};
+    fakes_.transport.downloads = {std::string(kDownload)};
+    const std::string confBefore = Read("conf.kgl");
+
+    const CliRun run = RunTool({"sync", "--dir", dir_.string()}, fakes_);
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "Inny uruchomiony program Kargolek (okno albo kargolek-cli sync) zapisuje już dane "
+              "w katalogu „" +
+                  dir_.string() + "”. Zakończ go i spróbuj ponownie.\n");
+    EXPECT_TRUE(fakes_.transport.requests.empty());
+    EXPECT_EQ(Read("conf.kgl"), confBefore);
+    EXPECT_TRUE(fs::exists(underWay));
+
+    for (const char* reader : {"list", "inbox", "filters"}) {
+        const CliRun read = RunTool({reader, "--dir", dir_.string()}, fakes_);
+        EXPECT_EQ(read.status, 0) << reader << ": " << read.err;
+        EXPECT_EQ(read.err, "") << reader;
+    }
+}
+
+// Something else under the lock file's name: the sync does not write unlocked, it says why.
+TEST_F(CliSyncTest, RefusesWhenTheLockFileIsNoFile) {
+    fs::create_directory(dir_ / "kargolek.lock");
+    fakes_.secrets.entries["demo"] = "demo";
+    fakes_.transport.replies = {kLoginOk, "0\n0\n"};
+
+    const CliRun run = RunTool({"sync", "--dir", dir_.string()}, fakes_);
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.starts_with("Plik blokady „" + (dir_ / "kargolek.lock").string() +
+                                    "” nie jest zwykłym plikiem"))
+        << run.err;
+    EXPECT_TRUE(fakes_.transport.requests.empty());
+}
+
+// A damaged filters.dat is told once on stderr; the sync, a writer, keeps its copy, a reader
+// only tells.
+TEST_F(CliSyncTest, ADamagedFiltersFileIsToldOnceAndKeptByTheSync) {
+    const std::string filters = Read("filters.dat");
+    const std::string cut = filters.substr(0, filters.size() - 3);
+    std::ofstream(dir_ / "filters.dat", std::ios::binary) << cut;
+    const std::string told =
+        "Uwaga: Plik „" + (dir_ / "filters.dat").string() + "” jest uszkodzony.";
+
+    const CliRun read = RunTool({"filters", "--dir", dir_.string()}, fakes_);
+    EXPECT_EQ(read.status, 0);
+    EXPECT_TRUE(read.err.starts_with(told)) << read.err;
+    EXPECT_EQ(std::count(read.err.begin(), read.err.end(), '\n'), 1) << read.err;
+    EXPECT_FALSE(fs::exists(dir_ / "filters.dat.uszkodzony"));
+
+    fakes_.secrets.entries["demo"] = "demo";
+    fakes_.transport.replies = {kLoginOk, "0\n0\n"};
+    const CliRun sync = RunTool({"sync", "--dir", dir_.string()}, fakes_);
+    EXPECT_EQ(sync.status, 0) << sync.err;
+    EXPECT_TRUE(sync.err.starts_with(told)) << sync.err;
+    EXPECT_EQ(std::count(sync.err.begin(), sync.err.end(), '\n'), 1) << sync.err;
+    EXPECT_NE(sync.err.find("filters.dat.uszkodzony"), std::string::npos) << sync.err;
+    EXPECT_EQ(Read("filters.dat.uszkodzony"), cut);
+    EXPECT_EQ(Read("filters.dat"), cut);
+}
 
 struct SyncFailure {
     const char* name;

@@ -53,7 +53,7 @@ TEST(DiskFullTest, SavesFailCleanlyAndTheRunGoesOn) {
     ASSERT_EQ(LoadData(reloaded, platform.secrets, platform.prompter), DataLoad::Loaded);
     EXPECT_EQ(reloaded.client_id, 1);
     EXPECT_EQ(reloaded.ads.ads_count(), 1);
-    ASSERT_TRUE(LoadFilters(dir.path(), reloaded.filters));
+    ASSERT_EQ(LoadFilters(dir.path(), reloaded.filters), FiltersRead::Whole);
     EXPECT_EQ(reloaded.filters.size(), 1u);
 
     EXPECT_TRUE(SaveData(app, platform.secrets, platform.clock).ok());

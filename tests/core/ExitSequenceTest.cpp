@@ -65,7 +65,7 @@ TEST(RunExitSequenceTest, WritesTheFiltersAFailedSaveLeftUnwritten) {
     EXPECT_TRUE(RunExitSequence(app, secrets, clock).ok());
     EXPECT_FALSE(app.filters_unsaved);
     std::vector<FILTER> saved;
-    ASSERT_TRUE(LoadFilters(dir.path(), saved));
+    ASSERT_EQ(LoadFilters(dir.path(), saved), FiltersRead::Whole);
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].name, "Opole");
 }

@@ -15,6 +15,8 @@
 #include "core/store/DictionaryFile.h"
 #include "core/store/MessageRecord.h"
 #include "core/store/MessageStore.h"
+#include "core/store/PathText.h"
+#include "core/store/WriterLock.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
 
@@ -128,7 +130,7 @@ const ReaderCase kReaders[] = {
     {"filters", "filters.dat",
      [](const fs::path& dir) {
          std::vector<FILTER> filters(1);
-         EXPECT_FALSE(LoadFilters(dir, filters));
+         EXPECT_EQ(LoadFilters(dir, filters), FiltersRead::Missing);
          EXPECT_EQ(filters.size(), 1u);
      }},
     {"company profile", "company.kgl",
@@ -169,6 +171,24 @@ TEST(FileKindsTest, ALinkToARegularFileIsRead) {
     LoadMessageDirectory(dir.path(), msgs);
     ASSERT_EQ(msgs.msgs_count(), 1);
     EXPECT_EQ(msgs[0].id, 8);
+}
+
+// The writer lock follows no link, not even to a regular file, and waits on no FIFO: what is no
+// lock file of its own is told, naming it, and the writer does not write.
+TEST(FileKindsTest, TheWriterLockRefusesWhatIsNoRegularFileOfItsOwn) {
+    for (const Kind kind : kKinds) {
+        SCOPED_TRACE(NameOf(kind));
+        test::TempDir dir;
+        MakeBadFile(dir / kWriterLockFile, kind);
+        const WriterLock lock(dir.path());
+        EXPECT_EQ(lock.state(), WriterLockState::NotAFile);
+        EXPECT_NE(WriterLockText(lock, dir.path()).find(PathText(dir / kWriterLockFile)),
+                  std::string::npos);
+    }
+    test::TempDir dir;
+    test::WriteBytes(dir / "elsewhere.lock", "");
+    fs::create_symlink(dir / "elsewhere.lock", dir / kWriterLockFile);
+    EXPECT_EQ(WriterLock(dir.path()).state(), WriterLockState::NotAFile);
 }
 
 }  // namespace

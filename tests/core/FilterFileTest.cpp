@@ -61,7 +61,7 @@ TEST_F(FilterFileTest, EmptyListIsEightBytes) {
     ASSERT_EQ(SaveFilters(dir.path(), {}), FileError::None);
     EXPECT_EQ(ReadBytes(File()), std::string("KFLT\0\0\0\0", 8));
     std::vector<FILTER> loaded = {FILTER{}};
-    EXPECT_TRUE(LoadFilters(dir.path(), loaded));
+    EXPECT_EQ(LoadFilters(dir.path(), loaded), FiltersRead::Whole);
     EXPECT_TRUE(loaded.empty());
 }
 
@@ -101,7 +101,7 @@ TEST_F(FilterFileTest, KnownFileByteForByte) {
 
     WriteBytes(File(), expected);
     std::vector<FILTER> loaded;
-    ASSERT_TRUE(LoadFilters(dir.path(), loaded));
+    ASSERT_EQ(LoadFilters(dir.path(), loaded), FiltersRead::Whole);
     EXPECT_EQ(loaded, std::vector<FILTER>{f});
 }
 
@@ -114,7 +114,7 @@ TEST_F(FilterFileTest, RoundTripKeepsEveryFieldAndTheOrder) {
     filters[2].cargo = false;
     ASSERT_EQ(SaveFilters(dir.path(), filters), FileError::None);
     std::vector<FILTER> loaded;
-    ASSERT_TRUE(LoadFilters(dir.path(), loaded));
+    ASSERT_EQ(LoadFilters(dir.path(), loaded), FiltersRead::Whole);
     EXPECT_EQ(loaded, filters);
 }
 
@@ -132,23 +132,28 @@ TEST_F(FilterFileTest, SaveIntoAMissingDirectoryFails) {
 TEST_F(FilterFileTest, MissingFileOrWrongMagicLeavesListAndFile) {
     const std::vector<FILTER> before = {FullFilter("A")};
     std::vector<FILTER> list = before;
-    EXPECT_FALSE(LoadFilters(dir.path(), list));
+    EXPECT_EQ(LoadFilters(dir.path(), list), FiltersRead::Missing);
     EXPECT_EQ(list, before);
 
     for (std::string bytes : {std::string("KFLX") + Int(0), std::string("KFL"), std::string(),
                               std::string("kflt") + Int(0)}) {
         WriteBytes(File(), bytes);
-        EXPECT_FALSE(LoadFilters(dir.path(), list));
+        EXPECT_EQ(LoadFilters(dir.path(), list), FiltersRead::NotFilters);
         EXPECT_EQ(list, before);
         EXPECT_EQ(ReadBytes(File()), bytes);
     }
 }
 
+// A negative count announces no record; records after it were counted out of the file.
 TEST_F(FilterFileTest, NegativeCountGivesEmptyList) {
-    WriteBytes(File(), "KFLT" + Int(-1) + EncodeFilters({FullFilter("A")}).substr(8));
-    std::vector<FILTER> list = {FullFilter("old")};
-    EXPECT_TRUE(LoadFilters(dir.path(), list));
-    EXPECT_TRUE(list.empty());
+    for (const bool recordsAfter : {false, true}) {
+        const std::string records = recordsAfter ? EncodeFilters({FullFilter("A")}).substr(8) : "";
+        WriteBytes(File(), "KFLT" + Int(-1) + records);
+        std::vector<FILTER> list = {FullFilter("old")};
+        EXPECT_EQ(LoadFilters(dir.path(), list),
+                  recordsAfter ? FiltersRead::Damaged : FiltersRead::Whole);
+        EXPECT_TRUE(list.empty());
+    }
 }
 
 TEST(FilterFileReader, TruncatedFileKeepsTheWholeRecords) {
@@ -158,7 +163,7 @@ TEST(FilterFileReader, TruncatedFileKeepsTheWholeRecords) {
     for (std::size_t cut = 4; cut < bytes.size(); ++cut) {
         std::istringstream in(bytes.substr(0, cut));
         std::vector<FILTER> loaded = {FILTER{}};
-        ASSERT_TRUE(ReadFilters(in, loaded)) << cut;
+        ASSERT_EQ(ReadFilters(in, loaded), FiltersRead::Damaged) << cut;
         std::size_t whole = cut >= firstEnd ? 1 : 0;
         EXPECT_EQ(loaded, std::vector<FILTER>(filters.begin(), filters.begin() + whole)) << cut;
     }
@@ -171,7 +176,7 @@ TEST(FilterFileReader, ClaimedLengthsBeyondTheFileAreNotBelieved) {
     bytes += Int(INT_MAX) + "abc";
     std::istringstream in(bytes);
     std::vector<FILTER> loaded;
-    ASSERT_TRUE(ReadFilters(in, loaded));
+    ASSERT_EQ(ReadFilters(in, loaded), FiltersRead::Damaged);
     EXPECT_EQ(loaded, std::vector<FILTER>{FullFilter("A")});
 }
 
@@ -189,7 +194,7 @@ TEST(FilterFileReader, NegativeLengthAndOddFlagBytes) {
     bytes += Int(0) + Int(0) + Int(0) + "\x02";
     std::istringstream in(bytes);
     std::vector<FILTER> loaded;
-    ASSERT_TRUE(ReadFilters(in, loaded));
+    ASSERT_EQ(ReadFilters(in, loaded), FiltersRead::Whole);
     EXPECT_EQ(loaded, std::vector<FILTER>{expected});
 }
 

@@ -123,7 +123,7 @@ private Q_SLOTS:
             QCOMPARE(list->selectedItems().front()->text(), QStringLiteral("Warszawa"));
         }
         std::vector<FILTER> saved;
-        QVERIFY(kgl::LoadFilters(app_.data_dir, saved));
+        QCOMPARE(kgl::LoadFilters(app_.data_dir, saved), kgl::FiltersRead::Whole);
         QVERIFY(saved == app_.filters);
         QCOMPARE(saved[1].name, std::string("Warszawa"));
     }
@@ -168,7 +168,7 @@ private Q_SLOTS:
             QCOMPARE(Rows(list).front(), (Row{QStringLiteral("Kujawy"), 3, true}));
         }
         std::vector<FILTER> saved;
-        QVERIFY(kgl::LoadFilters(app_.data_dir, saved));
+        QCOMPARE(kgl::LoadFilters(app_.data_dir, saved), kgl::FiltersRead::Whole);
         QCOMPARE(saved.size(), std::size_t(4));
         QCOMPARE(saved.back().name, std::string("Kujawy"));
     }
@@ -184,7 +184,7 @@ private Q_SLOTS:
         }
         QCOMPARE(result, 0);
         std::vector<FILTER> saved;
-        QVERIFY(kgl::LoadFilters(app_.data_dir, saved));
+        QCOMPARE(kgl::LoadFilters(app_.data_dir, saved), kgl::FiltersRead::Whole);
         QVERIFY(saved[2].active);
     }
 
@@ -245,7 +245,7 @@ private Q_SLOTS:
         QCOMPARE(prompter_.shown.size(), std::size_t(2));
         QVERIFY(!app_.filters_unsaved);
         std::vector<FILTER> saved;
-        QVERIFY(kgl::LoadFilters(app_.data_dir, saved));
+        QCOMPARE(kgl::LoadFilters(app_.data_dir, saved), kgl::FiltersRead::Whole);
         QVERIFY(saved[2].active);
     }
 

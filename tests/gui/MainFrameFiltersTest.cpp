@@ -168,7 +168,7 @@ private Q_SLOTS:
                  QStringLiteral("Pasujące do \"Moich filtrów\" (20 ogłoszeń, strona 1/1)"));
         // The manager saved the change before it went.
         std::vector<FILTER> saved;
-        QVERIFY(LoadFilters(f.data.data_dir, saved));
+        QCOMPARE(LoadFilters(f.data.data_dir, saved), FiltersRead::Whole);
         QVERIFY(!saved[0].active && saved[1].active);
     }
 };

@@ -12,6 +12,7 @@ namespace {
 struct ScriptedSteps : StartupSteps, AccountServices {
     bool otherInstance = false;
     bool dataDirectory = true;
+    bool locked = true;
     DataLoad load = DataLoad::Loaded;
     bool introConnect = true;
     bool settingsOk = true;
@@ -22,6 +23,7 @@ struct ScriptedSteps : StartupSteps, AccountServices {
 
     bool AnotherInstanceRunning() override { return Take("instance"), otherInstance; }
     bool EnterDataDirectory() override { return Take("directory"), dataDirectory; }
+    bool LockDataDirectory() override { return Take("lock"), locked; }
     void LoadDictionaries() override { Take("dictionaries"); }
     void CreateMessagesDirectory() override { Take("msgs"); }
     DataLoad LoadData() override { return Take("load"), load; }
@@ -120,6 +122,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("dataLoaded");
         QTest::newRow("second instance") << "instance" << false << false;
         QTest::newRow("no data directory") << "directory" << false << false;
+        QTest::newRow("another writer") << "lock" << false << false;
         QTest::newRow("intro closed") << "intro" << false << true;
         QTest::newRow("settings closed") << "settings" << false << true;
         QTest::newRow("no window") << "window" << false << true;
@@ -134,6 +137,7 @@ private Q_SLOTS:
         steps.load = DataLoad::NoSettingsFile;  // no automatic login: the settings dialog is shown
         steps.otherInstance = failAt == "instance";
         steps.dataDirectory = failAt != "directory";
+        steps.locked = failAt != "lock";
         steps.introConnect = failAt != "intro";
         steps.settingsOk = failAt != "settings";
         steps.windowCreated = failAt != "window";
@@ -146,6 +150,9 @@ private Q_SLOTS:
         // Without a data directory nothing is created or read anywhere.
         if (failAt == "directory")
             QCOMPARE(steps.taken, (std::vector<std::string>{"instance", "directory"}));
+        // Another writer holds the folder: nothing of it is read, nor written at the end.
+        if (failAt == "lock")
+            QCOMPARE(steps.taken, (std::vector<std::string>{"instance", "directory", "lock"}));
     }
 
     void stepsRunInOrder() {
@@ -155,9 +162,9 @@ private Q_SLOTS:
         test::RecordingPrompter prompter;
         StartupSequence sequence(data, steps, steps, prompter);
         QVERIFY(sequence.InitInstance());
-        const std::vector<std::string> expected{"instance", "directory", "dictionaries", "msgs",
-                                                "load",     "filters",   "intro",        "settings",
-                                                "window",   "show"};
+        const std::vector<std::string> expected{"instance", "directory", "lock",    "dictionaries",
+                                                "msgs",     "load",      "filters", "intro",
+                                                "settings", "window",    "show"};
         QCOMPARE(steps.taken, expected);
     }
 };

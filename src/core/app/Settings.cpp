@@ -1,11 +1,15 @@
 #include "core/app/Settings.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/adlist/Sorting.h"
 #include "core/app/AppData.h"
@@ -20,6 +24,7 @@
 #include "core/store/KeyValue.h"
 #include "core/store/LineReader.h"
 #include "core/store/MessageRecord.h"
+#include "core/store/PolishPlural.h"
 #include "core/store/StoreFile.h"
 #include "core/store/TextLine.h"
 
@@ -107,31 +112,94 @@ consteval bool SettingsTableWhole() {
 }
 static_assert(KeysUnique(kSettingsKeys) && SettingsTableWhole());
 
-// Applies every line that has a line end (TextLine: no value keeps a CR, a NUL byte ends the
-// text). Returns whether a "pass" line was among them.
-bool ApplySettings(const std::string& bytes, AppData& app) {
+// The key's row of the table by the record rule, or null.
+const SettingsKey* RowOf(std::string_view key) {
+    const int index = MatchRecordKey(key, kSettingsNames);
+    return index < 0 ? nullptr : &kSettingsKeys[index];
+}
+
+bool IsStampRow(const SettingsKey& row) {
+    return row.text == &AppData::lastupdate || row.text == &AppData::updatebefore;
+}
+
+// A stamp is digits, or empty before the first download. Not their number: an older version
+// stored whatever the service sent.
+bool IsStoredStamp(std::string_view value) {
+    return value.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// What "%d" writes: an optional minus and the digits of an int32.
+bool IsWrittenNumber(std::string_view value) {
+    int32_t number = 0;
+    const char* end = value.data() + value.size();
+    const auto [at, error] = std::from_chars(value.data(), end, number);
+    return !value.empty() && error == std::errc() && at == end;
+}
+
+// Where a value taken as the password lies in the file's bytes.
+struct ByteRange {
+    std::size_t at = 0;
+    std::size_t size = 0;
+};
+
+// What was read of conf.kgl.
+struct SettingsRead {
     bool passRead = false;
+    // Something of the file was lost on the way, or it holds what no writer writes.
+    bool damaged = false;
+    std::vector<ByteRange> passwords;
+};
+
+// Applies every line that has a line end (TextLine: no value keeps a CR, a NUL byte ends the
+// text). A stamp that cannot be one is left out: without it the next download brings every ad.
+SettingsRead ApplySettings(std::string_view bytes, AppData& app) {
+    SettingsRead read;
+    // Past a NUL byte every reader of the file, older versions too, finds nothing more.
+    read.damaged = bytes.size() > kSettingsRead || bytes.find('\0') != std::string_view::npos;
+    const std::string text(bytes.substr(0, std::min(bytes.size(), kSettingsRead)));
     char line[kLineBuffer];
     char key[kLineBuffer];
     char value[kLineBuffer];
-    for (const char* rest = bytes.c_str();;) {
+    for (const char* rest = text.c_str();;) {
         const TextLine next = NextTextLine(rest);
-        if (!next.ended)
+        if (!next.ended) {
+            // Every writer ends each line: one without its end was cut off.
+            read.damaged |= !next.text.empty();
             break;
+        }
+        const auto lineAt = static_cast<std::size_t>(rest - text.c_str());
         CopyField(line, next.text);
         rest += next.next;
         SplitKeyValue(line, key, value, '=');
-        const int index = MatchRecordKey(key, kSettingsNames);
-        if (index < 0)
+        const SettingsKey* row = RowOf(key);
+        if (row == nullptr)
             continue;
-        const SettingsKey& row = kSettingsKeys[index];
-        if (row.number != nullptr)
-            app.*row.number = ToInt(value);
-        else
-            app.*row.text = value;
-        passRead |= row.text == &AppData::password;
+        if (row->number != nullptr) {
+            app.*row->number = ToInt(value);
+            read.damaged |= !IsWrittenNumber(value);
+        } else if (IsStampRow(*row) && !IsStoredStamp(value)) {
+            app.*row->text = "";
+            read.damaged = true;
+        } else {
+            app.*row->text = value;
+        }
+        if (row->text == &AppData::password) {
+            read.passRead = true;
+            const std::size_t equals = next.text.find('=');
+            if (equals != std::string_view::npos)
+                read.passwords.push_back({lineAt + equals + 1, next.text.size() - equals - 1});
+        }
     }
-    return passRead;
+    return read;
+}
+
+// The file's bytes without the passwords it gave: the copy of a damaged file stays after the
+// password moved to the secret store, and must not keep it in the clear. What was not read as
+// the password stays, since nothing else keeps it.
+std::string WithoutPasswords(std::string bytes, const std::vector<ByteRange>& passwords) {
+    for (auto it = passwords.rbegin(); it != passwords.rend(); ++it)
+        bytes.erase(it->at, it->size);
+    return bytes;
 }
 
 bool IsWritten(const SettingsKey& row, const AppData& app) {
@@ -180,13 +248,19 @@ void ReportPasswordKeeping(AppData& app, PasswordKeeping keeping, SaveOutcome& o
 
 }  // namespace
 
-DataLoad LoadData(AppData& app, SecretStore& secrets, Prompter& prompter) {
-    const std::optional<std::string> bytes =
-        ReadFileStart(app.data_dir / kSettingsFile, kSettingsRead);
+DataLoad LoadData(AppData& app, SecretStore& secrets, Prompter& prompter, DataAccess access) {
+    const std::filesystem::path settingsFile = app.data_dir / kSettingsFile;
+    const std::optional<std::string> bytes = ReadFileStart(settingsFile, kSettingsRead + 1);
     if (!bytes)
         return DataLoad::NoSettingsFile;
-    const bool passRead = ApplySettings(*bytes, app);
-    app.password_in_settings_file = passRead;
+    const SettingsRead read = ApplySettings(*bytes, app);
+    app.password_in_settings_file = read.passRead;
+    if (read.damaged) {
+        TellDamagedFile(
+            settingsFile, WithoutPasswords(*bytes, read.passwords),
+            "Wczytano z niego tylko całe i poprawne wiersze; sprawdź ustawienia programu.", access,
+            prompter);
+    }
     // A password an older version wrote here moves to the secret store at the next save; when
     // the store cannot take it now, the user hears at the start, rather than after a download or
     // at the exit, that the file keeps it, and the saves of this run need not say it again.
@@ -195,7 +269,7 @@ DataLoad LoadData(AppData& app, SecretStore& secrets, Prompter& prompter) {
         prompter.ShowMessage(PasswordKeepingText(PasswordKeeping::InSettingsFile), "",
                              MessageIcon::Information);
     }
-    if (app.remember && !passRead) {
+    if (app.remember && !read.passRead) {
         if (std::optional<std::string> password = secrets.Load(app.login)) {
             app.password = std::move(*password);
         }
@@ -277,6 +351,21 @@ SaveOutcome SaveNewStamp(AppData& app, const std::string& stamp) {
         ReportPasswordKeeping(app, PasswordKeeping::InSettingsFile, outcome);
     }
     return outcome;
+}
+
+void LoadSavedFilters(const std::filesystem::path& dataDir, std::vector<FILTER>& filters,
+                      DataAccess access, Prompter& prompter) {
+    const std::optional<std::string> bytes = ReadFiltersFile(dataDir);
+    if (!bytes)
+        return;
+    std::istringstream in(*bytes);
+    const FiltersRead read = ReadFilters(in, filters);
+    if (read == FiltersRead::Damaged || read == FiltersRead::NotFilters) {
+        const std::string count =
+            CountWithNoun(static_cast<long long>(filters.size()), kFilterForms);
+        TellDamagedFile(dataDir / kFiltersFileName, *bytes, "Wczytano z niego " + count + ".",
+                        access, prompter);
+    }
 }
 
 SaveOutcome SaveFilterChanges(const SavedFilters& saved) {

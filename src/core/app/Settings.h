@@ -4,8 +4,11 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "core/app/DamagedFiles.h"
 #include "core/app/SaveOutcome.h"
+#include "core/filters/Filter.h"
 #include "core/store/Message.h"
 
 namespace kgl {
@@ -26,9 +29,18 @@ class SecretStore;
 
 // Reads conf.kgl of the data directory into the settings, then the stored ads (sorted by the
 // first column) and the stored messages. When conf.kgl cannot be opened nothing else is loaded
-// either. An advs.kgl that is not whole is loaded as far as it is, told once, and the stamp is
-// cleared so that the next download brings every ad again.
-[[nodiscard]] DataLoad LoadData(AppData& app, SecretStore& secrets, Prompter& prompter);
+// either. A damaged conf.kgl (a line without its line end, a NUL byte, more than any conf.kgl
+// holds, a number or stamp that no writer writes) is read as far as its lines are whole, less a
+// stamp that cannot be one, and told once (TellDamagedFile). An advs.kgl that is not whole is
+// loaded as far as it is, told once, and the stamp is cleared so that the next download brings
+// every ad again.
+[[nodiscard]] DataLoad LoadData(AppData& app, SecretStore& secrets, Prompter& prompter,
+                                DataAccess access = DataAccess::Reader);
+
+// Reads filters.dat into the filter list as start-up does: a file that is not a whole filters.dat
+// is read as far as its records are whole and told once (TellDamagedFile).
+void LoadSavedFilters(const std::filesystem::path& dataDir, std::vector<FILTER>& filters,
+                      DataAccess access, Prompter& prompter);
 
 // Hands a remembered password to the secret store (or forgets every stored one), replaces
 // conf.kgl, then drops the expired ads and replaces advs.kgl. When conf.kgl cannot be written

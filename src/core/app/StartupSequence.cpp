@@ -13,6 +13,9 @@ bool StartupSequence::InitInstance() {
         return false;
     if (!steps_.EnterDataDirectory())
         return false;
+    // Another writer of the folder: this instance neither loads nor saves anything there.
+    if (!steps_.LockDataDirectory())
+        return false;
     steps_.LoadDictionaries();
     steps_.CreateMessagesDirectory();
     const DataLoad load = steps_.LoadData();

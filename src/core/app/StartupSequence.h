@@ -16,6 +16,9 @@ public:
     // Finds the data directory and makes it current; false when none can be used and the user
     // chose to end the program rather than create or choose one.
     virtual bool EnterDataDirectory() = 0;
+    // Takes the data directory's writer lock for the whole run; false, once the user was told
+    // why, when another writer holds it or the lock file cannot be taken.
+    virtual bool LockDataDirectory() = 0;
     virtual void LoadDictionaries() = 0;
     virtual void CreateMessagesDirectory() = 0;
     // 1 when conf.kgl was read.
@@ -31,7 +34,8 @@ public:
     virtual void ShowMainWindow() = 0;
 };
 
-// The start-up sequence: one instance, data directory, stored data, intro, login, main window.
+// The start-up sequence: one instance, data directory and its lock, stored data, intro, login,
+// main window.
 class StartupSequence {
 public:
     StartupSequence(AppData& data, StartupSteps& steps, AccountServices& account,

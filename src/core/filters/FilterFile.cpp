@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::string_view kMagic = "KFLT";
 
-// Thousands of times what the filter manager ever saves; what lies past it reads as cut off.
+// Thousands of times what the filter manager ever saves; a file longer than that is damaged.
 constexpr std::size_t kLargestFiltersFile = 64 * 1024 * 1024;
 
 // Reads the file's fields and knows how many bytes are left, so that no length
@@ -71,6 +71,8 @@ public:
         return Bytes(text.data(), size);
     }
 
+    std::uint64_t remaining() const { return remaining_; }
+
     bool Bound(int32_t& bound) {
         std::optional<int32_t> value = Int();
         if (value)
@@ -111,26 +113,27 @@ void PutFlag(std::string& out, bool flag) {
 
 }  // namespace
 
-bool ReadFilters(std::istream& in, std::vector<FILTER>& filters) {
+FiltersRead ReadFilters(std::istream& in, std::vector<FILTER>& filters) {
     FieldReader reader(in);
     std::array<char, 4> magic{};
     if (!reader.Bytes(magic.data(), magic.size()) ||
         std::string_view(magic.data(), magic.size()) != kMagic) {
-        return false;
+        return FiltersRead::NotFilters;
     }
     filters.clear();
     std::optional<int32_t> count = reader.Int();
     if (!count)
-        return true;
+        return FiltersRead::Damaged;
     // A record cut short by the end of the file is dropped with everything after
     // it.
     for (int32_t i = 0; i < *count; ++i) {
         FILTER filter;
         if (!ReadRecord(reader, filter))
-            break;
+            return FiltersRead::Damaged;
         filters.push_back(std::move(filter));
     }
-    return true;
+    // No writer puts anything after the records: what is there was counted out of them.
+    return reader.remaining() == 0 ? FiltersRead::Whole : FiltersRead::Damaged;
 }
 
 std::string EncodeFilters(const std::vector<FILTER>& filters) {
@@ -149,11 +152,14 @@ std::string EncodeFilters(const std::vector<FILTER>& filters) {
     return out;
 }
 
-bool LoadFilters(const std::filesystem::path& dataDir, std::vector<FILTER>& filters) {
-    const std::optional<std::string> bytes =
-        ReadFileStart(dataDir / kFiltersFileName, kLargestFiltersFile);
+std::optional<std::string> ReadFiltersFile(const std::filesystem::path& dataDir) {
+    return ReadFileStart(dataDir / kFiltersFileName, kLargestFiltersFile + 1);
+}
+
+FiltersRead LoadFilters(const std::filesystem::path& dataDir, std::vector<FILTER>& filters) {
+    const std::optional<std::string> bytes = ReadFiltersFile(dataDir);
     if (!bytes)
-        return false;
+        return FiltersRead::Missing;
     std::istringstream in(*bytes);
     return ReadFilters(in, filters);
 }

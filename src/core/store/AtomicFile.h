@@ -20,8 +20,8 @@ bool IsAtomicTempFile(const std::filesystem::path& file);
 [[nodiscard]] FileError WriteFileAtomically(const std::filesystem::path& file,
                                             std::string_view bytes);
 
-// Removes the temporary files that saves killed on the way left in `dir`. Only for a moment when
-// no save can run: InstanceLock decides.
+// Removes the temporary files that saves killed on the way left in `dir`. Only for the data
+// directory's one writer, as it takes its WriterLock: no other save can then be under way.
 void RemoveUnfinishedSaves(const std::filesystem::path& dir);
 
 }  // namespace kgl

@@ -20,8 +20,10 @@ inline constexpr char kDownloadFile[] = "dwd.kgl";
 inline constexpr char kFiltersFileName[] = "filters.dat";
 // The temporary copy of a downloaded company profile.
 inline constexpr char kCompanyFile[] = "company.kgl";
-// The file that every running instance of the program, the window's and kargolek-cli's, holds
-// locked.
-inline constexpr char kInstanceLockFile[] = "kargolek.lock";
+// The file that the data directory's one writer, the window or `kargolek-cli sync`, holds locked.
+inline constexpr char kWriterLockFile[] = "kargolek.lock";
+// Beside a damaged conf.kgl or filters.dat, its bytes as they were found, before anything rewrote
+// it: "<name>.uszkodzony", and for a later, different damage "<name>.uszkodzony-2" and on.
+inline constexpr char kDamagedCopySuffix[] = ".uszkodzony";
 
 }  // namespace kgl

@@ -14,6 +14,7 @@ struct PluralForms {
 };
 
 inline constexpr PluralForms kAdsForms{"ogłoszenie", "ogłoszenia", "ogłoszeń"};
+inline constexpr PluralForms kFilterForms{"filtr", "filtry", "filtrów"};
 
 // The form that goes with `count`; negative counts take the form of their magnitude.
 [[nodiscard]] std::string_view PluralForm(long long count, const PluralForms& forms);

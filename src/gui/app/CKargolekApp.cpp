@@ -6,7 +6,6 @@
 #include "core/app/CheckAccount.h"
 #include "core/app/ExitSequence.h"
 #include "core/app/Settings.h"
-#include "core/filters/FilterFile.h"
 #include "core/service/ServiceAddress.h"
 #include "core/service/ServiceSession.h"
 #include "core/store/DataFiles.h"
@@ -65,8 +64,16 @@ bool CKargolekApp::EnterDataDirectory() {
     // Every file is named from data_dir; the current folder only follows it.
     QDir::setCurrent(dir);
     data_.data_dir = ToPath(dir);
-    instanceLock_.emplace(data_.data_dir);
     return true;
+}
+
+bool CKargolekApp::LockDataDirectory() {
+    writerLock_.emplace(data_.data_dir);
+    if (writerLock_->held())
+        return true;
+    prompter_.ShowMessage(WriterLockText(*writerLock_, data_.data_dir), "",
+                          MessageIcon::Exclamation);
+    return false;
 }
 
 void CKargolekApp::LoadDictionaries() {
@@ -78,11 +85,11 @@ void CKargolekApp::CreateMessagesDirectory() {
 }
 
 DataLoad CKargolekApp::LoadData() {
-    return kgl::LoadData(data_, *secrets_, prompter_);
+    return kgl::LoadData(data_, *secrets_, prompter_, DataAccess::Writer);
 }
 
 void CKargolekApp::LoadFilters() {
-    kgl::LoadFilters(data_.data_dir, data_.filters);
+    LoadSavedFilters(data_.data_dir, data_.filters, DataAccess::Writer, prompter_);
 }
 
 bool CKargolekApp::ShowIntro() {

@@ -10,7 +10,7 @@
 #include "core/app/SystemClock.h"
 #include "core/service/ServiceSession.h"
 #include "core/service/SystemTransport.h"
-#include "core/store/InstanceLock.h"
+#include "core/store/WriterLock.h"
 #include "desktop/SystemSecretStore.h"
 #include "gui/platform/MessageBoxPrompter.h"
 #include "gui/platform/SingleInstance.h"
@@ -37,6 +37,7 @@ public:
 private:
     bool AnotherInstanceRunning() override;
     bool EnterDataDirectory() override;
+    bool LockDataDirectory() override;
     void LoadDictionaries() override;
     void CreateMessagesDirectory() override;
     DataLoad LoadData() override;
@@ -52,7 +53,7 @@ private:
 
     AppData data_;
     // Taken once the data directory is known and held to the end, past the exit's save.
-    std::optional<InstanceLock> instanceLock_;
+    std::optional<WriterLock> writerLock_;
     // Every box of the run, owned by the window the user works in.
     MessageBoxPrompter prompter_;
     // The requests' status text, for the main window once it exists.
