@@ -25,7 +25,7 @@ constexpr char kUsage[] =
     "POLECENIE --help opisuje opcje polecenia.\n"
     "\n"
     "Znaki sterujące w tekstach z giełdy i z plików (nazwy, trasy, uwagi, tytuły, filtry)\n"
-    "są wypisywane jako \xEF\xBF\xBD, więc nie sterują terminalem; tabulatory i nowe wiersze\n"
+    "są wypisywane jako \xEF\xBF\xBD, więc nie sterują terminalem. Tabulatory i nowe wiersze\n"
     "pochodzą tylko z układu wyjścia. Plik CSV (list --csv) nie ma innych znaków\n"
     "sterujących niż tabulatory i podziały wierszy.\n";
 
