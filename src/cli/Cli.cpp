@@ -22,7 +22,12 @@ constexpr char kUsage[] =
     "  sync     logowanie, sprawdzenie nowości i pobranie ich z serwera\n"
     "\n"
     "--dir KATALOG  katalog danych (domyślnie ten, którego używa program Kargolek)\n"
-    "POLECENIE --help opisuje opcje polecenia.\n";
+    "POLECENIE --help opisuje opcje polecenia.\n"
+    "\n"
+    "Znaki sterujące w tekstach z giełdy i z plików (nazwy, trasy, uwagi, tytuły, filtry)\n"
+    "są wypisywane jako \xEF\xBF\xBD, więc nie sterują terminalem. Tabulatory i nowe wiersze\n"
+    "pochodzą tylko z układu wyjścia. Plik CSV (list --csv) nie ma innych znaków\n"
+    "sterujących niż tabulatory i podziały wierszy.\n";
 
 struct CommandInfo {
     int (*run)(CommandContext&);

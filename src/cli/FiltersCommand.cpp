@@ -1,7 +1,7 @@
 #include "cli/Commands.h"
 #include "cli/StoredData.h"
+#include "cli/TerminalText.h"
 #include "core/filters/FilterFields.h"
-#include "core/store/Cp1250.h"
 
 namespace kgl::cli {
 
@@ -18,7 +18,7 @@ int RunFilters(CommandContext& context) {
                 continue;
             context.out << '\t';
             if (field.text != nullptr)
-                context.out << Cp1250ToUtf8(filter.*field.text);
+                context.out << TerminalText(filter.*field.text);
             else if (field.bound != nullptr)
                 context.out << filter.*field.bound;
             else

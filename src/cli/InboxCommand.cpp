@@ -1,6 +1,6 @@
 #include "cli/Commands.h"
 #include "cli/StoredData.h"
-#include "core/store/Cp1250.h"
+#include "cli/TerminalText.h"
 
 namespace kgl::cli {
 
@@ -11,8 +11,8 @@ int RunInbox(CommandContext& context) {
 
     for (int i = 0; i < app.msgs.msgs_count(); ++i) {
         const KGL_MSG& msg = app.msgs[i];
-        context.out << i << '\t' << Cp1250ToUtf8(msg.from) << '\t' << Cp1250ToUtf8(msg.write_date)
-                    << '\t' << Cp1250ToUtf8(msg.title) << '\n';
+        context.out << i << '\t' << TerminalText(msg.from) << '\t' << TerminalText(msg.write_date)
+                    << '\t' << TerminalText(msg.title) << '\n';
     }
     return 0;
 }

@@ -3,13 +3,13 @@
 
 #include "cli/Commands.h"
 #include "cli/StoredData.h"
+#include "cli/TerminalText.h"
 #include "core/adlist/AdCsv.h"
 #include "core/adlist/Columns.h"
 #include "core/adlist/ListViewState.h"
 #include "core/adlist/SearchIndex.h"
 #include "core/adlist/Sorting.h"
 #include "core/adlist/ViewModes.h"
-#include "core/store/Cp1250.h"
 #include "core/store/Stamps.h"
 
 namespace kgl::cli {
@@ -90,7 +90,7 @@ int RunList(CommandContext& context) {
         const ADV& ad = app.ads[index];
         context.out << ad.id << '\t' << ad.read;
         for (int column = 0; column < kAdColumnCount; ++column)
-            context.out << '\t' << Cp1250ToUtf8(CellText(ad, column, app.login));
+            context.out << '\t' << TerminalText(CellText(ad, column, app.login));
         context.out << '\n';
     }
     return 0;

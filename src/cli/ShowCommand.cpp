@@ -5,6 +5,7 @@
 #include "core/store/AdRecord.h"
 #include "core/store/Cp1250.h"
 #include "core/store/LineBreaks.h"
+#include "core/store/SafeText.h"
 
 namespace kgl::cli {
 
@@ -34,9 +35,14 @@ int RunShow(CommandContext& context) {
         for (std::string line; std::getline(lines, line);) {
             if (line == kRecordEnd)
                 continue;
-            if (context.args.HasFlag("--pretty") && line.rfind(kCommentKey, 0) == 0)
+            // The remarks' breaks are the one layout a field brings; nothing else of it may
+            // steer the terminal.
+            SafeTextRule rule = kSafeForTerminal;
+            if (context.args.HasFlag("--pretty") && line.rfind(kCommentKey, 0) == 0) {
                 line = CrLfToLineFeeds(ServiceBreaksToCrLf(line));
-            context.out << Cp1250ToUtf8(line) << '\n';
+                rule = kSafeLinesForTerminal;
+            }
+            context.out << SafeText(Cp1250ToUtf8(line), rule) << '\n';
         }
         return 0;
     }

@@ -1,5 +1,7 @@
 #include "cli/StreamPrompter.h"
 
+#include "core/store/SafeText.h"
+
 namespace kgl::cli {
 
 std::string OneLine(const std::string& text) {
@@ -16,7 +18,8 @@ std::string OneLine(const std::string& text) {
 void StreamPrompter::ShowMessage(const std::string& text, const std::string& caption,
                                  MessageIcon /*icon*/) {
     shown_ = true;
-    err_ << (caption.empty() ? "" : caption + ": ") << OneLine(text) << '\n';
+    err_ << (caption.empty() ? "" : caption + ": ") << SafeText(OneLine(text), kSafeForTerminal)
+         << '\n';
 }
 
 bool StreamPrompter::AskYesNo(const std::string& text, const std::string& caption,

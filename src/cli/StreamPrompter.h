@@ -6,8 +6,9 @@
 
 namespace kgl::cli {
 
-// Message boxes of the core become lines on the error stream; a question is never asked and
-// counts as No, so nothing waits for input.
+// Message boxes of the core become lines on the error stream, safe for the terminal (SafeText)
+// like every text the tool prints; a question is never asked and counts as No, so nothing waits
+// for input.
 class StreamPrompter : public Prompter {
 public:
     explicit StreamPrompter(std::ostream& err) : err_(err) {}

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "CliRun.h"
+#include "core/filters/FilterFile.h"
 
 namespace kgl::cli::test {
 namespace {
@@ -138,6 +140,73 @@ TEST(CliTest, ReadingCommandsChangeNoFile) {
     RunTool({"list", "--dir", kStore, "--sort", "3"}, fakes);
     EXPECT_EQ(std::filesystem::last_write_time(kStore + "/advs.kgl"), before);
     EXPECT_TRUE(fakes.transport.requests.empty());
+}
+
+// A data directory whose every outside text tries to steer the terminal: escape sequences, DEL,
+// a bell, C1 controls from the bytes Windows-1250 leaves undefined.
+class HostileStore {
+public:
+    HostileStore() : dir_(std::filesystem::temp_directory_path() / "kargolek-cli-hostile") {
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_ / "msgs");
+        Write("conf.kgl", "remember=1\nlogin=demo\n");
+        Write("advs.kgl",
+              "advs=1\nid=7\npl=L\ndate_to=20991231000000\ncity_from=Opole\x1b[2J\x81\n"
+              "type=Tir\tBus\nauthor_name=Firma\x7f\x1b[31mRED\n"
+              "comment=Pilne\x1b[0m|BR|dzwo\x07nek\nlogin=obca\nkoniec=1\n");
+        Write("msgs/1.kgl",
+              "id=1\ntitle=\x1b]0;Przej\xeaty\x07Oferta\nfrom=sped\x98"
+              "31mytor\n"
+              "write_date=20261215100000\nkoniec=1\n");
+        FILTER filter;
+        filter.name = "Do\x1b[8m Niemiec";
+        EXPECT_EQ(SaveFilters(dir_, {filter}), FileError::None);
+    }
+    ~HostileStore() { std::filesystem::remove_all(dir_); }
+    std::string dir() const { return dir_.string(); }
+
+private:
+    void Write(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    }
+    std::filesystem::path dir_;
+};
+
+// Whatever the terminal is given of outside text shows each control character as U+FFFD, the
+// output's own tabs and line breaks (and the spreadsheet's CR LF) alone steering it.
+TEST(CliTest, OutsideTextNeverReachesTheTerminalAsControlCharacters) {
+    const HostileStore store;
+    kgl::test::FakePlatform fakes;
+    const std::string f = "\xEF\xBF\xBD";
+    const CliRun list = RunTool({"list", "--dir", store.dir(), "--today", "20261216"}, fakes);
+    EXPECT_EQ(list.out, "Wszystkie ogłoszenia (1 ogłoszenie, strona 1/1)\n7\t0\tStale\t0\t, Opole" +
+                            f + "[2J" + f + "\t, \t\tTir" + f + "Bus\tŁadunek\t\n");
+    const CliRun show = RunTool({"show", "7", "--dir", store.dir()}, fakes);
+    EXPECT_NE(show.out.find("\nauthor_name=Firma" + f + f + "[31mRED\n"), std::string::npos);
+    EXPECT_NE(show.out.find("\ncomment=Pilne" + f + "[0m|BR|dzwo" + f + "nek\n"),
+              std::string::npos);
+    const CliRun pretty = RunTool({"show", "7", "--pretty", "--dir", store.dir()}, fakes);
+    EXPECT_NE(pretty.out.find("\ncomment=Pilne" + f + "[0m\ndzwo" + f + "nek\n"),
+              std::string::npos);
+    const CliRun inbox = RunTool({"inbox", "--dir", store.dir()}, fakes);
+    EXPECT_EQ(inbox.out,
+              "0\tsped" + f + "31mytor\t20261215100000\t" + f + "]0;Przejęty" + f + "Oferta\n");
+    const CliRun filters = RunTool({"filters", "--dir", store.dir()}, fakes);
+    EXPECT_TRUE(filters.out.starts_with("0\tDo" + f + "[8m Niemiec\t")) << filters.out;
+    const CliRun csv =
+        RunTool({"list", "--dir", store.dir(), "--today", "20261216", "--csv"}, fakes);
+    EXPECT_NE(csv.out.find("\"Firma[31mRED\""), std::string::npos) << csv.out;
+
+    for (const CliRun* run : {&list, &show, &pretty, &inbox, &filters, &csv}) {
+        EXPECT_EQ(run->err, "");
+        for (const char c : run->out) {
+            const auto byte = static_cast<unsigned char>(c);
+            EXPECT_TRUE(byte >= 0x20 ? byte != 0x7F : (c == '\t' || c == '\n' || c == '\r'))
+                << int(byte) << " in " << run->out;
+        }
+        EXPECT_EQ(run->out.find("\xC2\x81"), std::string::npos);
+        EXPECT_EQ(run->out.find("\xC2\x98"), std::string::npos);
+    }
 }
 
 struct FailureCase {

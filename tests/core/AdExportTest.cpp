@@ -190,6 +190,52 @@ TEST(AdExport, AnyBytesKeepTheRowsAndColumns) {
         EXPECT_EQ(row.size(), table.front().size());
 }
 
+// A hostile author's name reaches the spreadsheet and the clipboard without control characters
+// but tabs and line breaks (the bytes Windows-1250 leaves undefined included), and no formula
+// hides behind blanks or control characters.
+TEST(AdExport, OutsideTextIsSafeForTheSpreadsheetAndTheClipboard) {
+    struct Case {
+        std::string name;  // Windows-1250
+        std::string cell;
+        std::string text;  // the line "Kontakt" of the plain text
+    };
+    const Case cases[] = {
+        {" =2+2", "' =2+2", " =2+2"},
+        {"\v=2+2", "'=2+2", "=2+2"},
+        {" \x1b\t+48 600", "' \t+48 600", " \t+48 600"},
+        {"\n-1", "'\n-1", "\n-1"},
+        {"\t@A1", "'\t@A1", "\t@A1"},
+        {"\r\x7f", "'\r", "\r"},
+        {"Firma\x7f\x1b[31mRED", "Firma[31mRED", "Firma[31mRED"},
+        {"Trans\x81\x83\x88\x90\x98 S.A.", "Trans S.A.", "Trans S.A."},
+        {"a=b", "a=b", "a=b"},
+        {"\x8cl\xb9sk - 1", "Śląsk - 1", "Śląsk - 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AdStore store;
+        ADV ad{};
+        ad.id = 1;
+        ad.pl = 'L';
+        CopyField(ad.author_name, c.name);
+        store.Merge(ad);
+        const std::vector<int> rows = {0};
+        const std::string csv = AdsCsv(store, rows);
+        const auto table = ReadCsv(std::string_view(csv).substr(kCsvByteOrderMark.size()));
+        ASSERT_EQ(table.size(), 2u);
+        for (std::size_t i = 0; i < table[0].size(); ++i) {
+            if (table[0][i] == "Nazwa") {
+                EXPECT_EQ(table[1][i], c.cell);
+            }
+        }
+        const std::vector<ADV> ads = {ad};
+        EXPECT_NE(AdsPlainText(ads).find("\nKontakt: " + c.text + "\n"), std::string::npos)
+            << AdsPlainText(ads);
+        EXPECT_EQ(AdsHtml(ads).find_first_of("\x1b\x7f\v"), std::string::npos);
+        EXPECT_EQ(AdsHtml(ads).find("\xc2\x81"), std::string::npos);
+    }
+}
+
 TEST(AdExport, EmptyViewIsTheHeadingRowAlone) {
     const AdStore store;
     const std::string csv = AdsCsv(store, {});

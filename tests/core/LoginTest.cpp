@@ -69,6 +69,13 @@ TEST(LoginTest, EmptyLoginOrPasswordAsksNothingElseIsCheckedWhileUnreachable) {
           AccountCheckResult::ConnectionError, AccountCheckResult::LoggedIn},
          LoginResult::ConnectionError,
          5},
+        {"demo",
+         "tajne",
+         {AccountCheckResult::IncompleteReply, AccountCheckResult::IncompleteReply,
+          AccountCheckResult::IncompleteReply, AccountCheckResult::IncompleteReply,
+          AccountCheckResult::IncompleteReply},
+         LoginResult::IncompleteReply,
+         5},
     };
     for (const Case& c : cases) {
         std::deque<AccountCheckResult> checks = c.checks;

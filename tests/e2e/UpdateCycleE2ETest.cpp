@@ -88,10 +88,10 @@ protected:
 };
 
 TEST_F(UpdateCycleE2ETest, AccountCheckAnswersEveryDemoAccount) {
-    Start({"--seed", "5", "--poll-ms", "1500", "--banner", "0"});
+    Start({"--seed", "5", "--poll-ms", "15000", "--banner", "0"});
     EXPECT_EQ(CheckAccount(app, *session, "demo", "demo"), AccountCheckResult::LoggedIn);
     EXPECT_GT(app.client_id, 0);
-    EXPECT_EQ(app.poll_period, 1500);
+    EXPECT_EQ(app.poll_period, 15000);
     EXPECT_EQ(app.show_banner, 0);
     EXPECT_EQ(CheckAccount(app, *session, "demo", "zle haslo"), AccountCheckResult::WrongPassword);
     EXPECT_EQ(CheckAccount(app, *session, "blokada", "blokada"), AccountCheckResult::Blocked);

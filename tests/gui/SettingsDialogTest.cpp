@@ -152,6 +152,11 @@ private Q_SLOTS:
                                       << "demo" << true << QList<int>{2, 2, 2, 2, 2, 0} << 5
                                       << "Błąd połączenia\nSkontaktuj się z administratorem"
                                       << "Błąd" << int(MessageIcon::Error) << false;
+        QTest::newRow("4 five times") << false << "demo"
+                                      << "demo" << true << QList<int>{4, 2, 4, 2, 4, 0} << 5
+                                      << "Odpowiedź serwera na logowanie dotarła niepełna. "
+                                         "Spróbuj zalogować się ponownie."
+                                      << "Błąd" << int(MessageIcon::Error) << false;
         QTest::newRow("2 then logged in") << false << "demo"
                                           << "demo" << true << QList<int>{2, 2, 0} << 3 << ""
                                           << "" << 0 << true;

@@ -5,6 +5,7 @@
 #include "core/store/AdFields.h"
 #include "core/store/Cp1250.h"
 #include "core/store/LineBreaks.h"
+#include "core/store/SafeText.h"
 #include "core/store/StampText.h"
 
 namespace kgl {
@@ -63,12 +64,19 @@ constexpr std::array kCsvColumns = {
     CsvColumn{"Przeczytane", Field("read"), CsvCell::Read},
 };
 
+// Spreadsheets skip blanks and control characters before a formula's sign, and some take a
+// cell that begins with a tab or a CR for one.
 bool LooksLikeFormula(std::string_view text) {
     if (text.empty())
         return false;
-    const char first = text.front();
-    return first == '=' || first == '+' || first == '-' || first == '@' || first == '\t' ||
-           first == '\r';
+    if (text.front() == '\t' || text.front() == '\r')
+        return true;
+    std::size_t first = 0;
+    while (first < text.size() &&
+           (static_cast<unsigned char>(text[first]) <= ' ' || text[first] == '\x7F'))
+        ++first;
+    return first < text.size() &&
+           std::string_view("=+-@").find(text[first]) != std::string_view::npos;
 }
 
 std::string CellOf(const ADV& ad, const CsvColumn& column) {
@@ -120,8 +128,11 @@ void AppendAdCsvRow(std::string& out, const ADV& ad) {
             out += ';';
         std::string cell = CellOf(ad, kCsvColumns[i]);
         // Numbers stay numbers: "-5" tons is no formula.
-        if (kCsvColumns[i].cell != CsvCell::Number && LooksLikeFormula(cell))
-            cell.insert(0, 1, '\'');
+        if (kCsvColumns[i].cell != CsvCell::Number) {
+            cell = SafeText(cell, kSafeForDocuments);
+            if (LooksLikeFormula(cell))
+                cell.insert(0, 1, '\'');
+        }
         AppendQuoted(out, cell);
     }
     out += "\r\n";

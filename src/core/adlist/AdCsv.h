@@ -19,8 +19,10 @@ constexpr std::string_view kCsvByteOrderMark = "\xEF\xBB\xBF";
 // The heading row, byte-order mark first.
 std::string AdCsvHeader();
 
-// One ad's row. A text that a spreadsheet would take for a formula (it begins with = + - @, a
-// tab or a CR) gets a leading apostrophe, so that opening the file runs nothing.
+// One ad's row. Texts are safe for documents (SafeText: no control characters but tabs and line
+// breaks), and one that a spreadsheet would take for a formula (= + - @ first, or after blanks
+// and control characters; a tab or a CR first) gets a leading apostrophe, so that opening the
+// file runs nothing.
 void AppendAdCsvRow(std::string& out, const ADV& ad);
 
 // The whole file: the heading row and the ads at `rows` (store indices), in that order.

@@ -6,6 +6,7 @@
 #include "core/store/Cp1250.h"
 #include "core/store/KeyValue.h"
 #include "core/store/LineBreaks.h"
+#include "core/store/SafeText.h"
 #include "core/store/StampText.h"
 
 namespace kgl {
@@ -111,6 +112,10 @@ std::vector<AdTextLine> AdTextLines(const ADV& ad) {
         {"Uwagi", RemarksText(FieldText(ad.comment))},
         {"Numer ogłoszenia", std::to_string(ad.id)},
     };
+    // What the lines are handed to (the clipboard, a mail program, the printed page) gets no
+    // control character from the ad but its tabs and line breaks.
+    for (AdTextLine& line : lines)
+        line.value = SafeText(line.value, kSafeForDocuments);
     std::erase_if(lines, [&](const AdTextLine& line) {
         return line.value.empty() && &line != &lines.front();
     });

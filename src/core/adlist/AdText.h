@@ -16,7 +16,8 @@ struct AdTextLine {
 };
 
 // The ad as a dispatcher passes it on: the kind and route first, then dates, features, price,
-// contact, remarks and the ad's number. Lines whose value is empty are left out, except the first.
+// contact, remarks and the ad's number, each value safe for documents (SafeText). Lines whose
+// value is empty are left out, except the first.
 std::vector<AdTextLine> AdTextLines(const ADV& ad);
 
 // Plain text, "label: value" per line, the ads apart by an empty line.

@@ -1,6 +1,10 @@
 #include "core/app/CheckAccount.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "core/app/AppData.h"
+#include "core/app/PollPeriod.h"
 #include "core/platform/Prompter.h"
 #include "core/service/QueryEscape.h"
 #include "core/service/ReplyLines.h"
@@ -12,6 +16,9 @@ namespace {
 
 constexpr int kProgramVersion = 104;
 
+// Status words, client id, poll period, banner flag.
+constexpr int kReplyLines = 4;
+
 }  // namespace
 
 AccountCheckResult CheckAccount(AppData& app, ServiceSession& session, const std::string& login,
@@ -19,18 +26,24 @@ AccountCheckResult CheckAccount(AppData& app, ServiceSession& session, const std
     const std::string query = "passchk.php?login=" + EscapeQueryValue(login) +
                               "&password=" + EscapeQueryValue(password) +
                               "&version=" + std::to_string(kProgramVersion);
-    // An unreachable service leaves the reply empty.
-    const std::string reply = session.Request(query).value_or("");
-    if (reply.size() < 4)
+    const std::optional<std::string> reply = session.Request(query);
+    if (!reply)
         return AccountCheckResult::ConnectionError;
 
-    const std::vector<ReplyLine> lines = CutReplyLines(reply, 4);
+    // A reply cut short on the way may still read as one: "30" of a period "30000", a banner
+    // flag lost. Only one whose every line came with its line end is used.
+    const std::vector<ReplyLine> lines = CutReplyLines(*reply, kReplyLines);
+    if (!std::all_of(lines.begin(), lines.end(),
+                     [](const ReplyLine& line) { return line.endedByLineFeed; }))
+        return AccountCheckResult::IncompleteReply;
+
     const char* status = lines[0].text.c_str();
     app.client_id = ToInt(lines[1].text.c_str());
     app.poll_period = ToInt(lines[2].text.c_str());
     app.show_banner = ToInt(lines[3].text.c_str());
     if (app.poll_period <= 0)
         return AccountCheckResult::ConnectionError;
+    app.poll_period = BoundedPollPeriod(app.poll_period);
 
     if (ContainsWord(status, "OLD_VERSION")) {
         session.prompter().ShowMessage("Prosimy o pobranie najnowszej wersji programu.",

@@ -7,6 +7,13 @@
 
 namespace kgl {
 
+namespace {
+
+constexpr char kIncompleteReplyText[] =
+    "Odpowiedź serwera na logowanie dotarła niepełna. Spróbuj zalogować się ponownie.";
+
+}  // namespace
+
 std::string TrimmedCredential(std::string_view typed) {
     return std::string(TrimBlanks(typed));
 }
@@ -19,16 +26,19 @@ LoginResult LogIn(const std::string& typedLogin, const std::string& typedPasswor
         return LoginResult::NoLogin;
     if (password.empty())
         return LoginResult::NoPassword;
-    switch (RetryWhileConnectionError([&] { return check(login, password); })) {
+    switch (RetryWhileUnanswered([&] { return check(login, password); })) {
         case AccountCheckResult::LoggedIn:
             return LoginResult::LoggedIn;
         case AccountCheckResult::WrongPassword:
             return LoginResult::WrongPassword;
         case AccountCheckResult::Blocked:
             return LoginResult::Blocked;
-        default:
-            return LoginResult::ConnectionError;
+        case AccountCheckResult::IncompleteReply:
+            return LoginResult::IncompleteReply;
+        case AccountCheckResult::ConnectionError:
+            break;
     }
+    return LoginResult::ConnectionError;
 }
 
 std::optional<Notice> LoginNotice(LoginResult result, LoginPlace place) {
@@ -60,6 +70,9 @@ std::optional<Notice> LoginNotice(LoginResult result, LoginPlace place) {
                               MessageIcon::Error};
             }
             return Notice{"Błąd połączenia", "Error", MessageIcon::Exclamation};
+        case LoginResult::IncompleteReply:
+            return Notice{kIncompleteReplyText, dialog ? "Błąd" : "Error",
+                          dialog ? MessageIcon::Error : MessageIcon::Exclamation};
     }
     return std::nullopt;
 }

@@ -20,6 +20,7 @@ enum class LoginResult {
     WrongPassword,
     ConnectionError,  // also after every try, or a reply that cannot be used
     Blocked,
+    IncompleteReply,  // the last try's reply came cut short
 };
 
 // Where the login was asked for; each tells the user in its own words.
@@ -40,7 +41,7 @@ using AccountCheck =
 
 // The one login rule: the login and password are trimmed (TrimmedCredential); an empty one is
 // refused without asking the service; otherwise the account is checked, again while the service
-// cannot be reached, at most kLoginTries times.
+// cannot be reached or its reply came cut short, at most kLoginTries times.
 [[nodiscard]] LoginResult LogIn(const std::string& login, const std::string& password,
                                 const AccountCheck& check);
 

@@ -4,14 +4,20 @@
 
 namespace kgl {
 
-// How often a login is tried while the service cannot be reached.
+// How often a login is tried while the service cannot be reached or its reply came cut short.
 constexpr int kLoginTries = 5;
 
-// Calls `check` up to kLoginTries times while it reports a connection error; the last result.
+// Whether the service gave no usable answer this time, so that another try may get one.
+[[nodiscard]] constexpr bool IsUnanswered(AccountCheckResult result) {
+    return result == AccountCheckResult::ConnectionError ||
+           result == AccountCheckResult::IncompleteReply;
+}
+
+// Calls `check` up to kLoginTries times while it is unanswered; the last result.
 template <class Check>
-[[nodiscard]] AccountCheckResult RetryWhileConnectionError(Check&& check) {
+[[nodiscard]] AccountCheckResult RetryWhileUnanswered(Check&& check) {
     AccountCheckResult result = AccountCheckResult::ConnectionError;
-    for (int i = 0; i < kLoginTries && result == AccountCheckResult::ConnectionError; ++i)
+    for (int i = 0; i < kLoginTries && IsUnanswered(result); ++i)
         result = check();
     return result;
 }

@@ -191,11 +191,12 @@ public:
 
 // Logs in every account and saves everything; the settings dialog of a window under test.
 // Data-driven GUI tests name the account check's results by number in their rows: 0 logged in,
-// 1 wrong password, 2 no connection, 3 blocked.
+// 1 wrong password, 2 no connection, 3 blocked, 4 a reply cut short.
 inline AccountCheckResult AccountCheckNumbered(int number) {
     constexpr AccountCheckResult kResults[] = {
         AccountCheckResult::LoggedIn, AccountCheckResult::WrongPassword,
-        AccountCheckResult::ConnectionError, AccountCheckResult::Blocked};
+        AccountCheckResult::ConnectionError, AccountCheckResult::Blocked,
+        AccountCheckResult::IncompleteReply};
     return kResults[number];
 }
 
