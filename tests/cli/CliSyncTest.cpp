@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Five tries while the service cannot be reached.
         SyncFailure{"Unreachable", {}, "Błąd połączenia"},
         // Five tries that each lose the banner flag's line end.
-        SyncFailure{"LoginReplyCutShort", std::vector<std::string>(5, "LOGIN_OK\n7\n30000\n1"),
+        SyncFailure{"LoginReplyCutShort", std::vector<std::string>(5, "LOGIN_OK\n7\n300"),
                     "Odpowiedź serwera na logowanie dotarła niepełna. Spróbuj zalogować się "
                     "ponownie."},
         SyncFailure{"PollFails", {kLoginOk}, "Błąd połączenia"}),

@@ -88,9 +88,10 @@ TEST(CheckAccountTest, AcceptedAccountIsKeptCutLikeTheRecordsTexts) {
 TEST(CheckAccountTest, ReplyCutShortAppliesNothing) {
     const std::string whole = "OLD_VERSION LOGIN_OK\n12\n30000\n1\n";
     std::vector<std::string> cuts;
-    for (std::size_t length = 0; length < whole.size(); ++length)
+    // All but the last: the banner flag without its line feed is the whole reply still.
+    for (std::size_t length = 0; length + 1 < whole.size(); ++length)
         cuts.push_back(whole.substr(0, length));
-    cuts.push_back("LOGIN_OK\r\n12\r\n30000\r\n1");
+    cuts.push_back("LOGIN_OK\r\n12\r\n30000\r\n");
     cuts.push_back("<html><body>500 Internal Server Error</body></html>");
     for (const std::string& cut : cuts) {
         SCOPED_TRACE(cut);
@@ -105,6 +106,19 @@ TEST(CheckAccountTest, ReplyCutShortAppliesNothing) {
         EXPECT_EQ(app.show_banner, 99);
         EXPECT_TRUE(fake.prompter.shown.empty());
         EXPECT_EQ(fake.session.credentials().login, "");
+    }
+}
+
+// The last line, the banner flag, may end the reply without a line feed.
+TEST(CheckAccountTest, TheBannerFlagMayEndTheReply) {
+    for (const char* reply : {"LOGIN_OK\n12\n30000\n1", "LOGIN_OK\r\n12\r\n30000\r\n1\r\n"}) {
+        SCOPED_TRACE(reply);
+        AppData app;
+        test::FakePlatform fake;
+        fake.transport.replies.push_back(reply);
+        EXPECT_EQ(CheckAccount(app, fake.session, "demo", "demo"), AccountCheckResult::LoggedIn);
+        EXPECT_EQ(app.client_id, 12);
+        EXPECT_EQ(app.show_banner, 1);
     }
 }
 

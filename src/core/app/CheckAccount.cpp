@@ -31,10 +31,12 @@ AccountCheckResult CheckAccount(AppData& app, ServiceSession& session, const std
         return AccountCheckResult::ConnectionError;
 
     // A reply cut short on the way may still read as one: "30" of a period "30000", a banner
-    // flag lost. Only one whose every line came with its line end is used.
+    // flag lost. Only one whose lines came with their line ends is used; the banner flag, a
+    // single digit, may end the reply without one, as the last line of a text may.
     const std::vector<ReplyLine> lines = CutReplyLines(*reply, kReplyLines);
-    if (!std::all_of(lines.begin(), lines.end(),
-                     [](const ReplyLine& line) { return line.endedByLineFeed; }))
+    if (!std::all_of(lines.begin(), lines.end() - 1,
+                     [](const ReplyLine& line) { return line.endedByLineFeed; }) ||
+        lines.back().text.empty())
         return AccountCheckResult::IncompleteReply;
 
     const char* status = lines[0].text.c_str();
