@@ -197,6 +197,10 @@ std::vector<Fault> Faults() {
     const std::vector<Fault> compressed = {
         {"compressed whole", {{EncodedReply("gzip", sandbox::Gzip("whole")), false}}, "", ""},
         {"deflated whole", {{EncodedReply("deflate", Deflate("whole")), false}}, "", ""},
+        {"compressed in two members",
+         {{EncodedReply("gzip", sandbox::Gzip("wh") + sandbox::Gzip("ole")), false}},
+         "",
+         ""},
         {"compressed cut",
          {{gzipCut.substr(0, gzipCut.size() / 2), false}},
          "",
@@ -341,6 +345,36 @@ TEST(TransportFaultTableTest, CompressedDownloadCountsTheBytesThatTravel) {
         EXPECT_EQ(progress.received, gzip.size());
         EXPECT_EQ(progress.total, c.total);
     }
+}
+
+// A body compressed in several gzip members is one body: the poll's counts and the download's
+// every record, whichever member they travel in.
+TEST(TransportFaultTableTest, GzipMembersAreReadAsOneBody) {
+    const test::LoopbackService loopback;
+    const std::unique_ptr<Transport> transport = MakeSystemTransport(1000ms, 1000ms);
+    {
+        ScriptedServer server(
+            {{EncodedReply("gzip", sandbox::Gzip("0\n") + sandbox::Gzip("2\n")), false}});
+        std::string reply;
+        const TransferResult result =
+            transport->RequestToBuffer(reply, 1024, server.base(), "info.php");
+        EXPECT_TRUE(result.ok()) << result.failure;
+        EXPECT_EQ(reply, "0\n2\n");
+    }
+    std::string body;
+    std::string members;
+    for (int i = 0; i < 40; ++i) {
+        const std::string record = "id=" + std::to_string(i * 7919 % 100003) + "\nkoniec=1\n";
+        body += record;
+        members += sandbox::Gzip(record);
+    }
+    ScriptedServer server({{EncodedReply("gzip", members), false}});
+    test::TempDir dir;
+    TransferProgress progress;
+    const TransferResult result =
+        transport->DownloadToFile(server.base() + "getdata.php", dir / "dwd.kgl", progress);
+    EXPECT_TRUE(result.ok()) << result.failure;
+    EXPECT_EQ(test::ReadBytes(dir / "dwd.kgl"), body);
 }
 
 TEST(TransportFaultTableTest, UnreachableServiceIsToldWhy) {
