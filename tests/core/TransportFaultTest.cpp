@@ -111,6 +111,12 @@ std::string Redirect(const std::string& location) {
            "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 }
 
+// A redirect that names two places: a library might follow either.
+std::string RedirectTwice(const std::string& first, const std::string& second) {
+    return "HTTP/1.1 302 Found\r\nLocation: " + first + "\r\nLocation: " + second +
+           "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+}
+
 // A whole reply whose body travels in `encoding`.
 std::string EncodedReply(const std::string& encoding, const std::string& body) {
     return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Encoding: " + encoding +
@@ -185,6 +191,24 @@ std::vector<Fault> Faults() {
          {{Redirect("https://127.0.0.1:1/kargolek/ok"), false}},
          WordsFor(FailureCause::CannotConnect),
          WordsFor(FailureCause::CannotConnect)},
+        // Refused before either is followed, though the second answer would be whole.
+        {"two locations",
+         {{RedirectTwice("http://127.0.0.1:1/kargolek/", "https://127.0.0.1:1/kargolek/"), false},
+          {HttpReply("whole"), false}},
+         WordsFor(FailureCause::AmbiguousRedirect),
+         WordsFor(FailureCause::AmbiguousRedirect)},
+        {"a location and an empty one",
+         {{RedirectTwice("/kargolek/next", ""), false}, {HttpReply("whole"), false}},
+         WordsFor(FailureCause::AmbiguousRedirect),
+         WordsFor(FailureCause::AmbiguousRedirect)},
+        // A redirect's own body is never taken for the answer.
+        {"redirect with a body",
+         {{"HTTP/1.1 302 Found\r\nLocation: /kargolek/next\r\nContent-Length: 5\r\n"
+           "Connection: close\r\n\r\nmoved",
+           false},
+          {HttpReply("whole"), false}},
+         "",
+         ""},
     };
     // Lines that gzip cannot shrink to nothing, so a half of them decodes to something.
     std::string lines;
@@ -430,7 +454,8 @@ TEST(TransportFaultTableTest, CancelEndsAStalledDownload) {
 // alone: the tests' TLS server is OpenSSL's, which Debian does not build for Windows, and WinHTTP
 // under wine trusts no authority but those of the prefix's system store. The rule that refuses
 // the way down is the one both transports share (RedirectRuleTest runs on both), and the
-// fault table shows on both that a redirect up to https is followed.
+// fault table shows on both that a redirect up to https is followed and one with two Locations
+// refused.
 TEST(TransportTlsTest, RedirectsMoveUpToHttpsAndNeverDown) {
     const test::LoopbackService loopback;
     const std::string tls = KARGOLEK_TEST_TLS_DIR;
@@ -453,6 +478,13 @@ TEST(TransportTlsTest, RedirectsMoveUpToHttpsAndNeverDown) {
     plain.server.Get(R"(/kargolek/up/(.*))", onTo(secure.base()));
     plain.server.Get(R"(/kargolek/elsewhere/(.*))", onTo(secureElsewhere));
     plain.server.Get(R"(/kargolek/updown/(.*))", onTo(secure.base() + "down/"));
+    // Down by the first of two Locations, the second naming the secure server again.
+    secure.server.Get(R"(/kargolek/twice/(.*))",
+                      [&](const httplib::Request& req, httplib::Response& res) {
+                          res.status = 302;
+                          res.set_header("Location", plain.base() + req.matches[1].str());
+                          res.set_header("Location", secure.base() + req.matches[1].str());
+                      });
     secure.Start();
     plain.Start();
 
@@ -474,6 +506,8 @@ TEST(TransportTlsTest, RedirectsMoveUpToHttpsAndNeverDown) {
         {"http up to https on another host", trusting, plain.base() + "elsewhere/", ""},
         {"https down to http", trusting, secure.base() + "down/", downgrade},
         {"http up to https and down again", trusting, plain.base() + "updown/", downgrade},
+        {"down by the first of two locations", trusting, secure.base() + "twice/",
+         WordsFor(FailureCause::AmbiguousRedirect)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

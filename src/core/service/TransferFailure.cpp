@@ -21,6 +21,8 @@ const char* CauseText(FailureCause cause) {
             return "Serwer przekierował zapytanie zbyt wiele razy";
         case FailureCause::InsecureRedirect:
             return "Serwer przekierował połączenie szyfrowane na nieszyfrowane; odmówiono";
+        case FailureCause::AmbiguousRedirect:
+            return "Serwer przekierował zapytanie pod kilka adresów naraz; odmówiono";
         case FailureCause::BadAddress:
             return "Nieprawidłowy adres serwera";
         case FailureCause::TooLarge:

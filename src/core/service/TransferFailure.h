@@ -18,6 +18,7 @@ enum class FailureCause {
     SecureConnection,
     TooManyRedirects,
     InsecureRedirect,
+    AmbiguousRedirect,
     BadAddress,
     TooLarge,
     UnreadableEncoding,

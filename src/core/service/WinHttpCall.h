@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kgl {
 
@@ -37,6 +38,8 @@ public:
     DWORD Status() const;
     // The value of a response header (WINHTTP_QUERY_*); empty when the response has none.
     std::wstring Header(DWORD query) const;
+    // The values of every line of a response header, in order, at most `most` of them.
+    std::vector<std::wstring> Headers(DWORD query, std::size_t most) const;
     // The next piece of the body, empty at its end: 0 or the error. The piece stays valid until
     // the next call.
     [[nodiscard]] DWORD Read(std::string_view& piece, const Watch& watch);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/service/DecodedBody.h"
 #include "core/service/QueryEscape.h"
@@ -98,8 +99,16 @@ std::string ResolveLocation(const std::string& url, const std::string& location)
     return dir + location;
 }
 
-bool IsRedirect(DWORD status) {
-    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+// Windows' nearest code for a redirect the rule refused, kept for support.
+DWORD RefusalCode(FailureCause cause) {
+    switch (cause) {
+        case FailureCause::BadAddress:
+            return ERROR_WINHTTP_INVALID_URL;
+        case FailureCause::AmbiguousRedirect:
+            return ERROR_WINHTTP_INVALID_SERVER_RESPONSE;
+        default:
+            return kRedirectCode;
+    }
 }
 
 // A request whose head has arrived with a status below 400, or why there is none.
@@ -119,14 +128,15 @@ Opened Open(std::string url, std::wstring headers, std::chrono::milliseconds con
         if (const DWORD error = call->Start(watch))
             return {nullptr, Describe(error)};
         const DWORD status = call->Status();
-        const std::string location = Narrow(call->Header(WINHTTP_QUERY_LOCATION));
-        if (IsRedirect(status) && !location.empty()) {
-            if (redirects == kMaxRedirects)
-                return {nullptr, DescribeFailure(kRedirectCode, FailureCause::TooManyRedirects)};
-            const std::string next = ResolveLocation(url, location);
-            if (RedirectDowngrades(url, next))
-                return {nullptr, DescribeFailure(kRedirectCode, FailureCause::InsecureRedirect)};
-            url = next;
+        // Two lines are enough to tell one Location from several.
+        std::vector<std::string> locations;
+        for (const std::wstring& location : call->Headers(WINHTTP_QUERY_LOCATION, 2))
+            locations.push_back(std::string(TrimSpacesAndTabs(Narrow(location))));
+        RedirectStep step = NextRedirectStep(status, locations, url, redirects, ResolveLocation);
+        if (step.kind == RedirectStep::Kind::Refuse)
+            return {nullptr, DescribeFailure(RefusalCode(step.refusal), step.refusal)};
+        if (step.kind == RedirectStep::Kind::Follow) {
+            url = std::move(step.next);
             continue;
         }
         if (status >= 400)
