@@ -401,6 +401,33 @@ TEST(TransportFaultTableTest, GzipMembersAreReadAsOneBody) {
     EXPECT_EQ(test::ReadBytes(dir / "dwd.kgl"), body);
 }
 
+// A download that keeps just above the stall limit ends once it has run longer than its size
+// allows, told as that, and leaves the file as it was; with a length announced and without.
+TEST(TransportFaultTableTest, TricklingDownloadEndsWhenItsTimeIsUp) {
+    const test::LoopbackService loopback;
+    const std::unique_ptr<Transport> transport =
+        MakeSystemTransport(1000ms, 1000ms, 1s, kMaxDownload, DownloadTimeLimit{500ms, 1000ms});
+    // Three times the stall limit's kilobyte a second, for twenty seconds.
+    const std::string records(60000, 'a');
+    std::string chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    for (std::size_t at = 0; at < records.size(); at += 1000)
+        chunked += "3e8\r\n" + records.substr(at, 1000) + "\r\n";
+    chunked += "0\r\n\r\n";
+    struct Case {
+        const char* name;
+        std::string answer;
+    };
+    const Case cases[] = {
+        {"announced length", HttpReply(records)},
+        {"chunked", chunked},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedServer server({{c.answer, false, false, /*trickle=*/300, /*pause=*/100ms}});
+        ExpectDownload(*transport, server.base(), WordsFor(FailureCause::DownloadTooLong));
+    }
+}
+
 TEST(TransportFaultTableTest, UnreachableServiceIsToldWhy) {
     const test::LoopbackService loopback;
     const std::unique_ptr<Transport> transport = MakeSystemTransport(1000ms, 1000ms, 1s);

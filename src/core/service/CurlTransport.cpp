@@ -317,13 +317,24 @@ std::size_t OnFileBody(char* data, std::size_t size, std::size_t count, void* us
     return sink->failure ? 0 : size * count;
 }
 
-// Called at least once a second, also while nothing arrives, so a cancel is seen promptly. The
-// bytes received are counted as they are written; the total is the length the response under way
-// announced, none before its head is in.
+// What watches a download's time: the user's cancel and the time its size allows.
+struct DownloadWatch {
+    TransferProgress& progress;
+    DownloadTimeLimit limit;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    bool outOfTime = false;
+};
+
+// Called at least once a second, also while nothing arrives, so a cancel or the end of the time
+// is seen promptly. The bytes received are counted as they are written; the total is the length
+// the response under way announced, none before its head is in.
 int OnTransferInfo(void* user, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) {
-    auto* progress = static_cast<TransferProgress*>(user);
-    progress->total.store(total > 0 ? static_cast<std::uint64_t>(total) : 0);
-    return progress->cancel.load() ? 1 : 0;
+    auto* watch = static_cast<DownloadWatch*>(user);
+    watch->progress.total.store(total > 0 ? static_cast<std::uint64_t>(total) : 0);
+    if (watch->progress.cancel.load())
+        return 1;
+    watch->outOfTime = watch->limit.Exceeded(watch->start, watch->progress);
+    return watch->outOfTime ? 1 : 0;
 }
 
 // The nearest codes for a body not taken.
@@ -397,8 +408,9 @@ TransferResult SystemTransport::DownloadToFile(const std::string& url,
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnFileBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    DownloadWatch watch{.progress = progress, .limit = downloadTime_};
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, OnTransferInfo);
-    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &progress);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &watch);
     // A body announced as too big is refused before any of it is written.
     curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxDownloadBytes_));
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(kLowSpeedLimit));
@@ -406,6 +418,8 @@ TransferResult SystemTransport::DownloadToFile(const std::string& url,
     const CURLcode code = get.Perform();
     if (progress.cancel.load())
         return {.failure = {}, .cancelled = true};
+    if (watch.outOfTime)
+        return {DescribeFailure(CURLE_OPERATION_TIMEDOUT, FailureCause::DownloadTooLong)};
     if (sink.failure)
         return {DescribeBodyFailure(*sink.failure, kBodyFailureCodes, file, staged.error())};
     if (code != CURLE_OK)

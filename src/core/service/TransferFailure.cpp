@@ -11,6 +11,8 @@ const char* CauseText(FailureCause cause) {
             return "Nie znaleziono serwera o tej nazwie";
         case FailureCause::TimedOut:
             return "Serwer nie odpowiedział w wyznaczonym czasie";
+        case FailureCause::DownloadTooLong:
+            return "Pobieranie danych z serwera trwało zbyt długo i zostało przerwane";
         case FailureCause::ReplyCut:
             return "Połączenie zostało przerwane przed końcem odpowiedzi serwera";
         case FailureCause::HttpStatus:

@@ -13,6 +13,8 @@ enum class FailureCause {
     CannotConnect,
     NameNotFound,
     TimedOut,
+    // A download still not whole when the time its size allows has passed.
+    DownloadTooLong,
     ReplyCut,
     HttpStatus,
     SecureConnection,

@@ -160,14 +160,17 @@ DWORD WinHttpCall::Await(BOOL begun, const Watch& watch) {
     if (!begun)
         return GetLastError();
     std::unique_lock lock(shared_->mutex);
-    while (!shared_->done.wait_for(lock, kWatchInterval, [this] { return shared_->finished; })) {
+    // Asked before every wait, the first too: a body that trickles in pieces each a little sooner
+    // than the interval is watched all the same.
+    for (;;) {
         if (const DWORD reason = watch()) {
             lock.unlock();
             Close();
             return reason;
         }
+        if (shared_->done.wait_for(lock, kWatchInterval, [this] { return shared_->finished; }))
+            return shared_->error;
     }
-    return shared_->error;
 }
 
 DWORD WinHttpCall::Start(const Watch& watch) {

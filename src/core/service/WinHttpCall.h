@@ -17,9 +17,9 @@ namespace kgl {
 [[nodiscard]] std::wstring Widen(std::string_view text);
 
 // One GET over WinHTTP in its asynchronous mode, driven step by step from the calling thread.
-// Every step waits for WinHTTP's answer while `watch` is asked, a few times a second, whether to
-// give up (a bound has passed, the user cancelled); giving up closes the request at once and
-// WinHTTP finishes with it on its own threads, so no server can hold the caller.
+// Every step waits for WinHTTP's answer while `watch` is asked, as it begins and a few times a
+// second, whether to give up (a bound has passed, the user cancelled); giving up closes the request
+// at once and WinHTTP finishes with it on its own threads, so no server can hold the caller.
 class WinHttpCall {
 public:
     // The error to give up with, or 0 to go on waiting.

@@ -44,6 +44,10 @@ FailureCause CauseOf(DWORD code) {
         case ERROR_WINHTTP_TIMEOUT:
         case WSAETIMEDOUT:
             return FailureCause::TimedOut;
+        // Windows' own code for a time run out, which WinHTTP does not give: the download's watch
+        // gives it when the time the download's size allows has passed.
+        case ERROR_TIMEOUT:
+            return FailureCause::DownloadTooLong;
         case ERROR_WINHTTP_CONNECTION_ERROR:
         case ERROR_WINHTTP_INVALID_SERVER_RESPONSE:
         case WSAECONNRESET:
@@ -165,15 +169,22 @@ long long ContentLength(const WinHttpCall& call) {
 }
 
 // Ends a download once it has received less than kLowSpeedLimit bytes a second over a whole
-// window of `window`, or as soon as the user cancels.
+// window of `window`, once it has taken longer than its size allows, or as soon as the user
+// cancels.
 class DownloadWatch {
 public:
-    DownloadWatch(TransferProgress& progress, std::chrono::seconds window)
-        : progress_(progress), window_(window), windowStart_(Clock::now()) {}
+    DownloadWatch(TransferProgress& progress, std::chrono::seconds window, DownloadTimeLimit limit)
+        : progress_(progress),
+          window_(window),
+          limit_(limit),
+          start_(Clock::now()),
+          windowStart_(start_) {}
 
     DWORD operator()() {
         if (progress_.cancel.load())
             return ERROR_CANCELLED;
+        if (limit_.Exceeded(start_, progress_))
+            return ERROR_TIMEOUT;
         const auto now = Clock::now();
         if (now - windowStart_ < window_)
             return 0;
@@ -188,6 +199,8 @@ public:
 private:
     TransferProgress& progress_;
     std::chrono::seconds window_;
+    DownloadTimeLimit limit_;
+    Clock::time_point start_;
     Clock::time_point windowStart_;
     std::uint64_t receivedAtStart_ = 0;
 };
@@ -232,7 +245,7 @@ TransferResult SystemTransport::DownloadToFile(const std::string& url,
     StagedFile staged(file);
     if (!staged.is_open())
         return {DescribeLocalWriteFailure(kLocalWriteCode, file, staged.error())};
-    const WinHttpCall::Watch watch = DownloadWatch(progress, lowSpeedTime_);
+    const WinHttpCall::Watch watch = DownloadWatch(progress, lowSpeedTime_, downloadTime_);
     const Opened opened =
         Open(EscapeUrlText(url), L"Cache-Control: no-cache\r\nPragma: no-cache\r\n",
              connectTimeout_, lowSpeedTime_ + kWatchSlack, watch);
