@@ -82,14 +82,17 @@ const std::map<std::string, CommandInfo>& CommandTable() {
           "rozdzielone tabulatorem.\n"}},
         {"sync",
          {RunSync,
-          {"--dir", "--login"},
+          {"--dir", "--login", "--timeout"},
           {"--password-stdin", "--remember"},
           0,
           "Użycie: kargolek-cli sync [--dir KATALOG] [--login LOGIN] [--password-stdin]\n"
-          "                          [--remember]\n"
+          "                          [--remember] [--timeout SEKUNDY]\n"
           "Loguje się do serwisu (hasło z bezpiecznego schowka albo, z --password-stdin, z\n"
           "pierwszego wiersza wejścia), sprawdza nowości i gdy są, pobiera je, dołącza do\n"
           "zapisanych danych i zapisuje. Wypisuje liczby nowych ogłoszeń i wiadomości.\n"
+          "Pobieranie nowości trwające dłużej niż SEKUNDY zostaje przerwane, a zapisane dane\n"
+          "pozostają bez zmian. Bez --timeout pobieranie może trwać 5 minut i dodatkowo\n"
+          "minutę na każdy megabajt pobieranych danych, jak w programie Kargolek.\n"
           "Login i hasło służą tylko temu uruchomieniu; z --remember program Kargolek\n"
           "zapamiętuje je tak, jak po zaznaczeniu \"Pamiętaj hasło\".\n"
           "Gdy magazyn haseł systemu nie przyjmie hasła, synchronizacja i tak się odbywa,\n"

@@ -13,6 +13,7 @@
 #include "core/platform/SecretStore.h"
 #include "core/platform/StatusSink.h"
 #include "core/platform/Transport.h"
+#include "core/service/TransferBounds.h"
 
 namespace kgl::cli {
 
@@ -22,7 +23,8 @@ struct CliServices {
     const Clock& clock;
     // The remembered passwords, for `sync` only; the other commands never touch it.
     SecretStore& secrets;
-    std::function<std::unique_ptr<Transport>()> makeTransport;
+    // A transport whose downloads keep to `downloadTime`.
+    std::function<std::unique_ptr<Transport>(const DownloadTimeLimit& downloadTime)> makeTransport;
     // The data directory the desktop program finds.
     std::function<std::filesystem::path()> defaultDataDirectory;
     // The service's base address, resolved at start-up.

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <optional>
+
 #include "cli/Commands.h"
 #include "cli/StoredData.h"
 #include "cli/StreamPrompter.h"
@@ -47,9 +50,25 @@ std::string FindPassword(CommandContext& context, const AppData& app, const std:
     return context.services.secrets.Load(login).value_or(std::string());
 }
 
+// The time the download may take: the seconds --timeout gives, else what the size allows.
+std::optional<DownloadTimeLimit> DownloadTimeOf(const CliArguments& args) {
+    const auto text = args.Option("--timeout");
+    if (!text)
+        return DownloadTimeLimit{};
+    const auto seconds = ParseInt(*text);
+    if (!seconds || *seconds <= 0)
+        return std::nullopt;
+    return DownloadTimeLimit::Fixed(std::chrono::seconds(*seconds));
+}
+
 }  // namespace
 
 int RunSync(CommandContext& context) {
+    const std::optional<DownloadTimeLimit> downloadTime = DownloadTimeOf(context.args);
+    if (!downloadTime) {
+        return Fail(context, "Nieprawidłowy czas pobierania: " + *context.args.Option("--timeout") +
+                                 " (oczekiwano liczby sekund większej od zera).");
+    }
     // Held until the end: the window, or another sync, would save beside this one.
     const WriterLock writerLock(context.dataDir);
     if (!writerLock.held())
@@ -66,7 +85,7 @@ int RunSync(CommandContext& context) {
     // Without a login there is no password to look for, nor any to read.
     const std::string password = login.empty() ? "" : FindPassword(context, app, login);
 
-    const auto transport = context.services.makeTransport();
+    const auto transport = context.services.makeTransport(*downloadTime);
     // A command-line run has nothing else to do while it waits.
     InPlaceRunner runner;
     ServiceSession session(context.services.serviceBaseUrl, *transport, prompter, status, runner);

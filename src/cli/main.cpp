@@ -23,7 +23,11 @@ int main(int argc, char** argv) {
     kgl::cli::CliServices services{
         clock,
         *secrets,
-        [] { return kgl::MakeSystemTransport(); },
+        [](const kgl::DownloadTimeLimit& downloadTime) {
+            return kgl::MakeSystemTransport(kgl::kConnectTimeout, kgl::kRequestTimeout,
+                                            kgl::kLowSpeedTime, kgl::kMaxDownloadBytes,
+                                            downloadTime);
+        },
         [] { return kgl::ToPath(kgl::FindDataDirectory(kgl::CurrentDataDirectoryPlaces())); },
         kgl::ResolveServiceBaseUrl(serviceUrl != nullptr ? serviceUrl : ""),
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,14 +15,18 @@ struct CliRun {
     int status = -1;
     std::string out;
     std::string err;
+    // What the tool asked of the downloads, when it made a transport.
+    std::optional<DownloadTimeLimit> downloadTime;
 };
 
 inline CliRun RunTool(const std::vector<std::string>& args, kgl::test::FakePlatform& fakes,
                       const std::string& input = {}) {
+    CliRun run;
     CliServices services{
         fakes.clock,
         fakes.secrets,
-        [&fakes] {
+        [&fakes, &run](const DownloadTimeLimit& downloadTime) {
+            run.downloadTime = downloadTime;
             // The fake answers from the test's queue; the tool owns what the factory gives.
             struct Forward : Transport {
                 explicit Forward(Transport& t) : inner(t) {}
@@ -45,7 +50,6 @@ inline CliRun RunTool(const std::vector<std::string>& args, kgl::test::FakePlatf
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
-    CliRun run;
     run.status = RunCli(args, in, out, err, services);
     run.out = out.str();
     run.err = err.str();

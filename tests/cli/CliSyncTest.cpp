@@ -239,6 +239,45 @@ INSTANTIATE_TEST_SUITE_P(
         SyncFailure{"PollFails", {kLoginOk}, "Błąd połączenia"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// --timeout gives the download a fixed time in place of the one its size allows; a time that is
+// not a whole number of seconds above zero is refused before the service is asked anything.
+TEST_F(CliSyncTest, TimeoutFixesTheDownloadsTime) {
+    using namespace std::chrono_literals;
+    struct Case {
+        std::vector<std::string> timeout;
+        std::optional<DownloadTimeLimit> downloadTime;
+    };
+    const Case cases[] = {
+        {{}, DownloadTimeLimit{}},
+        {{"--timeout", "90"}, DownloadTimeLimit::Fixed(90s)},
+        {{"--timeout", "0"}, std::nullopt},
+        {{"--timeout", "-5"}, std::nullopt},
+        {{"--timeout", "1.5"}, std::nullopt},
+        {{"--timeout", "dużo"}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.timeout.empty() ? "none" : c.timeout.back());
+        kgl::test::FakePlatform fakes;
+        fakes.secrets.entries["demo"] = "demo";
+        fakes.transport.replies = {kLoginOk, "0\n0\n"};
+        std::vector<std::string> args = {"sync", "--dir", dir_.string()};
+        args.insert(args.end(), c.timeout.begin(), c.timeout.end());
+        const CliRun run = RunTool(args, fakes);
+        if (!c.downloadTime) {
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.err, "Nieprawidłowy czas pobierania: " + c.timeout.back() +
+                                   " (oczekiwano liczby sekund większej od zera).\n");
+            EXPECT_FALSE(run.downloadTime);
+            EXPECT_TRUE(fakes.transport.requests.empty());
+            continue;
+        }
+        EXPECT_EQ(run.status, 0) << run.err;
+        ASSERT_TRUE(run.downloadTime);
+        EXPECT_EQ(run.downloadTime->base, c.downloadTime->base);
+        EXPECT_EQ(run.downloadTime->perMegabyte, c.downloadTime->perMegabyte);
+    }
+}
+
 TEST_F(CliSyncTest, FailedDownloadAppliesNothing) {
     fakes_.secrets.entries["demo"] = "demo";
     fakes_.transport.replies = {kLoginOk, "3\n0\n"};

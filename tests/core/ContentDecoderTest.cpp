@@ -68,6 +68,11 @@ TEST(ContentDecoderTest, UndoesEveryCodingItKnowsWhateverThePiecesAre) {
         // Applied in the order named: deflate first, then gzip.
         {"deflate, gzip", sandbox::Gzip(Deflate(body, 15))},
         {" gzip ,identity", sandbox::Gzip(body)},
+        // Several members, an empty one among them, read as one stream.
+        {"gzip", sandbox::Gzip(body.substr(0, 70001)) + sandbox::Gzip("") +
+                     sandbox::Gzip(body.substr(70001))},
+        {"deflate, gzip", sandbox::Gzip(Deflate(body, 15).substr(0, 999)) +
+                              sandbox::Gzip(Deflate(body, 15).substr(999))},
     };
     for (const Case& c : cases) {
         for (const std::size_t pieceSize : {std::size_t{1}, std::size_t{1000}, c.coded.size()}) {
@@ -104,15 +109,27 @@ TEST(ContentDecoderTest, UnknownCodingsAndDamagedBytesAreUnreadable) {
     EXPECT_EQ(Decode("br", "", 1).status, DecodeStatus::Going);
 }
 
-TEST(ContentDecoderTest, StreamCutShortIsNotFinishedAndBytesAfterItsEndAreNotBody) {
-    const std::string gzip = sandbox::Gzip("lastupdate=20261216120000\nadvs=0\n");
-    const Decoded cut = Decode("gzip", gzip.substr(0, gzip.size() - 4), 7);
-    EXPECT_EQ(cut.status, DecodeStatus::Going);
-    EXPECT_FALSE(cut.finished);
+TEST(ContentDecoderTest, StreamCutShortIsNotFinishedAndBytesAfterItsEndAreNoBody) {
+    const std::string body = "lastupdate=20261216120000\nadvs=0\n";
+    const std::string gzip = sandbox::Gzip(body);
+    const std::string twoMembers =
+        sandbox::Gzip("lastupdate=20261216120000\n") + sandbox::Gzip("advs=0\n");
+    for (const std::string& cut : {gzip.substr(0, gzip.size() - 4),
+                                   twoMembers.substr(0, twoMembers.size() - 4), gzip + "\x1f"}) {
+        const Decoded decoded = Decode("gzip", cut, 7);
+        EXPECT_EQ(decoded.status, DecodeStatus::Going);
+        EXPECT_FALSE(decoded.finished);
+    }
 
-    const Decoded trailed = Decode("gzip", gzip + "trailing", 7);
+    // After a gzip member only another member may follow: anything else may be one damaged, and
+    // the body is not taken without it.
+    for (const std::string& tail : {std::string("trailing"), std::string(8, '\0')}) {
+        EXPECT_EQ(Decode("gzip", gzip + tail, 7).status, DecodeStatus::Unreadable);
+        EXPECT_EQ(Decode("gzip", gzip + tail, gzip.size()).status, DecodeStatus::Unreadable);
+    }
+    const Decoded trailed = Decode("deflate", Deflate(body, 15) + "trailing", 7);
     EXPECT_TRUE(trailed.finished);
-    EXPECT_EQ(trailed.body, "lastupdate=20261216120000\nadvs=0\n");
+    EXPECT_EQ(trailed.body, body);
 }
 
 // A few kilobytes that inflate to a gigabyte reach the receiver a bounded piece at a time, and

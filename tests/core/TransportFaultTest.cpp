@@ -111,6 +111,12 @@ std::string Redirect(const std::string& location) {
            "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 }
 
+// A redirect that names two places: a library might follow either.
+std::string RedirectTwice(const std::string& first, const std::string& second) {
+    return "HTTP/1.1 302 Found\r\nLocation: " + first + "\r\nLocation: " + second +
+           "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+}
+
 // A whole reply whose body travels in `encoding`.
 std::string EncodedReply(const std::string& encoding, const std::string& body) {
     return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Encoding: " + encoding +
@@ -185,6 +191,24 @@ std::vector<Fault> Faults() {
          {{Redirect("https://127.0.0.1:1/kargolek/ok"), false}},
          WordsFor(FailureCause::CannotConnect),
          WordsFor(FailureCause::CannotConnect)},
+        // Refused before either is followed, though the second answer would be whole.
+        {"two locations",
+         {{RedirectTwice("http://127.0.0.1:1/kargolek/", "https://127.0.0.1:1/kargolek/"), false},
+          {HttpReply("whole"), false}},
+         WordsFor(FailureCause::AmbiguousRedirect),
+         WordsFor(FailureCause::AmbiguousRedirect)},
+        {"a location and an empty one",
+         {{RedirectTwice("/kargolek/next", ""), false}, {HttpReply("whole"), false}},
+         WordsFor(FailureCause::AmbiguousRedirect),
+         WordsFor(FailureCause::AmbiguousRedirect)},
+        // A redirect's own body is never taken for the answer.
+        {"redirect with a body",
+         {{"HTTP/1.1 302 Found\r\nLocation: /kargolek/next\r\nContent-Length: 5\r\n"
+           "Connection: close\r\n\r\nmoved",
+           false},
+          {HttpReply("whole"), false}},
+         "",
+         ""},
     };
     // Lines that gzip cannot shrink to nothing, so a half of them decodes to something.
     std::string lines;
@@ -197,6 +221,10 @@ std::vector<Fault> Faults() {
     const std::vector<Fault> compressed = {
         {"compressed whole", {{EncodedReply("gzip", sandbox::Gzip("whole")), false}}, "", ""},
         {"deflated whole", {{EncodedReply("deflate", Deflate("whole")), false}}, "", ""},
+        {"compressed in two members",
+         {{EncodedReply("gzip", sandbox::Gzip("wh") + sandbox::Gzip("ole")), false}},
+         "",
+         ""},
         {"compressed cut",
          {{gzipCut.substr(0, gzipCut.size() / 2), false}},
          "",
@@ -343,6 +371,63 @@ TEST(TransportFaultTableTest, CompressedDownloadCountsTheBytesThatTravel) {
     }
 }
 
+// A body compressed in several gzip members is one body: the poll's counts and the download's
+// every record, whichever member they travel in.
+TEST(TransportFaultTableTest, GzipMembersAreReadAsOneBody) {
+    const test::LoopbackService loopback;
+    const std::unique_ptr<Transport> transport = MakeSystemTransport(1000ms, 1000ms);
+    {
+        ScriptedServer server(
+            {{EncodedReply("gzip", sandbox::Gzip("0\n") + sandbox::Gzip("2\n")), false}});
+        std::string reply;
+        const TransferResult result =
+            transport->RequestToBuffer(reply, 1024, server.base(), "info.php");
+        EXPECT_TRUE(result.ok()) << result.failure;
+        EXPECT_EQ(reply, "0\n2\n");
+    }
+    std::string body;
+    std::string members;
+    for (int i = 0; i < 40; ++i) {
+        const std::string record = "id=" + std::to_string(i * 7919 % 100003) + "\nkoniec=1\n";
+        body += record;
+        members += sandbox::Gzip(record);
+    }
+    ScriptedServer server({{EncodedReply("gzip", members), false}});
+    test::TempDir dir;
+    TransferProgress progress;
+    const TransferResult result =
+        transport->DownloadToFile(server.base() + "getdata.php", dir / "dwd.kgl", progress);
+    EXPECT_TRUE(result.ok()) << result.failure;
+    EXPECT_EQ(test::ReadBytes(dir / "dwd.kgl"), body);
+}
+
+// A download that keeps just above the stall limit ends once it has run longer than its size
+// allows, told as that, and leaves the file as it was; with a length announced and without.
+TEST(TransportFaultTableTest, TricklingDownloadEndsWhenItsTimeIsUp) {
+    const test::LoopbackService loopback;
+    const std::unique_ptr<Transport> transport =
+        MakeSystemTransport(1000ms, 1000ms, 1s, kMaxDownload, DownloadTimeLimit{500ms, 1000ms});
+    // Three times the stall limit's kilobyte a second, for twenty seconds.
+    const std::string records(60000, 'a');
+    std::string chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    for (std::size_t at = 0; at < records.size(); at += 1000)
+        chunked += "3e8\r\n" + records.substr(at, 1000) + "\r\n";
+    chunked += "0\r\n\r\n";
+    struct Case {
+        const char* name;
+        std::string answer;
+    };
+    const Case cases[] = {
+        {"announced length", HttpReply(records)},
+        {"chunked", chunked},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedServer server({{c.answer, false, false, /*trickle=*/300, /*pause=*/100ms}});
+        ExpectDownload(*transport, server.base(), WordsFor(FailureCause::DownloadTooLong));
+    }
+}
+
 TEST(TransportFaultTableTest, UnreachableServiceIsToldWhy) {
     const test::LoopbackService loopback;
     const std::unique_ptr<Transport> transport = MakeSystemTransport(1000ms, 1000ms, 1s);
@@ -396,7 +481,8 @@ TEST(TransportFaultTableTest, CancelEndsAStalledDownload) {
 // alone: the tests' TLS server is OpenSSL's, which Debian does not build for Windows, and WinHTTP
 // under wine trusts no authority but those of the prefix's system store. The rule that refuses
 // the way down is the one both transports share (RedirectRuleTest runs on both), and the
-// fault table shows on both that a redirect up to https is followed.
+// fault table shows on both that a redirect up to https is followed and one with two Locations
+// refused.
 TEST(TransportTlsTest, RedirectsMoveUpToHttpsAndNeverDown) {
     const test::LoopbackService loopback;
     const std::string tls = KARGOLEK_TEST_TLS_DIR;
@@ -419,6 +505,13 @@ TEST(TransportTlsTest, RedirectsMoveUpToHttpsAndNeverDown) {
     plain.server.Get(R"(/kargolek/up/(.*))", onTo(secure.base()));
     plain.server.Get(R"(/kargolek/elsewhere/(.*))", onTo(secureElsewhere));
     plain.server.Get(R"(/kargolek/updown/(.*))", onTo(secure.base() + "down/"));
+    // Down by the first of two Locations, the second naming the secure server again.
+    secure.server.Get(R"(/kargolek/twice/(.*))",
+                      [&](const httplib::Request& req, httplib::Response& res) {
+                          res.status = 302;
+                          res.set_header("Location", plain.base() + req.matches[1].str());
+                          res.set_header("Location", secure.base() + req.matches[1].str());
+                      });
     secure.Start();
     plain.Start();
 
@@ -440,6 +533,8 @@ TEST(TransportTlsTest, RedirectsMoveUpToHttpsAndNeverDown) {
         {"http up to https on another host", trusting, plain.base() + "elsewhere/", ""},
         {"https down to http", trusting, secure.base() + "down/", downgrade},
         {"http up to https and down again", trusting, plain.base() + "updown/", downgrade},
+        {"down by the first of two locations", trusting, secure.base() + "twice/",
+         WordsFor(FailureCause::AmbiguousRedirect)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

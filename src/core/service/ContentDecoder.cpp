@@ -41,8 +41,10 @@ public:
     bool finished() const { return !began_ || ended_; }
 
     DecodeStatus Feed(std::string_view piece, const Next& next) {
-        if (piece.empty() || ended_)
+        if (piece.empty() || (ended_ && coding_ != Coding::Gzip))
             return DecodeStatus::Going;
+        if (ended_)
+            BeginNextMember();
         began_ = true;
         if (coding_ == Coding::Unknown)
             return DecodeStatus::Unreadable;
@@ -91,11 +93,26 @@ private:
                 if (status != DecodeStatus::Going)
                     return status;
             }
-            // Room left over means zlib has used up the piece; bytes after the end of the stream
-            // are not part of the body.
-            if (ended_ || stream_.avail_out > 0 || result == Z_BUF_ERROR)
+            if (ended_) {
+                // Bytes after the end of a deflate stream are not part of the body. After a gzip
+                // member they are the next member: a body may be written in several (each
+                // piece compressed as it was made), and one read as its first member alone would
+                // lose the rest without a word.
+                if (coding_ != Coding::Gzip || stream_.avail_in == 0)
+                    return DecodeStatus::Going;
+                BeginNextMember();
+                continue;
+            }
+            // Room left over means zlib has used up the piece.
+            if (stream_.avail_out > 0 || result == Z_BUF_ERROR)
                 return DecodeStatus::Going;
         }
+    }
+
+    // The bytes that follow a gzip member open another, or are not gzip at all.
+    void BeginNextMember() {
+        inflateReset(&stream_);
+        ended_ = false;
     }
 
     Coding coding_;

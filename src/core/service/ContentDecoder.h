@@ -17,9 +17,9 @@ enum class DecodeStatus {
 };
 
 // Undoes the codings a reply's Content-Encoding names (gzip, deflate, identity), piece by piece as
-// the body arrives. Each decoded piece is at most kDecodedPieceBytes long, so a small body that
-// inflates without end costs no more memory than one piece, and the receiver stops it at its
-// bound.
+// the body arrives. A gzip body is read member after member to its last, as one stream. Each
+// decoded piece is at most kDecodedPieceBytes long, so a small body that inflates without end costs
+// no more memory than one piece, and the receiver stops it at its bound.
 class ContentDecoder {
 public:
     static constexpr std::size_t kDecodedPieceBytes = 64 * 1024;

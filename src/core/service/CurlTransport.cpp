@@ -4,9 +4,11 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/service/ContentDecoder.h"
 #include "core/service/DecodedBody.h"
@@ -37,12 +39,12 @@ struct SlistCleanup {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
 
-// Where `location` leads from `url`, resolved as libcurl resolves it when it follows; empty when
-// it does not parse.
-std::string ResolveLocation(const char* url, const std::string& location) {
+// Where `location` leads from `url`; empty when it does not parse. What comes out is the address
+// the next hop asks for.
+std::string ResolveLocation(const std::string& url, const std::string& location) {
     const std::unique_ptr<CURLU, UrlCleanup> parts(curl_url());
     char* target = nullptr;
-    if (!parts || curl_url_set(parts.get(), CURLUPART_URL, url, 0) != CURLUE_OK ||
+    if (!parts || curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
         curl_url_set(parts.get(), CURLUPART_URL, location.c_str(),
                      CURLU_URLENCODE | CURLU_ALLOW_SPACE | CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK ||
         curl_url_get(parts.get(), CURLUPART_URL, &target, 0) != CURLUE_OK) {
@@ -53,46 +55,54 @@ std::string ResolveLocation(const char* url, const std::string& location) {
     return result;
 }
 
-// Reads each response's head as it arrives and stops the transfer at a redirect from https to
-// plain http, before libcurl follows it: libcurl's own rule of schemes is set once per transfer,
-// and one that lets http move up to https would let the next hop move down again.
-struct RedirectGuard {
-    CURL* handle = nullptr;
-    bool redirect = false;
-    std::string location;
-    bool refused = false;
+// The status of a status line ("HTTP/1.1 302 Found", "HTTP/2 302"); 0 when it names none.
+long StatusOf(std::string_view line) {
+    const std::size_t space = line.find(' ');
+    if (space == std::string_view::npos || line.size() < space + 4)
+        return 0;
+    long status = 0;
+    for (const char digit : line.substr(space + 1, 3)) {
+        if (digit < '0' || digit > '9')
+            return 0;
+        status = status * 10 + (digit - '0');
+    }
+    return status;
+}
+
+// Reads each response's head as it arrives. libcurl follows no redirect: at the end of a head
+// that leads elsewhere, or is refused, the transfer stops before its body, and the transport makes
+// the next hop to the very address the rule checked.
+struct HeadWatch {
+    std::string url;  // the address of the hop under way
+    int hopsMade = 0;
+    long status = 0;
+    std::vector<std::string> locations;
+    RedirectStep step;
 };
 
 std::size_t OnHeaderLine(char* data, std::size_t size, std::size_t count, void* user) {
-    auto* guard = static_cast<RedirectGuard*>(user);
+    auto* head = static_cast<HeadWatch*>(user);
     const std::size_t length = size * count;
     std::string_view line(data, length);
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
         line.remove_suffix(1);
     if (line.starts_with("HTTP/")) {
-        // "HTTP/1.1 302 Found": libcurl follows every 3xx that names a Location.
-        const std::size_t space = line.find(' ');
-        guard->redirect =
-            space != std::string_view::npos && line.size() > space + 1 && line[space + 1] == '3';
-        guard->location.clear();
+        head->status = StatusOf(line);
+        head->locations.clear();
+        head->step = {};
         return length;
     }
     const std::size_t colon = line.find(':');
     if (colon != std::string_view::npos) {
         if (EqualIgnoringAsciiCase(line.substr(0, colon), "Location"))
-            guard->location = TrimSpacesAndTabs(line.substr(colon + 1));
+            head->locations.emplace_back(TrimSpacesAndTabs(line.substr(colon + 1)));
         return length;
     }
-    if (!line.empty() || !guard->redirect || guard->location.empty())
+    if (!line.empty())
         return length;
-    char* current = nullptr;
-    curl_easy_getinfo(guard->handle, CURLINFO_EFFECTIVE_URL, &current);
-    if (current != nullptr &&
-        RedirectDowngrades(current, ResolveLocation(current, guard->location))) {
-        guard->refused = true;
-        return 0;  // ends the transfer
-    }
-    return length;
+    head->step =
+        NextRedirectStep(head->status, head->locations, head->url, head->hopsMade, ResolveLocation);
+    return head->step.kind == RedirectStep::Kind::Take ? length : 0;  // 0 ends the transfer
 }
 
 FailureCause CauseOf(CURLcode code) {
@@ -132,8 +142,23 @@ FailureCause CauseOf(CURLcode code) {
     }
 }
 
-// One plain GET with the settings every request shares. The proxy comes from the environment,
-// libcurl's default.
+// libcurl's nearest code for a redirect the rule refused, kept for support.
+CURLcode RefusalCode(FailureCause cause) {
+    switch (cause) {
+        case FailureCause::TooManyRedirects:
+            return CURLE_TOO_MANY_REDIRECTS;
+        case FailureCause::BadAddress:
+            return CURLE_URL_MALFORMAT;
+        case FailureCause::AmbiguousRedirect:
+            return CURLE_WEIRD_SERVER_REPLY;
+        default:
+            // libcurl's own refusal of a scheme.
+            return CURLE_UNSUPPORTED_PROTOCOL;
+    }
+}
+
+// One plain GET with the settings every request shares, and the redirects it leads to. The proxy
+// comes from the environment, libcurl's default.
 class Get {
 public:
     Get(const std::string& url, std::chrono::milliseconds connectTimeout,
@@ -143,6 +168,7 @@ public:
         if (!curl_)
             return;
         CURL* h = curl_.get();
+        head_.url = url;
         curl_easy_setopt(h, CURLOPT_URL, url.c_str());
         curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
         curl_easy_setopt(h, CURLOPT_USERAGENT, kUserAgent);
@@ -158,13 +184,11 @@ public:
         // An error status ends the transfer before its page is read, so the page never passes
         // for a reply.
         curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
-        // Redirects move between http and https, and the guard refuses the way down.
-        curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(h, CURLOPT_MAXREDIRS, static_cast<long>(kMaxRedirects));
-        curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        guard_.handle = h;
+        // Redirects are the transport's own to follow (Perform), each hop checked before it is
+        // made: libcurl would follow a Location of its own choosing.
+        curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, OnHeaderLine);
-        curl_easy_setopt(h, CURLOPT_HEADERDATA, &guard_);
+        curl_easy_setopt(h, CURLOPT_HEADERDATA, &head_);
         if (!certificateAuthorities.empty())
             curl_easy_setopt(h, CURLOPT_CAINFO, certificateAuthorities.c_str());
     }
@@ -180,14 +204,35 @@ public:
         return headers_ && curl_slist_append(headers_.get(), line) != nullptr;
     }
 
-    CURLcode Perform() { return curl_ ? curl_easy_perform(curl_.get()) : CURLE_FAILED_INIT; }
+    // Asks for the address, then for each address a redirect leads to that the rule allows, until
+    // a response is the answer. `deadline`, when given, bounds every hop together.
+    CURLcode Perform(std::optional<std::chrono::steady_clock::time_point> deadline = {}) {
+        if (!curl_)
+            return CURLE_FAILED_INIT;
+        CURL* h = curl_.get();
+        for (;;) {
+            if (deadline) {
+                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    *deadline - std::chrono::steady_clock::now());
+                if (left.count() <= 0)
+                    return CURLE_OPERATION_TIMEDOUT;
+                curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
+            }
+            const CURLcode code = curl_easy_perform(h);
+            if (head_.step.kind != RedirectStep::Kind::Follow)
+                return code;
+            ++head_.hopsMade;
+            head_.url = std::move(head_.step.next);
+            head_.step = {};
+            curl_easy_setopt(h, CURLOPT_URL, head_.url.c_str());
+        }
+    }
 
     // What the user is told of a failed transfer, in Polish; libcurl's own English detail stays
     // out of it.
     std::string FailureText(CURLcode code) const {
-        // libcurl's own refusal of a scheme is the nearest code.
-        if (guard_.refused)
-            return DescribeFailure(CURLE_UNSUPPORTED_PROTOCOL, FailureCause::InsecureRedirect);
+        if (head_.step.kind == RedirectStep::Kind::Refuse)
+            return DescribeFailure(RefusalCode(head_.step.refusal), head_.step.refusal);
         long status = 0;
         if (code == CURLE_HTTP_RETURNED_ERROR)
             curl_easy_getinfo(curl_.get(), CURLINFO_RESPONSE_CODE, &status);
@@ -197,12 +242,12 @@ public:
 private:
     std::unique_ptr<CURL, EasyCleanup> curl_;
     std::unique_ptr<curl_slist, SlistCleanup> headers_;
-    RedirectGuard guard_;
+    HeadWatch head_;
 };
 
 // The Content-Encoding of the response whose body is being read, codings in the order they were
-// applied; empty when it has none. libcurl hands on no body of a redirect it follows, so the
-// latest response is the one the body belongs to.
+// applied; empty when it has none. No body of a redirect is read, so the latest response is the
+// one the body belongs to.
 std::string ContentEncodingOf(CURL* h) {
     constexpr const char* kName = "Content-Encoding";
     std::string codings;
@@ -272,13 +317,24 @@ std::size_t OnFileBody(char* data, std::size_t size, std::size_t count, void* us
     return sink->failure ? 0 : size * count;
 }
 
-// Called at least once a second, also while nothing arrives, so a cancel is seen promptly. The
-// bytes received are counted as they are written.
+// What watches a download's time: the user's cancel and the time its size allows.
+struct DownloadWatch {
+    TransferProgress& progress;
+    DownloadTimeLimit limit;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    bool outOfTime = false;
+};
+
+// Called at least once a second, also while nothing arrives, so a cancel or the end of the time
+// is seen promptly. The bytes received are counted as they are written; the total is the length
+// the response under way announced, none before its head is in.
 int OnTransferInfo(void* user, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) {
-    auto* progress = static_cast<TransferProgress*>(user);
-    if (total > 0)
-        progress->total.store(static_cast<std::uint64_t>(total));
-    return progress->cancel.load() ? 1 : 0;
+    auto* watch = static_cast<DownloadWatch*>(user);
+    watch->progress.total.store(total > 0 ? static_cast<std::uint64_t>(total) : 0);
+    if (watch->progress.cancel.load())
+        return 1;
+    watch->outOfTime = watch->limit.Exceeded(watch->start, watch->progress);
+    return watch->outOfTime ? 1 : 0;
 }
 
 // The nearest codes for a body not taken.
@@ -320,10 +376,9 @@ TransferResult SystemTransport::RequestToBuffer(std::string& reply, std::size_t 
                                                 const std::string& scriptAndQuery) {
     Get get(baseAddress + EscapeUrlText(scriptAndQuery), connectTimeout_, certificateAuthorities_);
     ReplySink sink{.handle = get.handle(), .capacity = bufferSize > 0 ? bufferSize - 1 : 0};
-    curl_easy_setopt(get.handle(), CURLOPT_TIMEOUT_MS, static_cast<long>(requestTimeout_.count()));
     curl_easy_setopt(get.handle(), CURLOPT_WRITEFUNCTION, OnReplyBody);
     curl_easy_setopt(get.handle(), CURLOPT_WRITEDATA, &sink);
-    const CURLcode code = get.Perform();
+    const CURLcode code = get.Perform(std::chrono::steady_clock::now() + requestTimeout_);
     if (sink.unreadable)
         return {DescribeFailure(CURLE_BAD_CONTENT_ENCODING, FailureCause::UnreadableEncoding)};
 
@@ -353,8 +408,9 @@ TransferResult SystemTransport::DownloadToFile(const std::string& url,
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnFileBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    DownloadWatch watch{.progress = progress, .limit = downloadTime_};
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, OnTransferInfo);
-    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &progress);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &watch);
     // A body announced as too big is refused before any of it is written.
     curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxDownloadBytes_));
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(kLowSpeedLimit));
@@ -362,6 +418,8 @@ TransferResult SystemTransport::DownloadToFile(const std::string& url,
     const CURLcode code = get.Perform();
     if (progress.cancel.load())
         return {.failure = {}, .cancelled = true};
+    if (watch.outOfTime)
+        return {DescribeFailure(CURLE_OPERATION_TIMEDOUT, FailureCause::DownloadTooLong)};
     if (sink.failure)
         return {DescribeBodyFailure(*sink.failure, kBodyFailureCodes, file, staged.error())};
     if (code != CURLE_OK)

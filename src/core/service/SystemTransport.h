@@ -19,8 +19,8 @@ namespace kgl {
 // redirects followed from http up to https but never down from https (five at most), an error
 // status taken as a failure, failures told in the same Polish words with the library's own code.
 // Every request ends within a bound, so no server can freeze the program or fill the disk: a
-// short request within its total time, a download once it stays too slow for too long or grows
-// too big.
+// short request within its total time, a download once it stays too slow for too long, takes
+// longer than its size allows or grows too big.
 class SystemTransport : public BoundedTransport {
 public:
     using BoundedTransport::BoundedTransport;
@@ -55,6 +55,6 @@ private:
     std::chrono::milliseconds connectTimeout = kConnectTimeout,
     std::chrono::milliseconds requestTimeout = kRequestTimeout,
     std::chrono::seconds lowSpeedTime = kLowSpeedTime,
-    std::uint64_t maxDownloadBytes = kMaxDownloadBytes);
+    std::uint64_t maxDownloadBytes = kMaxDownloadBytes, DownloadTimeLimit downloadTime = {});
 
 }  // namespace kgl

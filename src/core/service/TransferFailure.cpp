@@ -11,6 +11,8 @@ const char* CauseText(FailureCause cause) {
             return "Nie znaleziono serwera o tej nazwie";
         case FailureCause::TimedOut:
             return "Serwer nie odpowiedział w wyznaczonym czasie";
+        case FailureCause::DownloadTooLong:
+            return "Pobieranie danych z serwera trwało zbyt długo i zostało przerwane";
         case FailureCause::ReplyCut:
             return "Połączenie zostało przerwane przed końcem odpowiedzi serwera";
         case FailureCause::HttpStatus:
@@ -21,6 +23,8 @@ const char* CauseText(FailureCause cause) {
             return "Serwer przekierował zapytanie zbyt wiele razy";
         case FailureCause::InsecureRedirect:
             return "Serwer przekierował połączenie szyfrowane na nieszyfrowane; odmówiono";
+        case FailureCause::AmbiguousRedirect:
+            return "Serwer przekierował zapytanie pod kilka adresów naraz; odmówiono";
         case FailureCause::BadAddress:
             return "Nieprawidłowy adres serwera";
         case FailureCause::TooLarge:

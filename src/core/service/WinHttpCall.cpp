@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "core/service/TransferBounds.h"
@@ -110,9 +111,12 @@ WinHttpCall::WinHttpCall(const std::wstring& url, const std::wstring& headers,
         openError_ = GetLastError();
         return;
     }
-    // Redirects are the transport's to follow, by its own rules.
+    // Redirects are the transport's to follow, by its own rules: WinHTTP is told both ways never
+    // to follow one itself.
     DWORD never = WINHTTP_OPTION_REDIRECT_POLICY_NEVER;
     WinHttpSetOption(request_, WINHTTP_OPTION_REDIRECT_POLICY, &never, sizeof never);
+    DWORD noRedirects = WINHTTP_DISABLE_REDIRECTS;
+    WinHttpSetOption(request_, WINHTTP_OPTION_DISABLE_FEATURE, &noRedirects, sizeof noRedirects);
     WinHttpSetTimeouts(request_, 0, Milliseconds(connectTimeout), Milliseconds(ioTimeout),
                        Milliseconds(ioTimeout));
     if (!headers.empty()) {
@@ -156,14 +160,17 @@ DWORD WinHttpCall::Await(BOOL begun, const Watch& watch) {
     if (!begun)
         return GetLastError();
     std::unique_lock lock(shared_->mutex);
-    while (!shared_->done.wait_for(lock, kWatchInterval, [this] { return shared_->finished; })) {
+    // Asked before every wait, the first too: a body that trickles in pieces each a little sooner
+    // than the interval is watched all the same.
+    for (;;) {
         if (const DWORD reason = watch()) {
             lock.unlock();
             Close();
             return reason;
         }
+        if (shared_->done.wait_for(lock, kWatchInterval, [this] { return shared_->finished; }))
+            return shared_->error;
     }
-    return shared_->error;
 }
 
 DWORD WinHttpCall::Start(const Watch& watch) {
@@ -187,19 +194,45 @@ DWORD WinHttpCall::Status() const {
     return status;
 }
 
-std::wstring WinHttpCall::Header(DWORD query) const {
+namespace {
+
+// The value of the header line `index` picks (WINHTTP_NO_HEADER_INDEX: the first), moving
+// `index` on to the next line; nothing when there is no such line.
+std::optional<std::wstring> QueryHeader(HINTERNET request, DWORD query, DWORD* index) {
     DWORD size = 0;
-    WinHttpQueryHeaders(request_, query, WINHTTP_HEADER_NAME_BY_INDEX, nullptr, &size,
-                        WINHTTP_NO_HEADER_INDEX);
+    if (WinHttpQueryHeaders(request, query, WINHTTP_HEADER_NAME_BY_INDEX, nullptr, &size, index))
+        return std::wstring();
     if (GetLastError() != ERROR_INSUFFICIENT_BUFFER || size == 0)
-        return {};
+        return std::nullopt;
     std::wstring value(size / sizeof(wchar_t), L'\0');
-    if (!WinHttpQueryHeaders(request_, query, WINHTTP_HEADER_NAME_BY_INDEX, value.data(), &size,
-                             WINHTTP_NO_HEADER_INDEX)) {
-        return {};
+    if (!WinHttpQueryHeaders(request, query, WINHTTP_HEADER_NAME_BY_INDEX, value.data(), &size,
+                             index)) {
+        return std::nullopt;
     }
     value.resize(size / sizeof(wchar_t));
     return value;
+}
+
+}  // namespace
+
+std::wstring WinHttpCall::Header(DWORD query) const {
+    return QueryHeader(request_, query, WINHTTP_NO_HEADER_INDEX).value_or(std::wstring());
+}
+
+std::vector<std::wstring> WinHttpCall::Headers(DWORD query, std::size_t most) const {
+    std::vector<std::wstring> values;
+    DWORD index = 0;
+    while (values.size() < most) {
+        const DWORD asked = index;
+        std::optional<std::wstring> value = QueryHeader(request_, query, &index);
+        if (!value)
+            break;
+        values.push_back(std::move(*value));
+        // A line read moves the index on; one that does not would be read again.
+        if (index == asked)
+            break;
+    }
+    return values;
 }
 
 DWORD WinHttpCall::Read(std::string_view& piece, const Watch& watch) {

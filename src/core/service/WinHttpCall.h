@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kgl {
 
@@ -16,9 +17,9 @@ namespace kgl {
 [[nodiscard]] std::wstring Widen(std::string_view text);
 
 // One GET over WinHTTP in its asynchronous mode, driven step by step from the calling thread.
-// Every step waits for WinHTTP's answer while `watch` is asked, a few times a second, whether to
-// give up (a bound has passed, the user cancelled); giving up closes the request at once and
-// WinHTTP finishes with it on its own threads, so no server can hold the caller.
+// Every step waits for WinHTTP's answer while `watch` is asked, as it begins and a few times a
+// second, whether to give up (a bound has passed, the user cancelled); giving up closes the request
+// at once and WinHTTP finishes with it on its own threads, so no server can hold the caller.
 class WinHttpCall {
 public:
     // The error to give up with, or 0 to go on waiting.
@@ -37,6 +38,8 @@ public:
     DWORD Status() const;
     // The value of a response header (WINHTTP_QUERY_*); empty when the response has none.
     std::wstring Header(DWORD query) const;
+    // The values of every line of a response header, in order, at most `most` of them.
+    std::vector<std::wstring> Headers(DWORD query, std::size_t most) const;
     // The next piece of the body, empty at its end: 0 or the error. The piece stays valid until
     // the next call.
     [[nodiscard]] DWORD Read(std::string_view& piece, const Watch& watch);

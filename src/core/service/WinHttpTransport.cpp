@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/service/DecodedBody.h"
 #include "core/service/QueryEscape.h"
@@ -43,6 +44,10 @@ FailureCause CauseOf(DWORD code) {
         case ERROR_WINHTTP_TIMEOUT:
         case WSAETIMEDOUT:
             return FailureCause::TimedOut;
+        // Windows' own code for a time run out, which WinHTTP does not give: the download's watch
+        // gives it when the time the download's size allows has passed.
+        case ERROR_TIMEOUT:
+            return FailureCause::DownloadTooLong;
         case ERROR_WINHTTP_CONNECTION_ERROR:
         case ERROR_WINHTTP_INVALID_SERVER_RESPONSE:
         case WSAECONNRESET:
@@ -98,8 +103,16 @@ std::string ResolveLocation(const std::string& url, const std::string& location)
     return dir + location;
 }
 
-bool IsRedirect(DWORD status) {
-    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+// Windows' nearest code for a redirect the rule refused, kept for support.
+DWORD RefusalCode(FailureCause cause) {
+    switch (cause) {
+        case FailureCause::BadAddress:
+            return ERROR_WINHTTP_INVALID_URL;
+        case FailureCause::AmbiguousRedirect:
+            return ERROR_WINHTTP_INVALID_SERVER_RESPONSE;
+        default:
+            return kRedirectCode;
+    }
 }
 
 // A request whose head has arrived with a status below 400, or why there is none.
@@ -119,14 +132,15 @@ Opened Open(std::string url, std::wstring headers, std::chrono::milliseconds con
         if (const DWORD error = call->Start(watch))
             return {nullptr, Describe(error)};
         const DWORD status = call->Status();
-        const std::string location = Narrow(call->Header(WINHTTP_QUERY_LOCATION));
-        if (IsRedirect(status) && !location.empty()) {
-            if (redirects == kMaxRedirects)
-                return {nullptr, DescribeFailure(kRedirectCode, FailureCause::TooManyRedirects)};
-            const std::string next = ResolveLocation(url, location);
-            if (RedirectDowngrades(url, next))
-                return {nullptr, DescribeFailure(kRedirectCode, FailureCause::InsecureRedirect)};
-            url = next;
+        // Two lines are enough to tell one Location from several.
+        std::vector<std::string> locations;
+        for (const std::wstring& location : call->Headers(WINHTTP_QUERY_LOCATION, 2))
+            locations.push_back(std::string(TrimSpacesAndTabs(Narrow(location))));
+        RedirectStep step = NextRedirectStep(status, locations, url, redirects, ResolveLocation);
+        if (step.kind == RedirectStep::Kind::Refuse)
+            return {nullptr, DescribeFailure(RefusalCode(step.refusal), step.refusal)};
+        if (step.kind == RedirectStep::Kind::Follow) {
+            url = std::move(step.next);
             continue;
         }
         if (status >= 400)
@@ -155,15 +169,22 @@ long long ContentLength(const WinHttpCall& call) {
 }
 
 // Ends a download once it has received less than kLowSpeedLimit bytes a second over a whole
-// window of `window`, or as soon as the user cancels.
+// window of `window`, once it has taken longer than its size allows, or as soon as the user
+// cancels.
 class DownloadWatch {
 public:
-    DownloadWatch(TransferProgress& progress, std::chrono::seconds window)
-        : progress_(progress), window_(window), windowStart_(Clock::now()) {}
+    DownloadWatch(TransferProgress& progress, std::chrono::seconds window, DownloadTimeLimit limit)
+        : progress_(progress),
+          window_(window),
+          limit_(limit),
+          start_(Clock::now()),
+          windowStart_(start_) {}
 
     DWORD operator()() {
         if (progress_.cancel.load())
             return ERROR_CANCELLED;
+        if (limit_.Exceeded(start_, progress_))
+            return ERROR_TIMEOUT;
         const auto now = Clock::now();
         if (now - windowStart_ < window_)
             return 0;
@@ -178,6 +199,8 @@ public:
 private:
     TransferProgress& progress_;
     std::chrono::seconds window_;
+    DownloadTimeLimit limit_;
+    Clock::time_point start_;
     Clock::time_point windowStart_;
     std::uint64_t receivedAtStart_ = 0;
 };
@@ -222,7 +245,7 @@ TransferResult SystemTransport::DownloadToFile(const std::string& url,
     StagedFile staged(file);
     if (!staged.is_open())
         return {DescribeLocalWriteFailure(kLocalWriteCode, file, staged.error())};
-    const WinHttpCall::Watch watch = DownloadWatch(progress, lowSpeedTime_);
+    const WinHttpCall::Watch watch = DownloadWatch(progress, lowSpeedTime_, downloadTime_);
     const Opened opened =
         Open(EscapeUrlText(url), L"Cache-Control: no-cache\r\nPragma: no-cache\r\n",
              connectTimeout_, lowSpeedTime_ + kWatchSlack, watch);

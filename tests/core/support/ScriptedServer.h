@@ -8,6 +8,7 @@
 #include <chrono>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -17,11 +18,14 @@
 namespace kgl::test {
 
 // One connection's answer: the bytes sent, then a reset (a dropped line or a crashed service),
-// an orderly close, or silence with the connection held open until the server ends.
+// an orderly close, or silence with the connection held open until the server ends. With
+// `trickle` set the bytes go out that many at a time, `pause` apart: a line slow but never still.
 struct Answer {
     std::string bytes;
     bool reset = true;
     bool hold = false;
+    std::size_t trickle = 0;
+    std::chrono::milliseconds pause{0};
 };
 
 // Answers the connections in turn, the last answer for every connection after it.
@@ -58,7 +62,12 @@ private:
             }
             const Answer& answer = answers_[std::min(served_.load(), answers_.size() - 1)];
             ++served_;
-            LoopbackSocket::Send(connection, answer.bytes);
+            const std::size_t piece = answer.trickle > 0 ? answer.trickle : answer.bytes.size();
+            for (std::size_t at = 0; at < answer.bytes.size() && !stop_; at += piece) {
+                if (at > 0)
+                    std::this_thread::sleep_for(answer.pause);
+                LoopbackSocket::Send(connection, std::string_view(answer.bytes).substr(at, piece));
+            }
             while (answer.hold && !stop_)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             LoopbackSocket::Close(connection, answer.reset);
