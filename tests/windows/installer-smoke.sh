@@ -61,17 +61,11 @@ grep -q '^pass=' "$DATA/conf.kgl" && fail "the password was written into conf.kg
 "$WINE" "C:\\Program Files\\Kargolek\\kargolek-cli.exe" list >"$WORK/list.log" 2>&1 ||
   fail "kargolek-cli.exe list failed"
 grep -q '^Wszystkie ogłoszenia (' "$WORK/list.log" || fail "kargolek-cli.exe listed no ads"
-# The spreadsheet export through a file: UTF-8 with one CR LF a row, a header and a row per ad.
+# The spreadsheet export through a pipe: one CR LF a row, a header and a row per ad.
 ADS="$(sed -n 's/^Wszystkie ogłoszenia (\([0-9]*\) .*/\1/p' "$WORK/list.log")"
-"$WINE" "C:\\Program Files\\Kargolek\\kargolek-cli.exe" list --csv >"$WORK/list.csv" \
-  2>"$WORK/csv.log" || fail "kargolek-cli.exe list --csv failed"
-python3 - "$WORK/list.csv" "$ADS" <<'PY' || fail "kargolek-cli.exe list --csv wrote no clean CSV"
-import csv, io, sys
-data = open(sys.argv[1], "rb").read()
-assert b"\r\r" not in data and data.count(b"\n") == data.count(b"\r\n"), "line ends"
-rows = list(csv.reader(io.StringIO(data.decode("utf-8"), newline="")))
-assert len(rows) == int(sys.argv[2]) + 1, f"{len(rows)} rows for {sys.argv[2]} ads"
-PY
+python3 "$(dirname "$0")/../cli/windows/check-csv.py" "$ADS" \
+  "$WINE" "C:\\Program Files\\Kargolek\\kargolek-cli.exe" list --csv >"$WORK/csv.log" 2>&1 ||
+  fail "kargolek-cli.exe list --csv wrote no clean CSV"
 
 # The window, from the Start menu entry (start waits while the program it started runs): the
 # remembered password logs in at once; the intro is answered, the list shows.

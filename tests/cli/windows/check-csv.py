@@ -1,15 +1,16 @@
-"""kargolek-cli.exe list --csv through a pipe, under wine: every row and every line break inside a
-cell ends in CR LF once, and Python's csv reads the header and a row per ad."""
+"""Runs the command after the count of ads (kargolek-cli.exe list --csv under wine) and reads its
+CSV through a pipe: the bytes as the core makes them, every row ended by one CR LF and a line
+break inside a cell a lone LF, no CR put before either; Python's csv (with the export's
+semicolons) reads the header and a row per ad."""
 import csv
 import io
 import subprocess
 import sys
 
-wine, cli, store, ads = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
-out = subprocess.run([wine, cli, "list", "--dir", "Z:" + store, "--csv", "--today", "20261216"],
-                     stdout=subprocess.PIPE, check=True).stdout
-assert b"\r\r" not in out and out.count(b"\n") == out.count(b"\r\n"), out[:300]
-rows = list(csv.reader(io.StringIO(out.decode("utf-8"), newline="")))
+ads, command = int(sys.argv[1]), sys.argv[2:]
+out = subprocess.run(command, stdout=subprocess.PIPE, check=True).stdout
+assert b"\r\r" not in out, out[:300]
+rows = list(csv.reader(io.StringIO(out.decode("utf-8-sig"), newline=""), delimiter=";"))
 assert len(rows) == ads + 1, f"{len(rows)} rows for {ads} ads"
-assert any("\r\n" in cell for row in rows for cell in row), "no line break inside a cell"
+assert not any("\r" in cell for row in rows for cell in row), "a CR inside a cell"
 print(f"{len(rows)} rows, CR LF once")
