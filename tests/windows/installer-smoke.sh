@@ -67,20 +67,27 @@ python3 "$(dirname "$0")/../cli/windows/check-csv.py" "$ADS" \
   "$WINE" "C:\\Program Files\\Kargolek\\kargolek-cli.exe" list --csv >"$WORK/csv.log" 2>&1 ||
   fail "kargolek-cli.exe list --csv wrote no clean CSV"
 
-# The window, from the Start menu entry (start waits while the program it started runs): the
-# remembered password logs in at once; the intro is answered, the list shows.
-"$WINE" start /wait /unix "$LINK" >"$WORK/kargolek.log" 2>&1 &
-APP=$!
-PIDS+=($APP)
+# The installed program's processes in this run's wine prefix.
+program_pids() {
+  for pid in $(pgrep -f 'Kargolek\\kargolek\.exe'); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && echo "$pid"
+  done
+}
+
+# The window, from the Start menu entry: the remembered password logs in at once; the intro is
+# answered, the list shows. (wine's start does not wait for the program a link starts.)
+"$WINE" start /unix "$LINK" >"$WORK/kargolek.log" 2>&1 || fail "the Start menu entry did not open"
 INTRO="$(wait_for 600 xdotool search --onlyvisible --name '^Kargolek$')" ||
   fail "the Start menu entry started no program"
-# Two more starts during the intro find it and end; the one intro stays.
+APP="$(program_pids)"
+[ "$(echo "$APP" | wc -w)" = 1 ] || fail "the Start menu entry started no kargolek.exe: $APP"
+PIDS+=($APP)
+# Two more starts during the intro find it and end; the one program stays.
 for second in 1 2; do
   timeout 120 "$WINE" "C:\\Program Files\\Kargolek\\kargolek.exe" \
     >"$WORK/second$second.log" 2>&1 || fail "a second start during the intro did not end"
 done
-[ "$(xdotool search --onlyvisible --name '^Kargolek$' | wc -l)" = 1 ] ||
-  fail "a second start during the intro ran a second program"
+[ "$(program_pids)" = "$APP" ] || fail "a second start during the intro ran a second program"
 xdotool windowactivate --sync "$(echo "$INTRO" | head -1)" 2>/dev/null
 xdotool key Return
 MAIN="$(wait_for 600 xdotool search --onlyvisible --name '^ Kargolek $')" ||
