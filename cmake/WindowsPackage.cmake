@@ -33,9 +33,23 @@ set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_MUI_ICON ${CMAKE_BINARY_DIR}/src/gui/kargolek.ico)
 set(CPACK_NSIS_MUI_UNIICON ${CMAKE_BINARY_DIR}/src/gui/kargolek.ico)
 set(CPACK_NSIS_INSTALLED_ICON_NAME kargolek.exe)
-# The Start menu entry; the uninstaller removes what was installed and leaves the user's data
-# (kept in the user's folder, never under Program Files).
-set(CPACK_PACKAGE_EXECUTABLES kargolek Kargolek)
+# The Start menu entry starts the program where it is installed, at the top of the folder (CPack's
+# own entries would name bin\). The uninstaller removes what was installed and leaves the user's
+# data (kept in the user's folder, never under Program Files) with the remembered password; it
+# takes the autostart value away only when that value starts this installation's program.
+set(CPACK_NSIS_CREATE_ICONS_EXTRA
+    "  CreateShortCut '$SMPROGRAMS\\\\$STARTMENU_FOLDER\\\\Kargolek.lnk' '$INSTDIR\\\\kargolek.exe'")
+set(CPACK_NSIS_DELETE_ICONS_EXTRA "  Delete '$SMPROGRAMS\\\\$MUI_TEMP\\\\Kargolek.lnk'")
+set(run_key "Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Run")
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "  ReadRegStr $0 HKCU '${run_key}' 'Kargolek'
+  StrCmp $0 '\\\"$INSTDIR\\\\kargolek.exe\\\"' 0 +2
+    DeleteRegValue HKCU '${run_key}' 'Kargolek'")
+# The project has no licence to agree to; an interactive install ends offering to start the
+# program (a silent one never starts it).
+set(CPACK_NSIS_IGNORE_LICENSE_PAGE ON)
+string(APPEND CPACK_NSIS_DEFINES "
+  !define MUI_FINISHPAGE_RUN \\\"$INSTDIR\\\\kargolek.exe\\\"
+  !define MUI_FINISHPAGE_RUN_TEXT \\\"Uruchom program Kargolek\\\"")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_STRIP_FILES ON)
 

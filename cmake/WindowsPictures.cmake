@@ -49,6 +49,6 @@ function(KargolekPngResources qrc output)
     if(failed)
         message(FATAL_ERROR "convert could not make the program's icon")
     endif()
-    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/kargolek.rc "IDI_ICON1 ICON \"${ico}\"\n")
-    set(KARGOLEK_WINDOWS_ICON_RC ${CMAKE_CURRENT_BINARY_DIR}/kargolek.rc PARENT_SCOPE)
+    # For the programs' version resources (cmake/WindowsVersion.cmake).
+    set_property(GLOBAL PROPERTY KARGOLEK_WINDOWS_ICON ${ico})
 endfunction()

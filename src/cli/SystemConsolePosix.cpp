@@ -7,6 +7,10 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
     return std::vector<std::string>(argv + 1, argv + argc);
 }
 
-void UseUtf8Console() {}
+// Bytes go to the terminal, a pipe or a file as they are.
+struct Utf8Console::Streams {};
+
+Utf8Console::Utf8Console() = default;
+Utf8Console::~Utf8Console() = default;
 
 }  // namespace kgl::cli

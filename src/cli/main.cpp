@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     // The secret store and the data directory lookup are the desktop program's own, on QtCore.
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Kargolek"));
-    kgl::cli::UseUtf8Console();
+    const kgl::cli::Utf8Console console;
 
     const char* serviceUrl = std::getenv("KARGOLEK_SERVICE_URL");
     kgl::SystemClock clock;

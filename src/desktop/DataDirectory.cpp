@@ -33,8 +33,10 @@ QString InstalledDictionaries(const DataDirectoryPlaces& places) {
 
 QString FindDataDirectory(const DataDirectoryPlaces& places) {
     const QString machine = MachineDataDirectory();
-    if (!machine.isEmpty())
+    if (!machine.isEmpty()) {
+        ProvideDictionaries(places, machine);
         return machine;
+    }
     if (places.programDirectory.isEmpty())
         return {};
     if (InstalledDictionaries(places).isEmpty() && CanWriteIn(places.programDirectory))

@@ -19,9 +19,10 @@ struct DataDirectoryPlaces {
 QString MachineDataDirectory();
 
 // The data directory: the machine-wide "dir", else the program's folder, else the user's folder,
-// created and given a copy of combo.kgl on first use. An installed program (one whose shipped
-// combo.kgl is in the installed data folder) always takes the user's folder, even when run by
-// someone who could write into its bin folder. Empty when none can be used.
+// created on first use. The machine-wide and the user's folder get a copy of the shipped combo.kgl
+// when they have none. An installed program (one whose shipped combo.kgl is in the installed data
+// folder) always takes the user's folder, even when run by someone who could write into its bin
+// folder. Empty when none can be used.
 QString FindDataDirectory(const DataDirectoryPlaces& places);
 
 // Gives `dataDirectory` a copy of the shipped combo.kgl when it has none.

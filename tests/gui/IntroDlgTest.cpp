@@ -1,11 +1,17 @@
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+#include "ModalDriver.h"
+#include "SecondStart.h"
 #include "gui/app/CIntroDlg.h"
+#include "gui/platform/BringForward.h"
+#include "gui/platform/SingleInstance.h"
 
-using kgl::CIntroDlg;
+using namespace kgl;
 
 class IntroDlgTest : public QObject {
     Q_OBJECT
@@ -60,6 +66,38 @@ private Q_SLOTS:
         QVERIFY(intro.windowFlags() &
                 Qt::CustomizeWindowHint);  // else X11 window managers add all buttons
         QVERIFY(intro.windowFlags() & Qt::WindowCloseButtonHint);
+    }
+
+    // The running program answers second starts before its main window exists, as the
+    // application does: two starts during the intro each find it and end, and bring it forward.
+    void secondStartsDuringTheIntroBringItForward() {
+        const QString name =
+            QStringLiteral("kargolek-intro-%1").arg(QCoreApplication::applicationPid());
+        SingleInstance first(name);
+        QVERIFY(first.Listen());
+        QSignalSpy requests(&first, &SingleInstance::showRequested);
+        QObject::connect(&first, &SingleInstance::showRequested,
+                         [] { BringForward(WindowInFront(nullptr)); });
+        CIntroDlg intro;
+        QProcess second, third;
+        bool broughtForward = false;
+        test::ModalDriver driver(
+            [&](QWidget* modal) {
+                modal->showMinimized();
+                test::StartSecondStart(second, name);
+                test::StartSecondStart(third, name);
+                QTRY_COMPARE_WITH_TIMEOUT(requests.count(), 2, 20000);
+                broughtForward = modal == &intro && !intro.isMinimized() && intro.isVisible();
+                test::RejectModal(modal);
+            },
+            30000);
+        intro.exec();
+        QVERIFY(driver.Done());
+        QVERIFY(broughtForward);
+        for (QProcess* start : {&second, &third}) {
+            QVERIFY(start->state() == QProcess::NotRunning || start->waitForFinished(20000));
+            QCOMPARE(start->exitCode(), 0);
+        }
     }
 };
 

@@ -112,6 +112,25 @@ private Q_SLOTS:
         QCOMPARE(FindDataDirectory({program.path(), {}, {}}), QStringLiteral("/srv/kargolek"));
     }
 
+    // The administrator's folder gets the installed program's dictionaries, as the user's does,
+    // and keeps its own once it has them.
+    void theMachineWideDataDirectoryGetsTheShippedDictionaries() {
+        QTemporaryDir root, machine;
+        QVERIFY(QDir(root.path()).mkpath("bin") && QDir(root.path()).mkpath("share/kargolek"));
+        WriteFile(root.filePath("share/kargolek/combo.kgl"), "Polska\n");
+        WriteFile(configDirs_.filePath("Kargolek.conf"),
+                  "[General]\ndir=" + machine.path().toUtf8() + "\n");
+        const DataDirectoryPlaces places{root.filePath("bin"), {}, root.filePath("share/kargolek")};
+
+        QCOMPARE(FindDataDirectory(places), machine.path());
+        QCOMPARE(ReadAll(machine.filePath("combo.kgl")), QStringLiteral("Polska\n"));
+
+        WriteFile(machine.filePath("combo.kgl"), "Czechy\n");
+        QCOMPARE(FindDataDirectory(places), machine.path());
+        QCOMPARE(ReadAll(machine.filePath("combo.kgl")), QStringLiteral("Czechy\n"));
+        QFile::remove(configDirs_.filePath("Kargolek.conf"));
+    }
+
     void secondInstanceBringsTheRunningOneForward() {
         const QString name =
             QStringLiteral("kargolek-test-%1").arg(QCoreApplication::applicationPid());

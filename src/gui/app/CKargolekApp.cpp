@@ -16,6 +16,7 @@
 #include "gui/app/CIntroDlg.h"
 #include "gui/app/DataDirectoryPrompt.h"
 #include "gui/mainwnd/CMainFrame.h"
+#include "gui/platform/BringForward.h"
 #include "gui/platform/PolishTranslations.h"
 #include "gui/platform/Resources.h"
 #include "gui/settings/CSettingsDialog.h"
@@ -53,7 +54,14 @@ int CKargolekApp::Run() {
 }
 
 bool CKargolekApp::AnotherInstanceRunning() {
-    return instance_.AskRunningInstanceToShow();
+    if (instance_.AskRunningInstanceToShow())
+        return true;
+    // From now on a second start finds this one, during the intro and the login too, and brings
+    // forward what the user has in front; a name that cannot be taken costs only that.
+    connect(&instance_, &SingleInstance::showRequested, this,
+            [this] { BringForward(WindowInFront(frame_.get())); });
+    static_cast<void>(instance_.Listen());
+    return false;
 }
 
 bool CKargolekApp::EnterDataDirectory() {
@@ -111,11 +119,6 @@ bool CKargolekApp::CreateMainWindow() {
             &CMainFrame::SetStatusText);
     connect(frame_.get(), &CMainFrame::programEnd, this, &QCoreApplication::quit,
             Qt::QueuedConnection);
-    // From now on a second start finds this one and brings its window forward, from the tray too.
-    connect(&instance_, &SingleInstance::showRequested, frame_.get(),
-            &CMainFrame::ShowWindowFromTray);
-    // A name that cannot be taken costs only that: a second start then runs beside this one.
-    static_cast<void>(instance_.Listen());
     frame_->StartUpdateCycle();
     return true;
 }

@@ -28,6 +28,7 @@
 #include "gui/mainwnd/CUsefulSplitterWnd.h"
 #include "gui/mainwnd/PagingBar.h"
 #include "gui/messages/CInboxDialog.h"
+#include "gui/platform/BringForward.h"
 #include "gui/platform/FontUnits.h"
 #include "gui/platform/Resources.h"
 #include "gui/platform/TrayHost.h"
@@ -197,11 +198,7 @@ void CMainFrame::HideWindowToTray() {
 }
 
 void CMainFrame::ShowWindowFromTray() {
-    if (isMinimized())
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
+    BringForward(this);
 }
 
 void CMainFrame::SetStatusText(const std::string& text) {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Smoke run of the real program under Xvfb with a tray host, against exchange-sandbox:
-# the window " Kargolek " appears with the notice of what the first poll found, closing it
-# keeps the program running in the tray, and "Zamknij" ends it with conf.kgl and advs.kgl
-# written. Exit 77 (skip) when Xvfb cannot start.
+# two more starts during the intro end at once; the window " Kargolek " appears with the notice
+# of what the first poll found, closing it keeps the program running in the tray, and "Zamknij"
+# ends it with conf.kgl and advs.kgl written. Exit 77 (skip) when Xvfb cannot start.
 set -u
 KARGOLEK="$1"
 SANDBOX="$2"
@@ -56,6 +56,12 @@ wait_for 100 sh -c "xdotool search --onlyvisible --pid $APP | grep -qx $NOTICE |
   >/dev/null || fail "the notice of the password kept in conf.kgl did not close"
 INTRO="$(wait_for 300 xdotool search --onlyvisible --pid "$APP")" || fail "intro did not appear"
 INTRO="$(echo "$INTRO" | head -1)"
+# Two more starts during the intro find this one and end.
+for second in 1 2; do
+  env XDG_CONFIG_DIRS="$WORK/xdg" QT_QPA_PLATFORM=xcb \
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/no-bus" XDG_CONFIG_HOME="$WORK/config" timeout 60 "$KARGOLEK" >"$WORK/second$second.log" 2>&1 ||
+    fail "a second start during the intro did not end"
+done
 xdotool windowfocus --sync "$INTRO" 2>/dev/null
 xdotool key Return
 
