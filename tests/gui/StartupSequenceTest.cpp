@@ -1,4 +1,5 @@
 #include <QTest>
+#include <algorithm>
 #include <deque>
 
 #include "Fakes.h"
@@ -41,7 +42,7 @@ struct ScriptedSteps : StartupSteps, AccountServices {
         return r;
     }
     SaveOutcome SaveData() override { return {}; }
-    void ApplyAutostart() override {}
+    void ApplyAutostart() override { Take("autostart"); }
 
     void Take(const char* step) { taken.emplace_back(step); }
 };
@@ -166,6 +167,22 @@ private Q_SLOTS:
                                                 "msgs",     "load",      "filters", "intro",
                                                 "settings", "window",    "show"};
         QCOMPARE(steps.taken, expected);
+    }
+
+    // With autostart on, its entry is made again at every start, right after the settings load.
+    void autostartIsRenewedAtEveryStartWhileItIsOn() {
+        for (const int startup : {0, 1}) {
+            AppData data;
+            data.startup = startup;
+            ScriptedSteps steps;
+            test::RecordingPrompter prompter;
+            StartupSequence sequence(data, steps, steps, prompter);
+            QVERIFY(sequence.InitInstance());
+            const auto at = std::find(steps.taken.begin(), steps.taken.end(), "autostart");
+            QCOMPARE(at != steps.taken.end(), startup == 1);
+            if (startup == 1)
+                QCOMPARE(*(at - 1), std::string("load"));
+        }
     }
 };
 

@@ -20,6 +20,10 @@ bool StartupSequence::InitInstance() {
     steps_.CreateMessagesDirectory();
     const DataLoad load = steps_.LoadData();
     dataLoaded_ = true;
+    // The autostart entry follows the setting at every start: an upgrade's uninstaller removes
+    // the old program's entry, and a moved program needs its new path there.
+    if (data_.startup != 0)
+        account_.ApplyAutostart();
     steps_.LoadFilters();
     if (!steps_.ShowIntro())
         return false;
