@@ -36,7 +36,7 @@ AccountCheckResult CheckAccount(AppData& app, ServiceSession& session, const std
     const std::vector<ReplyLine> lines = CutReplyLines(*reply, kReplyLines);
     if (!std::all_of(lines.begin(), lines.end() - 1,
                      [](const ReplyLine& line) { return line.endedByLineFeed; }) ||
-        lines.back().text.empty())
+        (lines.back().text.empty() && !lines.back().endedByLineFeed))
         return AccountCheckResult::IncompleteReply;
 
     const char* status = lines[0].text.c_str();
