@@ -55,7 +55,7 @@ const std::map<std::string, CommandInfo>& CommandTable() {
           "nadwozie, uwagi, login, numer), bez względu na wielkość liter i polskie znaki.\n"
           "--csv wypisuje zamiast strony cały widok jako plik CSV dla arkusza kalkulacyjnego\n"
           "(UTF-8 ze znacznikiem BOM, średniki, jedna kolumna na pole ogłoszenia), ten sam,\n"
-          "który zapisuje polecenie programu \"Eksportuj widok do pliku…\".\n"}},
+          "który zapisuje polecenie programu „Eksportuj widok do pliku…”.\n"}},
         {"show",
          {RunShow,
           {"--dir"},
@@ -94,7 +94,7 @@ const std::map<std::string, CommandInfo>& CommandTable() {
           "pozostają bez zmian. Bez --timeout pobieranie może trwać 5 minut i dodatkowo\n"
           "minutę na każdy megabajt pobieranych danych, jak w programie Kargolek.\n"
           "Login i hasło służą tylko temu uruchomieniu; z --remember program Kargolek\n"
-          "zapamiętuje je tak, jak po zaznaczeniu \"Pamiętaj hasło\".\n"
+          "zapamiętuje je tak, jak po zaznaczeniu „Pamiętaj hasło”.\n"
           "Gdy magazyn haseł systemu nie przyjmie hasła, synchronizacja i tak się odbywa,\n"
           "komunikat o tym trafia na standardowe wyjście błędów, a kod wyjścia to 2.\n"
           "Gdy w katalogu danych zapisuje już inny program Kargolek (okno albo druga\n"

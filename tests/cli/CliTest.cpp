@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Nowe ogłoszenia (2 ogłoszenia, strona 1/1)\n" + kRow104 + kRow101},
         ListCase{"MatchingMyFilters",
                  {"--mode", "7"},
-                 "Pasujące do \"Moich filtrów\" (1 ogłoszenie, strona 1/1)\n" + kRow101},
+                 "Pasujące do „Moich filtrów” (1 ogłoszenie, strona 1/1)\n" + kRow101},
         ListCase{
             "MyAds", {"--mode", "8"}, "Moje ogłoszenia (1 ogłoszenie, strona 1/1)\n" + kRow101},
         ListCase{"NothingMatches", {"--mode", "4"}, "Nowe pojazdy (0 ogłoszeń, strona 1/1)\n"},
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"PagePastTheEnd",
                  {"--page", "3"},
                  "Wszystkie ogłoszenia (3 ogłoszenia, strona 1/1)\n" + kRow104 + kRow102 + kRow101},
-        // A click on "TON" sorts ascending; a click on "Ważne do" right after start-up too.
+        // A click on "Tony" sorts ascending; a click on "Ważne do" right after start-up too.
         ListCase{"SortByTons",
                  {"--sort", "1"},
                  "Wszystkie ogłoszenia (3 ogłoszenia, strona 1/1)\n" + kRow102 + kRow104 + kRow101},
@@ -75,14 +75,14 @@ INSTANTIATE_TEST_SUITE_P(
         // The quick search narrows the mode: no Polish letters needed, any case, every word.
         ListCase{"FindNarrowsTheMode",
                  {"--find", "LODZ berlin"},
-                 "Wszystkie ogłoszenia, szukane: \"LODZ berlin\" (1 ogłoszenie, strona 1/1)\n" +
+                 "Wszystkie ogłoszenia, szukane: „LODZ berlin” (1 ogłoszenie, strona 1/1)\n" +
                      kRow101},
         ListCase{"FindInRemarksWithinAMode",
                  {"--mode", "6", "--find", "pilne"},
-                 "Nowe ogłoszenia, szukane: \"pilne\" (1 ogłoszenie, strona 1/1)\n" + kRow101},
+                 "Nowe ogłoszenia, szukane: „pilne” (1 ogłoszenie, strona 1/1)\n" + kRow101},
         ListCase{"FindNothing",
                  {"--find", "Madryt"},
-                 "Wszystkie ogłoszenia, szukane: \"Madryt\" (0 ogłoszeń, strona 1/1)\n"},
+                 "Wszystkie ogłoszenia, szukane: „Madryt” (0 ogłoszeń, strona 1/1)\n"},
         ListCase{
             "FindOnlySpacesListsTheMode",
             {"--find", "  "},

@@ -15,6 +15,7 @@ const std::time_t kOpened = Local(2026, 12, 16, 12);
 
 AdForm Complete() {
     AdForm form;
+    form.pl = 'L';
     form.date_from = kOpened;
     form.date_to = Local(2026, 12, 20);
     form.country_from = "Polska";
@@ -41,7 +42,14 @@ TEST(AdCheck, NamesEachMissingOrImpossibleField) {
     const Case cases[] = {
         {"complete", [](AdForm&) {}, {}, {}},
         {"untouched dates: valid until today", [](AdForm& f) { f.date_to = kOpened; }, {}, {}},
-        {"end picked as today, 00:00", [](AdForm& f) { f.date_to = Local(2026, 12, 16); }, {}, {}},
+        {"end picked as today: its last second",
+         [](AdForm& f) { f.date_to = Local(2026, 12, 16, 23, 59, 59); },
+         {},
+         {}},
+        {"end a second before the start",
+         [](AdForm& f) { f.date_to = Local(2026, 12, 16, 11, 59, 59); },
+         {AdField::DateTo},
+         {kEndBeforeStartText}},
         {"end yesterday",
          [](AdForm& f) {
              f.date_from = Local(2026, 12, 1);
@@ -81,8 +89,50 @@ TEST(AdCheck, NamesEachMissingOrImpossibleField) {
          },
          {AdField::CountryFrom, AdField::CountryTo},
          {kNoCountryFromText, kNoCountryToText}},
+        {"vehicle offered in any direction",
+         [](AdForm& f) {
+             f.pl = 'P';
+             f.city_to = " ";
+         },
+         {},
+         {}},
+        {"vehicle without a destination country",
+         [](AdForm& f) {
+             f.pl = 'P';
+             f.city_to.clear();
+             f.country_to.clear();
+         },
+         {AdField::CountryTo},
+         {kNoCountryToText}},
+        {"measures with a decimal comma, a sign, a unit",
+         [](AdForm& f) {
+             f.tons = "24,5";
+             f.length = "13.6";
+             f.capacity = "-90";
+         },
+         {AdField::Tons, AdField::Length, AdField::Capacity},
+         {kTonsNotWholeText, kLengthNotWholeText, kCapacityNotWholeText}},
+        {"measures beyond the record's number",
+         [](AdForm& f) {
+             f.tons = "2147483648";
+             f.length = "2147483647";
+             f.capacity = "00000000000090";
+         },
+         {AdField::Tons},
+         {kTonsNotWholeText}},
+        {"measures whole or empty",
+         [](AdForm& f) {
+             f.tons = "24";
+             f.length = "";
+             f.capacity = "0";
+         },
+         {},
+         {}},
         {"nothing at all",
-         [](AdForm& f) { f = AdForm{}; },
+         [](AdForm& f) {
+             f = AdForm{};
+             f.pl = 'L';
+         },
          {AdField::DateTo, AdField::CountryFrom, AdField::CountryTo, AdField::CityFrom,
           AdField::CityTo},
          {kEndInPastText, kNoCountryFromText, kNoCountryToText, kNoCityFromText, kNoCityToText}},

@@ -35,6 +35,28 @@ TEST(AdDatesTest, ShownDateTurnsStaleAfterNewYear2037) {
     EXPECT_EQ(DayText(Local(2099, 12, 31, 8)), "2099-12-31");
 }
 
+TEST(AdDatesTest, AChosenDayRunsFromItsFirstSecondToItsLast) {
+    const std::time_t now = Local(2026, 12, 16, 12, 30, 15);
+    EXPECT_EQ(StartOfDay(now), Local(2026, 12, 16));
+    EXPECT_EQ(EndOfDay(now), Local(2026, 12, 16, 23, 59, 59));
+    struct Case {
+        std::time_t day;  // as the picker gives it: midnight
+        std::time_t start;
+        std::time_t end;
+    };
+    const Case cases[] = {
+        {Local(2026, 12, 16), now, Local(2026, 12, 16, 23, 59, 59)},  // today starts now
+        {Local(2026, 12, 23), Local(2026, 12, 23), Local(2026, 12, 23, 23, 59, 59)},
+        {Local(2027, 3, 28), Local(2027, 3, 28), Local(2027, 3, 28, 23, 59, 59)},     // DST begins
+        {Local(2027, 10, 31), Local(2027, 10, 31), Local(2027, 10, 31, 23, 59, 59)},  // and ends
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ChosenStart(c.day, now), c.start) << WireStamp(c.day);
+        EXPECT_EQ(ChosenEnd(c.day), c.end) << WireStamp(c.day);
+    }
+    EXPECT_EQ(WireStamp(ChosenEnd(Local(2026, 12, 23))), "20261223235959");
+}
+
 TEST(AdDatesTest, ValidityIsCountedInWholeDaysTruncatedTowardZero) {
     const std::time_t now = Local(2026, 12, 16, 12);
     struct Case {
@@ -44,8 +66,10 @@ TEST(AdDatesTest, ValidityIsCountedInWholeDaysTruncatedTowardZero) {
     };
     const Case cases[] = {
         {now, 0, ValidityCheck::Ok},
-        {Local(2026, 12, 16, 11, 59, 59), 0, ValidityCheck::Ok},  // a second early still 0 days
-        {Local(2026, 12, 15, 12, 0, 1), 0, ValidityCheck::Ok},
+        {Local(2026, 12, 16, 23, 59, 59), 0, ValidityCheck::Ok},
+        // An end before the start is refused however little it is.
+        {Local(2026, 12, 16, 11, 59, 59), 0, ValidityCheck::EndBeforeStart},
+        {Local(2026, 12, 15, 12, 0, 1), 0, ValidityCheck::EndBeforeStart},
         {Local(2026, 12, 15, 12), -1, ValidityCheck::EndBeforeStart},
         {Local(2028, 12, 17, 12), 732, ValidityCheck::Ok},
         {Local(2028, 12, 18, 11, 59, 59), 732, ValidityCheck::Ok},
@@ -55,8 +79,8 @@ TEST(AdDatesTest, ValidityIsCountedInWholeDaysTruncatedTowardZero) {
         EXPECT_EQ(ValidityDays(now, c.end), c.days) << WireStamp(c.end);
         EXPECT_EQ(CheckValidity(now, c.end), c.check) << WireStamp(c.end);
     }
-    // Tomorrow at midnight as the start, today's opening time as the end: hours below zero.
-    EXPECT_EQ(CheckValidity(Local(2026, 12, 17), now), ValidityCheck::Ok);
+    // Tomorrow as the start, the end of today as the end: a second below zero.
+    EXPECT_EQ(CheckValidity(Local(2026, 12, 17), EndOfDay(now)), ValidityCheck::EndBeforeStart);
 }
 
 TEST(AdDatesTest, SelectableDatesRunFromNowFor732Days) {

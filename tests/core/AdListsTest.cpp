@@ -18,34 +18,43 @@ Dictionaries Sample() {
     return d;
 }
 
-TEST(AdListsTest, ListsOfferTheirDictionaryAndDefaults) {
+TEST(AdListsTest, ListsOfferAnEmptyEntryFirstAndTheirDictionary) {
     const Dictionaries d = Sample();
-    EXPECT_EQ(AdListEntries(AdList::CountryTo, d).size(), 2u);
-    EXPECT_EQ(AdListEntries(AdList::StateFrom, d).size(), 3u);
-    EXPECT_EQ(AdListEntries(AdList::Body, d).front(), "Firanka");
-    EXPECT_EQ(std::vector<std::string>(AdListEntries(AdList::Adr, d).begin(),
-                                       AdListEntries(AdList::Adr, d).end()),
-              (std::vector<std::string>{"TAK", "NIE"}));
+    using Entries = std::vector<std::string>;
+    EXPECT_EQ(AdListEntries(AdList::CountryTo, d), (Entries{"", "Polska", "Niemcy"}));
+    EXPECT_EQ(AdListEntries(AdList::StateFrom, d).size(), 4u);
+    EXPECT_EQ(AdListEntries(AdList::Adr, d), (Entries{"", "TAK", "NIE"}));
+    EXPECT_EQ(AdListEntries(AdList::Body, Dictionaries{}), Entries{""});
 
-    EXPECT_EQ(AdListDefault(AdList::CountryFrom, d), "Polska");
-    EXPECT_EQ(AdListDefault(AdList::StateTo, d), "\xb6l\xb9skie");  // first in file order
-    EXPECT_EQ(AdListDefault(AdList::Type, d), "Bus+HDS");
-    EXPECT_EQ(AdListDefault(AdList::Adr, d), "NIE");
-    EXPECT_EQ(AdListDefault(AdList::Body, Dictionaries{}), "");
+    // Nothing the user did not choose goes out but the country and "no dangerous goods".
+    EXPECT_EQ(AdListDefault(AdList::CountryFrom), "Polska");
+    EXPECT_EQ(AdListDefault(AdList::Adr), "NIE");
+    for (const AdList list : {AdList::StateFrom, AdList::StateTo, AdList::Type, AdList::Body})
+        EXPECT_EQ(AdListDefault(list), "");
 }
 
-TEST(AdListsTest, StoredTextSelectsByPrefixAndEmptyTextSelectsTheDefault) {
-    // Shown sorted: the default is not the first shown entry, and another entry begins with it.
-    const std::vector<std::string> shown = {"dolno\x9cl\xb9skie", "\xb6l\xb9skie2",
+TEST(AdListsTest, StoredTextSelectsByPrefixElseTheEmptyEntry) {
+    // The empty entry first; the first entry that begins with a stored text is selected.
+    const std::vector<std::string> shown = {"", "dolno\x9cl\xb9skie", "\xb6l\xb9skie2",
                                             "\xb6l\xb9skie"};
-    EXPECT_EQ(AdListSelection(shown, "", "\xb6l\xb9skie"), 2);
-    EXPECT_EQ(AdListSelection(shown, "DOLNO", "\xb6l\xb9skie"), 0);
-    EXPECT_EQ(AdListSelection(shown, "mazowieckie", "\xb6l\xb9skie"), -1);
-    EXPECT_EQ(AdListSelection(shown, "", "Polska"), -1);
-    EXPECT_EQ(AdListSelection({}, "", ""), -1);
-    // "Polska" stands in by prefix where the dictionary spells it longer.
-    const std::vector<std::string> countries = {"Niemcy", "Polska (PL)"};
-    EXPECT_EQ(AdListSelection(countries, "", "Polska"), 1);
+    struct Case {
+        const char* stored;
+        int selected;
+    };
+    const Case cases[] = {{"DOLNO", 1}, {"\xb6l\xb9skie", 2}, {"", 0}, {"mazowieckie", 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(StoredAdListSelection(shown, c.stored), c.selected) << c.stored;
+    EXPECT_EQ(StoredAdListSelection({}, "opolskie"), -1);
+}
+
+TEST(AdListsTest, NewAdSelectsItsDefaultElseTheEmptyEntry) {
+    const std::vector<std::string> countries = {"", "Niemcy", "Polska"};
+    EXPECT_EQ(NewAdListSelection(countries, "Polska"), 2);
+    EXPECT_EQ(NewAdListSelection(countries, ""), 0);
+    // "Polska" stands in by prefix where the dictionary spells it longer, else nothing is chosen.
+    EXPECT_EQ(NewAdListSelection(std::vector<std::string>{"", "Niemcy", "Polska (PL)"}, "Polska"),
+              2);
+    EXPECT_EQ(NewAdListSelection(std::vector<std::string>{"", "Niemcy"}, "Polska"), 0);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST(AdPage, NothingListedIsPageOneOfOne) {
     page = SelectAdPage(ListInputsOf(StoreOf(3)), ViewMode::MatchingMyFilters, 2, kToday);
     EXPECT_TRUE(page.rows.empty());
     EXPECT_EQ(page.page, 0);
-    EXPECT_EQ(page.label, "Pasujące do \"Moich filtrów\" (0 ogłoszeń, strona 1/1)");
+    EXPECT_EQ(page.label, "Pasujące do „Moich filtrów” (0 ogłoszeń, strona 1/1)");
 }
 
 TEST(AdPage, ExpiredAdsAreListedInNoMode) {

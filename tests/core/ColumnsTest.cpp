@@ -12,8 +12,8 @@ using test::MakeAd;
 
 TEST(Columns, HeadersAndWidths) {
     const std::pair<std::string_view, int> expected[] = {
-        {"Ważne do", 100}, {"TON", 50}, {"Przejazd od", 190}, {"Przejazd do", 190},
-        {"Nadwozie", 100}, {"Typ", 50}, {"Ł/P", 100},         {"Moje", 60}};
+        {"Ważne do", 100}, {"Tony", 50}, {"Przejazd od", 190}, {"Przejazd do", 190},
+        {"Nadwozie", 100}, {"Typ", 50},  {"Ł/P", 100},         {"Moje", 60}};
     for (int i = 0; i < kAdColumnCount; ++i) {
         EXPECT_EQ(kAdColumns[i].header, expected[i].first);
         EXPECT_EQ(kAdColumns[i].width, expected[i].second);
@@ -50,7 +50,9 @@ TEST(Columns, KindAndOwnTexts) {
     EXPECT_EQ(CellText(MakeAd({.pl = 'P'}), 6, "x"), "Pojazd");
     EXPECT_EQ(CellText(MakeAd({.pl = 'X'}), 6, "x"), "");
     EXPECT_EQ(CellText(MakeAd({.login = "kow"}), 7, "kowal"), "");
-    EXPECT_EQ(CellText(MakeAd({.pl = 'P'}), 2, "x"), ", ");
+    // A route end without a city shows its country alone, and nothing more.
+    EXPECT_EQ(CellText(MakeAd({.pl = 'P'}), 2, "x"), "");
+    EXPECT_EQ(CellText(MakeAd({.pl = 'P', .country_to = "Niemcy"}), 3, "x"), "Niemcy");
 }
 
 TEST(Columns, ValidityDateOrStale) {

@@ -98,10 +98,10 @@ TEST(SaveOutcomeTextTest, NamesEveryFileWithItsCause) {
               std::string::npos);
 }
 
-// A password kept in conf.kgl is news, not a failure: told as information.
+// Where the password is kept is news, not a failure: told as information, never as "Błąd".
 TEST(SaveOutcomeTextTest, WhereThePasswordIsKeptIsToldWithTheRightIcon) {
     const std::pair<PasswordKeeping, MessageIcon> cases[] = {
-        {PasswordKeeping::NotRemembered, MessageIcon::Error},
+        {PasswordKeeping::NotRemembered, MessageIcon::Information},
         {PasswordKeeping::InSettingsFile, MessageIcon::Information},
     };
     for (const auto& [keeping, icon] : cases) {
@@ -112,6 +112,7 @@ TEST(SaveOutcomeTextTest, WhereThePasswordIsKeptIsToldWithTheRightIcon) {
         ASSERT_EQ(prompter.shown.size(), 1u);
         EXPECT_EQ(prompter.shown[0].text, PasswordKeepingText(keeping));
         EXPECT_EQ(prompter.shown[0].icon, icon);
+        EXPECT_EQ(prompter.shown[0].caption, "");
     }
     test::RecordingPrompter prompter;
     TellSaveOutcome(SaveOutcome{}, SaveReason::Settings, prompter);

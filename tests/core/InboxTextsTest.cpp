@@ -33,5 +33,25 @@ TEST(InboxTexts, ReplyTopicIsPrefixedOnce) {
         EXPECT_EQ(ReplyTopic(title), topic) << title;
 }
 
+TEST(InboxTexts, AReplyQuotesTheOriginalUnderTheLineForTheAnswer) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Dzie\xf1 dobry", "\r\n\r\n> Dzie\xf1 dobry"},
+        {"a\r\nb\r\n\r\nc", "\r\n\r\n> a\r\n> b\r\n> \r\n> c"},
+        {"", "\r\n\r\n> "},
+    };
+    for (const auto& [original, reply] : cases)
+        EXPECT_EQ(QuotedReply(original), reply) << original;
+    EXPECT_EQ(ReplyFields("Oferta", "a", "nowak"),
+              (MessageFields{"Re: Oferta", "\r\n\r\n> a", "nowak"}));
+}
+
+TEST(InboxTexts, AMessageAboutAnAdNamesItsKindRouteAndNumber) {
+    EXPECT_EQ(AdMessageTopic('L', "Pozna\xf1", "Berlin", 12345),
+              "\xa3"
+              "adunek Pozna\xf1 \x96 Berlin, nr 12345");
+    EXPECT_EQ(AdMessageTopic('P', " Opole ", "", 7), "Pojazd Opole, nr 7");
+    EXPECT_EQ(AdMessageTopic('P', "", "Praga", 8), "Pojazd Praga, nr 8");
+}
+
 }  // namespace
 }  // namespace kgl

@@ -34,6 +34,29 @@ TEST(ServiceSessionTest, OneConnectionBoxAtATime) {
     EXPECT_EQ(fake.transport.requests.size(), 5u);
 }
 
+// The box saying the service cannot be reached closes itself once a poll under it gets through;
+// a reply while no such box is open closes nothing.
+TEST(ServiceSessionTest, TheConnectionBoxClosesWhenTheServiceAnswersAgain) {
+    test::FakePlatform fake;
+    test::NestingPrompter prompter;
+    ServiceSession session(test::kFakeServiceBase, fake.transport, prompter, fake.status,
+                           fake.runner);
+    int closedBeforeTheAnswer = -1;
+    prompter.whileOpen = [&] {
+        EXPECT_FALSE(session.Request("info.php", WorkRunner::Wait::Background));
+        closedBeforeTheAnswer = prompter.closedStale;
+        fake.transport.replies.push_back("0\n0\n");
+        EXPECT_TRUE(session.Request("info.php", WorkRunner::Wait::Background));
+    };
+    EXPECT_FALSE(session.Request("info.php", WorkRunner::Wait::Background));
+    EXPECT_EQ(closedBeforeTheAnswer, 0);
+    EXPECT_EQ(prompter.closedStale, 1);
+    EXPECT_FALSE(session.outage());
+    fake.transport.replies.push_back("0\n0\n");
+    EXPECT_TRUE(session.Request("info.php", WorkRunner::Wait::Background));
+    EXPECT_EQ(prompter.closedStale, 1);
+}
+
 // Requests nested in one another (a poll while a send waits) show the status text once, and it
 // goes when the last one ends.
 TEST(ServiceSessionTest, StatusTextShowsWhileAnyRequestRuns) {

@@ -211,10 +211,11 @@ TEST(SaveDataTest, WritesTheSettingsInOrderAndThePasswordOnlyToTheSecretStore) {
               "updatebefore=20261215120000\n");
     EXPECT_EQ(f.secrets.entries.at("jan"), "haslo");
 
+    // Not remembered: the password goes, the login stays for the next start to offer.
     f.app.remember = 0;
     EXPECT_TRUE(f.Save().ok());
     EXPECT_EQ(test::ReadBytes(f.dir / "conf.kgl"),
-              "id=4711\nstartup=1\nremember=0\nlastupdate=20261216120000\n"
+              "id=4711\nstartup=1\nremember=0\nlogin=jan\nlastupdate=20261216120000\n"
               "updatebefore=20261215120000\n");
     EXPECT_TRUE(f.secrets.entries.empty());
 }
@@ -295,9 +296,19 @@ TEST(SaveDataTest, RefusedSecretIsReportedAndALegacyPasswordStaysWhereItWas) {
     fresh.app.login = "jan";
     fresh.app.password = "haslo";
     fresh.secrets.refuse = true;
-    EXPECT_EQ(fresh.Save().password, PasswordKeeping::NotRemembered);
+    const SaveOutcome refused = fresh.Save();
+    EXPECT_EQ(refused.password, PasswordKeeping::NotRemembered);
+    EXPECT_TRUE(refused.ok());  // news, not a failure: everything else is on disk
     EXPECT_EQ(fresh.app.remember, 0);
-    EXPECT_EQ(test::ReadBytes(fresh.dir / "conf.kgl").find("login"), std::string::npos);
+    EXPECT_TRUE(fresh.app.secret_store_refused);
+    // The login stays, so that the next start asks for the password alone.
+    EXPECT_NE(test::ReadBytes(fresh.dir / "conf.kgl").find("remember=0\nlogin=jan\n"),
+              std::string::npos);
+    AppData restarted;
+    restarted.data_dir = fresh.dir.path();
+    ASSERT_EQ(LoadData(restarted, fresh.secrets, fresh.prompter), DataLoad::Loaded);
+    EXPECT_EQ(restarted.login, "jan");
+    EXPECT_EQ(restarted.password, "");
 
     Fixture legacy;
     fs::copy_file(fs::path(KARGOLEK_TEST_DATA) / "conf_legacy.kgl", legacy.dir / "conf.kgl");
@@ -393,6 +404,7 @@ TEST(SaveDataTest, RememberOffForgetsEveryStoredLogin) {
     f.app.remember = 0;
     EXPECT_TRUE(f.Save().ok());
     EXPECT_TRUE(f.secrets.entries.empty());
+    EXPECT_NE(test::ReadBytes(f.dir / "conf.kgl").find("login=jan\n"), std::string::npos);
 }
 
 TEST(SaveDataTest, PurgesAndWritesTheAdsAlsoWhenNoneAreLeft) {

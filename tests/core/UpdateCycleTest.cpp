@@ -365,9 +365,9 @@ TEST_F(UpdateCycleTest, AppliedDownloadAnnouncesNewAdsMatchingTheActiveFilters) 
                                             "hide download notice"}));
         ASSERT_EQ(platform.observer.filterNews.size(), 1u);
         EXPECT_EQ(platform.observer.filterNews[0].count, c.announced);
-        EXPECT_EQ(platform.observer.filterNews[0].routes,
-                  (std::vector<std::string>{"Polska, Pozna\xf1 \x96 , ",
-                                            "Polska, Pozna\xf1 Wilda \x96 , "}));
+        EXPECT_EQ(
+            platform.observer.filterNews[0].routes,
+            (std::vector<std::string>{"Polska, Pozna\xf1 \x96 ", "Polska, Pozna\xf1 Wilda \x96 "}));
     }
 }
 

@@ -22,11 +22,11 @@ TEST(ViewModes, NumbersAndTitles) {
         {ViewMode::NewVehicles, "Nowe pojazdy"},
         {ViewMode::NewCargo, "Nowe ładunki"},
         {ViewMode::NewAds, "Nowe ogłoszenia"},
-        {ViewMode::MatchingMyFilters, "Pasujące do \"Moich filtrów\""},
+        {ViewMode::MatchingMyFilters, "Pasujące do „Moich filtrów”"},
         {ViewMode::MyAds, "Moje ogłoszenia"},
         {ViewMode::TempFilterNew, "Filtr tymczasowy (tylko nowe)"},
         {ViewMode::TempFilter, "Filtr tymczasowy"},
-        {ViewMode::NewMatchingMyFilters, "Nowe pasujące do \"Moich filtrów\""},
+        {ViewMode::NewMatchingMyFilters, "Nowe pasujące do „Moich filtrów”"},
     };
     for (std::size_t i = 0; i < std::size(modes); ++i) {
         EXPECT_EQ(static_cast<int>(modes[i].first), static_cast<int>(i) + 1);

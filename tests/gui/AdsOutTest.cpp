@@ -1,9 +1,13 @@
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QTest>
 #include <cstring>
 #include <memory>
@@ -16,6 +20,7 @@
 #include "core/store/KeyValue.h"
 #include "gui/adlist/AdPrinter.h"
 #include "gui/adlist/CKargolekView.h"
+#include "gui/adlist/ViewExport.h"
 #include "gui/mainwnd/CMainFrame.h"
 
 using namespace kgl;
@@ -191,6 +196,54 @@ private Q_SLOTS:
         QCOMPARE(title, QStringLiteral("Podgląd wydruku"));
         QVERIFY2(pages > 1, qPrintable(QString::number(pages)));  // the 40 ads of the whole view
         QVERIFY(f.fakes.prompter.shown.empty());
+    }
+
+    // Without a documents folder the export and the PDF are proposed in the home folder, whole
+    // paths the dialogs take as they are; with one, there.
+    void filesAreProposedWhereTheUserLooks() {
+        test::TempDir home;
+        const QString homePath = QString::fromStdString(home.path().string());
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", homePath.toUtf8());
+        qputenv("XDG_CONFIG_HOME", (homePath + QStringLiteral("/.config")).toUtf8());
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", oldHome);
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+        });
+        Fixture f;
+        f.frame->show();
+        QCOMPARE(ProposedFolder(), homePath);
+
+        QString proposedFolder;
+        test::ModalDriver exportDriver([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog != nullptr);
+            proposedFolder = dialog->directory().absolutePath();
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        f.frame->RunCommand(CMainFrame::kExportView);
+        QVERIFY(exportDriver.Done());
+        QCOMPARE(proposedFolder, homePath);
+        QVERIFY(QFile::exists(homePath + QStringLiteral("/ogloszenia-2026-12-16.csv")));
+        QVERIFY(f.fakes.prompter.shown.empty());
+
+        QString pdf;
+        test::ModalDriver printDriver([&](QWidget* modal) {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
+            QVERIFY(preview != nullptr);
+            pdf = preview->printer()->outputFileName();
+            test::RejectModal(modal);
+        });
+        f.frame->RunCommand(CMainFrame::kPrint);
+        QVERIFY(printDriver.Done());
+        if (f.frame->isVisible() && !pdf.isEmpty())
+            QCOMPARE(pdf, homePath + QStringLiteral("/Wszystkie ładunki.pdf"));
+        QCOMPARE(ProposedPdfPath(QStringLiteral("Z/do")), homePath + QStringLiteral("/Z-do.pdf"));
+
+        QVERIFY(QDir(homePath).mkdir(QStringLiteral("Documents")));
+        QCOMPARE(ProposedExportPath("20261216000000"),
+                 homePath + QStringLiteral("/Documents/ogloszenia-2026-12-16.csv"));
     }
 
     void anEmptyViewIsNotPrinted() {

@@ -93,7 +93,7 @@ const std::string kKnownAdQuery =
     "add.php?login=jan&password=tajne%26haslo&pl=L&date_from=20261216120000"
     "&date_to=20270115000000&country_from=Polska&country_to=Niemcy&city_from=%a3%f3d%9f"
     "&city_to=Berlin&type=Bus%7cHDS&length=13&capacity=90&tons=24&body=Ch%b3odnia&adr=TAK"
-    "&prize=1%20500%20z%b3&comment=Palety%0d%0aA%2bB&state_from=%9cl%b9skie&state_to=opolskie"
+    "&prize=1%20500%20z%b3&comment=Palety%0d%0aA%2bB&state_from=&state_to=opolskie"
     "&id=4711";
 
 struct Fixture {
@@ -242,17 +242,20 @@ private Q_SLOTS:
         const kgl::ADV ad = KnownAd();
         auto dialog = f.Make(AdDialogMode::View, 'L', &ad);
         QString recipient;
+        QString topic;
         bool fixed = false;
         kgl::test::ModalDriver driver([&](QWidget* modal) {
             auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("editRecipient"));
             QVERIFY(edit != nullptr);
             recipient = edit->text();
+            topic = modal->findChild<QLineEdit*>(QStringLiteral("editTopic"))->text();
             fixed = edit->isReadOnly() || !edit->isEnabled();
             kgl::test::RejectModal(modal);
         });
         QTest::mouseClick(dialog->Controls().writeMessage, Qt::LeftButton);
         QVERIFY(driver.Done());
         QCOMPARE(recipient, QStringLiteral("firma"));
+        QCOMPARE(topic, QStringLiteral("Ładunek Łódź – Berlin, nr 4711"));
         QVERIFY(fixed);
         QVERIFY(dialog->isVisible());
         QVERIFY(f.fakes.transport.requests.empty());
@@ -314,22 +317,25 @@ private Q_SLOTS:
         QVERIFY(f.fakes.transport.requests.empty());
     }
 
-    void untouchedAddSendsTheDefaultsWithEqualDates() {
+    // Only the country and ADR start chosen; the ad runs from now to the end of today.
+    void untouchedAddSendsTheDefaultsUntilTheEndOfToday() {
         Fixture f;
         auto dialog = f.Make(AdDialogMode::Add, 'P');
         const auto& c = dialog->Controls();
         QCOMPARE(c.dateFrom->text(), QStringLiteral("2026-12-16"));
-        QCOMPARE(Selected(c.stateFrom), QStringLiteral("śląskie"));
+        QCOMPARE(c.dateTo->text(), QStringLiteral("2026-12-16"));
+        for (const CMyComboBox* list : {c.stateFrom, c.stateTo, c.type, c.body})
+            QCOMPARE(Selected(list), QString());
         c.cityFrom->setText(QStringLiteral("Gdańsk"));
         c.cityTo->setText(QStringLiteral("Berlin"));
         c.comment->setPlainText(QStringLiteral("dwie\nlinie"));
         QTest::keyClick(c.cityFrom, Qt::Key_Return);  // Enter sends
         QCOMPARE(f.Sent(),
                  Base() + "add.php?login=jan&password=tajne%26haslo&pl=P&date_from=" + kNow +
-                     "&date_to=" + kNow +
+                     "&date_to=20261216235959"
                      "&country_from=Polska&country_to=Polska&city_from=Gda%f1sk&city_to=Berlin"
-                     "&type=Plandeka&length=&capacity=&tons=&body=Firanka&adr=NIE&prize="
-                     "&comment=dwie%0d%0alinie&state_from=%9cl%b9skie&state_to=%9cl%b9skie&id=0");
+                     "&type=&length=&capacity=&tons=&body=&adr=NIE&prize="
+                     "&comment=dwie%0d%0alinie&state_from=&state_to=&id=0");
         QVERIFY(!dialog->isVisible());
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QVERIFY(f.fakes.prompter.shown.empty());
@@ -409,8 +415,7 @@ private Q_SLOTS:
         QTest::newRow("Stale") << "20991231000000" << kgl::kTooLongValidityText;
         QTest::newRow("a day early: also past")
             << "20261215120000" << QString(kgl::kEndBeforeStartText) + "\r\n" + kgl::kEndInPastText;
-        QTest::newRow("a second early") << "20261216115959"
-                                        << "";
+        QTest::newRow("a second early") << "20261216115959" << kgl::kEndBeforeStartText;
     }
     void validityIsCheckedInWholeDays() {
         QFETCH(QString, dateTo);
@@ -473,7 +478,49 @@ private Q_SLOTS:
         QCOMPARE(dialog->Controls().cityTo->text(), QStringLiteral("Praga"));  // typed text kept
     }
 
-    void startPickedTomorrowAgainstTodaysEndIsZeroDays() {
+    // Days picked in the calendar go out as the whole days they show: the start's first second
+    // (today: the moment of picking), the end's last.
+    void pickedDaysGoOutAsTheyAreShown_data() {
+        QTest::addColumn<QDate>("startDay");
+        QTest::addColumn<QDate>("endDay");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("from a later day") << QDate(2026, 12, 18) << QDate(2026, 12, 23)
+                                          << "&date_from=20261218000000&date_to=20261223235959&";
+        QTest::newRow("from today") << QDate(2026, 12, 16) << QDate(2026, 12, 23)
+                                    << "&date_from=20261216120000&date_to=20261223235959&";
+        QTest::newRow("one day") << QDate(2026, 12, 18) << QDate(2026, 12, 18)
+                                 << "&date_from=20261218000000&date_to=20261218235959&";
+    }
+    void pickedDaysGoOutAsTheyAreShown() {
+        QFETCH(QDate, startDay);
+        QFETCH(QDate, endDay);
+        QFETCH(QString, sent);
+        Fixture f;
+        auto dialog = f.Make(AdDialogMode::Add, 'L');
+        const auto& c = dialog->Controls();
+        c.cityFrom->setText(QStringLiteral("Poznań"));
+        c.cityTo->setText(QStringLiteral("Berlin"));
+        const std::pair<QPushButton*, QDate> picks[] = {{c.pickDateFrom, startDay},
+                                                        {c.pickDateTo, endDay}};
+        for (const auto& pick : picks) {
+            const QDate day = pick.second;
+            kgl::test::ModalDriver driver([day](QWidget* modal) {
+                auto* picker = qobject_cast<kgl::CCalendar*>(modal);
+                QVERIFY(picker != nullptr);
+                kgl::test::ClickDay(*picker->Calendar(), day);
+            });
+            QTest::mouseClick(pick.first, Qt::LeftButton);
+            QVERIFY(driver.Done());
+        }
+        QCOMPARE(c.dateFrom->text(), startDay.toString(Qt::ISODate));
+        QCOMPARE(c.dateTo->text(), endDay.toString(Qt::ISODate));
+        QTest::mouseClick(c.send, Qt::LeftButton);
+        QVERIFY2(f.Sent().find(sent.toStdString()) != std::string::npos, f.Sent().c_str());
+        QVERIFY(f.fakes.prompter.shown.empty());
+    }
+
+    // A start after the end is refused, not sent as an ad that ends before it begins.
+    void startPickedAfterTheEndIsRefused() {
         Fixture f;
         auto dialog = f.Make(AdDialogMode::Add, 'L');
         dialog->Controls().cityFrom->setText(QStringLiteral("Opole"));
@@ -485,11 +532,81 @@ private Q_SLOTS:
         });
         QTest::mouseClick(dialog->Controls().pickDateFrom, Qt::LeftButton);
         QVERIFY(driver.Done());
-        QCOMPARE(dialog->Controls().dateFrom->text(), QStringLiteral("2026-12-17"));
         QTest::mouseClick(dialog->Controls().send, Qt::LeftButton);
-        QVERIFY(f.Sent().find("&date_from=20261217000000&date_to=20261216120000&") !=
-                std::string::npos);
-        QVERIFY(f.fakes.prompter.shown.empty());
+        QVERIFY(f.fakes.transport.requests.empty());
+        QCOMPARE(f.fakes.prompter.shown.size(), std::size_t(1));
+        QCOMPARE(f.fakes.prompter.shown[0].text, std::string(kgl::kEndBeforeStartText));
+        QCOMPARE(dialog->focusWidget(), dialog->Controls().pickDateTo);
+    }
+
+    // "13,6" is refused naming the field; the record's 0 of a measure left empty shows empty.
+    void measuresAreWholeNumbersAndEmptyStaysEmpty() {
+        Fixture f;
+        kgl::ADV ad = KnownAd();
+        ad.capacity = 0;
+        auto dialog = f.Make(AdDialogMode::Edit, 'L', &ad);
+        const auto& c = dialog->Controls();
+        QCOMPARE(c.capacity->text(), QString());
+        QCOMPARE(c.length->text(), QStringLiteral("13"));
+        c.length->setText(QStringLiteral("13,6"));
+        QTest::mouseClick(c.send, Qt::LeftButton);
+        QVERIFY(f.fakes.transport.requests.empty());
+        QCOMPARE(f.fakes.prompter.shown.size(), std::size_t(1));
+        QCOMPARE(f.fakes.prompter.shown[0].text, std::string(kgl::kLengthNotWholeText));
+        QCOMPARE(c.length->text(), QStringLiteral("13,6"));
+        QCOMPARE(dialog->focusWidget(), c.length);
+
+        c.length->setText(QStringLiteral(" 14 "));
+        QTest::mouseClick(c.send, Qt::LeftButton);
+        QVERIFY(f.Sent().find("&length=14&capacity=&tons=24&") != std::string::npos);
+    }
+
+    // A list shows only what is there: an empty or unknown stored text is the empty entry.
+    void listsShowNothingTheAdDoesNotHold_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("view") << int(AdDialogMode::View);
+        QTest::newRow("edit") << int(AdDialogMode::Edit);
+    }
+    void listsShowNothingTheAdDoesNotHold() {
+        QFETCH(int, mode);
+        Fixture f;
+        kgl::ADV ad = KnownAd();
+        Put(ad.country_to, "Francja");  // not in the dictionary
+        Put(ad.state_to, "");
+        Put(ad.type, "");
+        auto dialog = f.Make(AdDialogMode(mode), 'L', &ad);
+        const auto& c = dialog->Controls();
+        QCOMPARE(Selected(c.stateFrom), QString());
+        QCOMPARE(Selected(c.stateTo), QString());
+        QCOMPARE(Selected(c.countryTo), QString());
+        QCOMPARE(Selected(c.type), QString());
+        QCOMPARE(Selected(c.countryFrom), QStringLiteral("Polska"));
+        QCOMPARE(Selected(c.body), QStringLiteral("Chłodnia"));
+        if (mode == int(AdDialogMode::View))
+            return;
+        c.countryTo->setCurrentIndex(c.countryTo->findText(QStringLiteral("Niemcy")));
+        QTest::mouseClick(c.send, Qt::LeftButton);
+        QVERIFY(f.Sent().find("&type=&") != std::string::npos);
+        QVERIFY(f.Sent().find("&state_from=&state_to=&") != std::string::npos);
+    }
+
+    // A free vehicle is offered in any direction; a cargo still goes somewhere.
+    void aVehicleMayLeaveItsDestinationCityOpen() {
+        for (const char pl : {'P', 'L'}) {
+            Fixture f;
+            auto dialog = f.Make(AdDialogMode::Add, pl);
+            dialog->Controls().cityFrom->setText(QStringLiteral("Poznań"));
+            QTest::mouseClick(dialog->Controls().send, Qt::LeftButton);
+            if (pl == 'P') {
+                QVERIFY(f.Sent().find("&country_to=Polska&city_from=Pozna%f1&city_to=&") !=
+                        std::string::npos);
+                QVERIFY(f.fakes.prompter.shown.empty());
+            } else {
+                QVERIFY(f.fakes.transport.requests.empty());
+                QCOMPARE(f.fakes.prompter.shown.size(), std::size_t(1));
+                QCOMPARE(f.fakes.prompter.shown[0].text, std::string(kgl::kNoCityToText));
+            }
+        }
     }
 
     // "Pojazd" with only the tons typed: the route is named, nothing goes out, the tons stay.
@@ -506,9 +623,9 @@ private Q_SLOTS:
         QTest::keyClick(c.tons, Qt::Key_Return);
         QVERIFY(f.fakes.transport.requests.empty());
         QCOMPARE(f.fakes.prompter.shown.size(), std::size_t(1));
-        QCOMPARE(f.fakes.prompter.shown[0].text,
-                 std::string(kgl::kNoCountryFromText) + "\r\n" + kgl::kNoCountryToText + "\r\n" +
-                     kgl::kNoCityFromText + "\r\n" + kgl::kNoCityToText);
+        QCOMPARE(f.fakes.prompter.shown[0].text, std::string(kgl::kNoCountryFromText) + "\r\n" +
+                                                     kgl::kNoCountryToText + "\r\n" +
+                                                     kgl::kNoCityFromText);
         QCOMPARE(f.fakes.prompter.shown[0].caption, std::string("Błąd w informacjach"));
         QVERIFY(dialog->isVisible());
         QCOMPARE(c.tons->text(), QStringLiteral("7"));
@@ -562,6 +679,27 @@ private Q_SLOTS:
             QVERIFY(!list->view()->isVisible());
         QTest::qWait(400);
         QVERIFY(!noPicker.Done());
+        QVERIFY(f.fakes.transport.requests.empty());
+    }
+
+    // Escape on a changed form asks before anything typed is dropped; an untouched one closes.
+    void escapeAsksBeforeDroppingChanges() {
+        Fixture f;
+        auto untouched = f.Make(AdDialogMode::Add, 'L');
+        QTest::keyClick(untouched.get(), Qt::Key_Escape);
+        QVERIFY(!untouched->isVisible());
+        QVERIFY(f.fakes.prompter.shown.empty());
+
+        auto dialog = f.Make(AdDialogMode::Add, 'L');
+        dialog->Controls().cityFrom->setText(QStringLiteral("Opole"));
+        QTest::keyClick(dialog.get(), Qt::Key_Escape);  // No: stays as typed
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->Controls().cityFrom->text(), QStringLiteral("Opole"));
+        QCOMPARE(f.fakes.prompter.shown.size(), std::size_t(1));
+        QCOMPARE(f.fakes.prompter.shown[0].text, std::string("Porzucić wprowadzone zmiany?"));
+        f.fakes.prompter.answers = {true};
+        QTest::keyClick(dialog.get(), Qt::Key_Escape);
+        QVERIFY(!dialog->isVisible());
         QVERIFY(f.fakes.transport.requests.empty());
     }
 

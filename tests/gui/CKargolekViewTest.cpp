@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -183,8 +184,8 @@ private Q_SLOTS:
 
     void columnsHeadersAndListStyle() {
         Fixture f({});
-        const QStringList headers = {"Ważne do", "TON", "Przejazd od", "Przejazd do",
-                                     "Nadwozie", "Typ", "Ł/P",         "Moje"};
+        const QStringList headers = {"Ważne do", "Tony", "Przejazd od", "Przejazd do",
+                                     "Nadwozie", "Typ",  "Ł/P",         "Moje"};
         const QList<int> widths = {100, 50, 190, 190, 100, 50, 100, 60};
         QCOMPARE(f.view->columnCount(), 8);
         // The widths grow with the font, all by one factor (to the pixel), never shrink.
@@ -287,7 +288,7 @@ private Q_SLOTS:
         f.view->NextPage();
         QCOMPARE(f.ShownTons().first(), 34);
 
-        f.ClickHeader(1);  // "TON": ascending
+        f.ClickHeader(1);  // "Tony": ascending
         QCOMPARE(f.view->horizontalHeader()->sortIndicatorSection(), 1);
         QCOMPARE(f.view->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
         QCOMPARE(f.view->state().page, 1);
@@ -307,7 +308,7 @@ private Q_SLOTS:
         QCOMPARE(f.view->horizontalHeader()->sortIndicatorSection(), 1);
         QCOMPARE(f.view->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
         f.ClickHeader(4);
-        f.ClickHeader(1);  // back to "TON": the way it was left
+        f.ClickHeader(1);  // back to "Tony": the way it was left
         QVERIFY(f.view->horizontalHeader()->isSortIndicatorShown());
         QCOMPARE(f.view->horizontalHeader()->sortIndicatorSection(), 1);
         QCOMPARE(f.view->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
@@ -339,6 +340,26 @@ private Q_SLOTS:
         f.SelectRows({3});
         QTest::keyClick(f.view.get(), Qt::Key_Return);  // Enter opens like a double-click
         QCOMPARE(opened, (QList<int>{2, 4}));
+    }
+
+    // Tabbed into, the list selects the row it stands on, and Return opens it; clicking into it
+    // keeps the user's own choice.
+    void tabIntoTheListSelectsTheCurrentRow() {
+        Fixture f(NumberedAds(5));
+        f.view->ShowMode(ViewMode::AllAds);
+        QList<int> opened;
+        f.view->SetAdOpener([&](const ADV& ad, bool) { opened << ad.id; });
+        QVERIFY(f.view->selectionModel()->selectedRows().isEmpty());
+        QFocusEvent tabbedIn(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(f.view.get(), &tabbedIn);
+        QCOMPARE(f.view->selectionModel()->selectedRows().size(), 1);
+        QTest::keyClick(f.view.get(), Qt::Key_Return);
+        QCOMPARE(opened.size(), 1);
+
+        f.view->clearSelection();
+        QFocusEvent clickedIn(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(f.view.get(), &clickedIn);
+        QVERIFY(f.view->selectionModel()->selectedRows().isEmpty());
     }
 
     void imageSwitchesBeforeTheDialogAndStays() {

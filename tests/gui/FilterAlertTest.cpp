@@ -115,7 +115,7 @@ private Q_SLOTS:
         QVERIFY(!f.frame->isMinimized());
         QCOMPARE(f.frame->listView()->state().mode, ViewMode::NewMatchingMyFilters);
         QCOMPARE(f.frame->pagingBar().pageInfo(),
-                 QStringLiteral("Nowe pasujące do \"Moich filtrów\" (2 ogłoszenia, strona 1/1)"));
+                 QStringLiteral("Nowe pasujące do „Moich filtrów” (2 ogłoszenia, strona 1/1)"));
     }
 };
 

@@ -78,8 +78,8 @@ private Q_SLOTS:
                  QStringList({"---", "Austria", "Niemcy", "Polska"}));
         QCOMPARE(Items(FindWidget<SortedChoiceBox>(dialog, "comboAdr")),
                  QStringList({"---", "NIE", "TAK"}));
-        // Polish order puts "Ł" after "L"; the state lists have no "---".
-        const QStringList states({"Lubelskie", "Łódzkie", "Mazowieckie"});
+        // Polish order puts "Ł" after "L"; the state lists' "any" is an empty entry.
+        const QStringList states({"", "Lubelskie", "Łódzkie", "Mazowieckie"});
         for (const char* name : {"comboStateFrom", "comboStateTo"}) {
             QCOMPARE(Items(FindWidget<SortedChoiceBox>(dialog, name)), states);
             QCOMPARE(FindWidget<SortedChoiceBox>(dialog, name)->currentIndex(), 0);
@@ -99,6 +99,31 @@ private Q_SLOTS:
         expected.name = "Nowy";
         QVERIFY(filter == expected);
         QVERIFY(prompter.shown.empty());
+    }
+
+    // Every voivodeship can be chosen, the first one too; another country, or any, has none.
+    void aStateIsChosenOnlyUnderPoland() {
+        AppData app = MakeApp();
+        RecordingPrompter prompter;
+        FILTER filter;
+        filter.name = "Trasa";
+        filter.country_to = "Niemcy";
+        CFilterDialog dialog(app.dictionaries, app.filters, prompter, filter, false);
+        auto* countryFrom = FindWidget<SortedChoiceBox>(dialog, "comboCountryFrom");
+        auto* stateFrom = FindWidget<SortedChoiceBox>(dialog, "comboStateFrom");
+        QCOMPARE(FindWidget<SortedChoiceBox>(dialog, "comboStateTo")->currentText(), QString());
+        for (const QString& country : {QStringLiteral("Niemcy"), QStringLiteral("---")}) {
+            countryFrom->setCurrentIndex(countryFrom->findText(QStringLiteral("Polska")));
+            stateFrom->setCurrentIndex(stateFrom->findText(QStringLiteral("Lubelskie")));
+            countryFrom->setCurrentIndex(countryFrom->findText(country));
+            QCOMPARE(stateFrom->currentText(), QString());
+        }
+        countryFrom->setCurrentIndex(countryFrom->findText(QStringLiteral("Polska")));
+        stateFrom->setCurrentIndex(stateFrom->findText(QStringLiteral("Lubelskie")));
+        PressOk(dialog);
+        QCOMPARE(filter.country_from, std::string("Polska"));
+        QCOMPARE(filter.state_from, std::string("Lubelskie"));
+        QCOMPARE(filter.state_to, std::string());
     }
 
     void storedRecordIsShownAndStoredBack() {

@@ -156,8 +156,7 @@ private Q_SLOTS:
             QCOMPARE(app_.filters.size(), std::size_t(5));
             Click(manager, "buttonDelete");
             QCOMPARE(prompter_.shown.size(), std::size_t(2));
-            QCOMPARE(prompter_.shown[1].text,
-                     std::string("Czy na pewno usunąć filtr \"Mazowsze\"?"));
+            QCOMPARE(prompter_.shown[1].text, std::string("Czy na pewno usunąć filtr „Mazowsze”?"));
             QCOMPARE(prompter_.shown[1].caption, std::string("Potwierdź usunięcie"));
             QVERIFY(prompter_.shown[1].icon == kgl::MessageIcon::Question);
             QCOMPARE(app_.filters.size(), std::size_t(4));

@@ -88,8 +88,8 @@ private Q_SLOTS:
             }));
             QCOMPARE(text, QStringLiteral("Nie można pokazać ogłoszeń pasujących do filtrów, "
                                           "ponieważ nie ma aktywnych filtrów.\r\nUtwórz i "
-                                          "uaktywnij filtry korzystając z polecenia \"Zarządzaj "
-                                          "filtrami\" w menu \"Ogłoszenia\"."));
+                                          "uaktywnij filtry korzystając z polecenia „Zarządzaj "
+                                          "filtrami” w menu „Ogłoszenia”."));
             QCOMPARE(caption, QApplication::applicationName());
             QCOMPARE(f.State().mode, ViewMode::AllAds);
             QCOMPARE(f.State().page, 1);
@@ -98,11 +98,11 @@ private Q_SLOTS:
         f.data.filters[1].active = true;
         f.frame->RunCommand(CMainFrame::kViewMatchingFilters);
         QCOMPARE(f.Label(),
-                 QStringLiteral("Pasujące do \"Moich filtrów\" (20 ogłoszeń, strona 1/1)"));
+                 QStringLiteral("Pasujące do „Moich filtrów” (20 ogłoszeń, strona 1/1)"));
         f.frame->RunCommand(CMainFrame::kViewNewMatchingFilters);
         QCOMPARE(f.State().mode, ViewMode::NewMatchingMyFilters);
         QCOMPARE(f.Label(),
-                 QStringLiteral("Nowe pasujące do \"Moich filtrów\" (5 ogłoszeń, strona 1/1)"));
+                 QStringLiteral("Nowe pasujące do „Moich filtrów” (5 ogłoszeń, strona 1/1)"));
     }
 
     void temporaryFilterShowsItsModeOnlyAfterOk() {
@@ -153,7 +153,7 @@ private Q_SLOTS:
         QCOMPARE(f.State().mode, ViewMode::MatchingMyFilters);
         QCOMPARE(f.State().page, 0);
         QCOMPARE(f.Label(),
-                 QStringLiteral("Pasujące do \"Moich filtrów\" (60 ogłoszeń, strona 1/3)"));
+                 QStringLiteral("Pasujące do „Moich filtrów” (60 ogłoszeń, strona 1/3)"));
 
         // In a filter mode the list is rebuilt at its page however the manager ends.
         f.frame->RunCommand(CMainFrame::kPageNext);
@@ -165,7 +165,7 @@ private Q_SLOTS:
         }));
         QCOMPARE(f.State().mode, ViewMode::MatchingMyFilters);
         QCOMPARE(f.Label(),
-                 QStringLiteral("Pasujące do \"Moich filtrów\" (20 ogłoszeń, strona 1/1)"));
+                 QStringLiteral("Pasujące do „Moich filtrów” (20 ogłoszeń, strona 1/1)"));
         // The manager saved the change before it went.
         std::vector<FILTER> saved;
         QCOMPARE(LoadFilters(f.data.data_dir, saved), FiltersRead::Whole);

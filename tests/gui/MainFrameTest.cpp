@@ -165,7 +165,7 @@ private Q_SLOTS:
 
         QCOMPARE(list.state().mode, ViewMode::AllCargo);
         QCOMPARE(frame->pagingBar().pageInfo(),
-                 QStringLiteral("Wszystkie ładunki, szukane: \"opole\" (61 ogłoszeń, strona 2/3)"));
+                 QStringLiteral("Wszystkie ładunki, szukane: „opole” (61 ogłoszeń, strona 2/3)"));
         QList<int> selected;
         for (const QModelIndex& row : list.selectionModel()->selectedRows())
             selected << row.data(CKargolekView::kAdIdRole).toInt();

@@ -45,6 +45,21 @@ private Q_SLOTS:
     }
 
     // A box opened while a dialog runs belongs to that dialog, so it opens over it.
+    // A box that is no longer true closes itself, as if the user had pressed OK.
+    void aStaleBoxClosesItself() {
+        kgl::MessageBoxPrompter prompter;
+        prompter.CloseStaleMessage();  // none open: nothing happens
+        QString shown;
+        kgl::test::ModalDriver driver([&](QWidget* modal) {
+            shown = qobject_cast<QMessageBox*>(modal)->text();
+            prompter.CloseStaleMessage();
+        });
+        prompter.ShowStaleableMessage("Brak połączenia", "", kgl::MessageIcon::Error);
+        QVERIFY(driver.Done());
+        QCOMPARE(shown, QStringLiteral("Brak połączenia"));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
     void theActiveModalDialogOwnsTheBoxElseTheMainWindow() {
         QWidget mainWindow;
         MessageBoxPrompter prompter(&mainWindow);

@@ -221,14 +221,26 @@ private Q_SLOTS:
         QCOMPARE(dialog.focusWidget(), dialog.findChild<QPlainTextEdit*>("editText"));
     }
 
-    void anulujSendsNothing() {
+    // "Anuluj" and Escape send nothing; a message with something written asks first.
+    void anulujSendsNothingAndAsksBeforeDroppingText() {
         Fixture f;
+        CNewMessageDialog untouched(f.services, {"", "", "ola"});
+        untouched.show();
+        QTest::keyClick(&untouched, Qt::Key_Escape);
+        QVERIFY(!untouched.isVisible());
+        QVERIFY(f.fakes.prompter.shown.empty());
+
         CNewMessageDialog dialog(f.services, {"", "", "ola"});
         dialog.show();
         dialog.findChild<QPlainTextEdit*>("editText")->setPlainText("treść");
         dialog.findChild<QPushButton*>("buttonCancel")->click();
-        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(f.fakes.prompter.shown.size(), std::size_t(1));
+        QCOMPARE(f.fakes.prompter.shown[0].text, std::string("Porzucić wprowadzone zmiany?"));
+        f.fakes.prompter.answers = {true};
         QTest::keyClick(&dialog, Qt::Key_Escape);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!dialog.isVisible());
         QVERIFY(f.fakes.transport.requests.empty());
     }
 
@@ -334,6 +346,47 @@ private Q_SLOTS:
         QCOMPARE(opened.text, QStringLiteral("a\nb\n\nc"));
         QVERIFY(!opened.sendVisible);
         QVERIFY(f.fakes.transport.requests.empty());
+    }
+
+    // An opened message shows its date and answers with "Odpisz": the reply quotes it under the
+    // line where the cursor stands, and once sent both windows close.
+    void anOpenedMessageShowsItsDateAndIsAnsweredQuoted() {
+        Fixture f;
+        f.fakes.transport.replies = {"OK\n"};
+        f.data.msgs.Append(Msg("Oferta", "a|BR|b", "nowak", "20261217041537"));
+        CInboxDialog inbox(f.data.msgs, f.services);
+        inbox.show();
+        SelectRows(inbox.findChild<QTableWidget*>("listMessages"), {0});
+        QString date;
+        Seen reply;
+        int cursor = -1;
+        bool viewClosed = false;
+        test::ModalDriver openDriver([&](QWidget* view) {
+            date = view->findChild<QLabel*>("labelWriteDate")->text();
+            auto* answer = view->findChild<QPushButton*>("buttonReply");
+            QVERIFY(answer->isVisible());
+            test::ModalDriver replyDriver([&](QWidget* modal) {
+                reply = Seen::Of(modal);
+                auto* text = modal->findChild<QPlainTextEdit*>("editText");
+                cursor = text->textCursor().position();
+                QTest::keyClicks(text, QStringLiteral("Tak"));
+                QTest::mouseClick(modal->findChild<QPushButton*>("buttonSend"), Qt::LeftButton);
+            });
+            QTest::mouseClick(answer, Qt::LeftButton);
+            QVERIFY(replyDriver.Done());
+            viewClosed = !view->isVisible();
+        });
+        inbox.OnOpen();
+        QVERIFY(openDriver.Done());
+        QCOMPARE(date, QStringLiteral("2026-12-17 04:15"));
+        QCOMPARE(reply.form, MessageForm::Addressed);
+        QCOMPARE(reply.topic, QStringLiteral("Re: Oferta"));
+        QCOMPARE(reply.text, QStringLiteral("\n\n> a\n> b"));
+        QCOMPARE(cursor, 0);
+        QVERIFY(viewClosed);
+        QCOMPARE(f.fakes.transport.requests.size(), std::size_t(1));
+        QVERIFY(f.fakes.transport.requests[0].find("&text=Tak%0d%0a%0d%0a%3e%20a%0d%0a%3e%20b&") !=
+                std::string::npos);
     }
 
     void doubleClickOpensTheSelectionAndOnlyIt_data() {

@@ -78,7 +78,7 @@ private Q_SLOTS:
         QCOMPARE(w.ShownIds(), (QList<int>{5, 30, 55}));
         QCOMPARE(
             w.bar->pageInfo(),
-            QStringLiteral("Wszystkie ogłoszenia, szukane: \"LODZ\" (3 ogłoszenia, strona 1/1)"));
+            QStringLiteral("Wszystkie ogłoszenia, szukane: „LODZ” (3 ogłoszenia, strona 1/1)"));
 
         QTest::keyClick(w.search, Qt::Key_Escape);
         QVERIFY(w.search->text().isEmpty());
@@ -93,7 +93,7 @@ private Q_SLOTS:
         QTest::keyClicks(w.search, QStringLiteral("lodz"));
         w.view->ShowMode(ViewMode::AllVehicles);
         QCOMPARE(w.bar->pageInfo(),
-                 QStringLiteral("Wszystkie pojazdy, szukane: \"lodz\" (0 ogłoszeń, strona 1/1)"));
+                 QStringLiteral("Wszystkie pojazdy, szukane: „lodz” (0 ogłoszeń, strona 1/1)"));
         w.view->ShowMode(ViewMode::AllCargo);
         QTest::keyClick(w.search, Qt::Key_Escape);
         QCOMPARE(w.bar->pageInfo(), QStringLiteral("Wszystkie ładunki (60 ogłoszeń, strona 1/3)"));
@@ -106,7 +106,7 @@ private Q_SLOTS:
         QTest::keyClicks(w.search, QStringLiteral("opole"));
         QCOMPARE(
             w.bar->pageInfo(),
-            QStringLiteral("Wszystkie ogłoszenia, szukane: \"opole\" (57 ogłoszeń, strona 1/3)"));
+            QStringLiteral("Wszystkie ogłoszenia, szukane: „opole” (57 ogłoszeń, strona 1/3)"));
         QTest::keyClick(w.search, Qt::Key_Escape);
         QCOMPARE(w.bar->pageInfo(),
                  QStringLiteral("Wszystkie ogłoszenia (60 ogłoszeń, strona 3/3)"));
@@ -115,7 +115,7 @@ private Q_SLOTS:
     void sortingAndNewAdsFollowTheNarrowedSet() {
         Window w;
         w.search->setText(QStringLiteral("łódź"));  // as an input method would put it
-        // A click on "TON" sorts the store; the narrowed rows follow it.
+        // A click on "Tony" sorts the store; the narrowed rows follow it.
         const QHeaderView* header = w.view->horizontalHeader();
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                           QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));

@@ -102,7 +102,7 @@ private Q_SLOTS:
         QCOMPARE(f.dialog->findChild<QCheckBox*>("checkFilterAlerts")->text(),
                  QStringLiteral("Powiadamiaj o ogłoszeniach pasujących do filtrów"));
         QVERIFY(f.dialog->findChild<QCheckBox*>("checkFilterAlerts")->isChecked());
-        QCOMPARE(f.dialog->findChild<QPushButton*>("buttonOk")->text(), QStringLiteral("Ok"));
+        QCOMPARE(f.dialog->findChild<QPushButton*>("buttonOk")->text(), QStringLiteral("OK"));
         QVERIFY(!(f.dialog->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(f.dialog->windowFlags() &
                 Qt::CustomizeWindowHint);  // else X11 window managers add all buttons
@@ -309,21 +309,28 @@ private Q_SLOTS:
             dialog.findChild<QLineEdit*>("editLogin")->setText("demo");
             dialog.findChild<QLineEdit*>("editPassword")->setText("tajne");
             auto* remember = dialog.findChild<QCheckBox*>("checkRemember");
-            remember->setChecked(true);
+            // What the user can tick: once the store refused, the box says why it cannot be.
+            if (remember->isEnabled())
+                remember->setChecked(true);
             dialog.findChild<QPushButton*>("buttonOk")->click();
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
             QCOMPARE(remember->isChecked(), remembered);
-            QCOMPARE(CSettingsDialog(kgl::AccountSettingsOf(data), account, prompter, true)
-                         .findChild<QCheckBox*>("checkRemember")
-                         ->isChecked(),
-                     remembered);
+            CSettingsDialog reopened(kgl::AccountSettingsOf(data), account, prompter, true);
+            const auto* box = reopened.findChild<QCheckBox*>("checkRemember");
+            QCOMPARE(box->isChecked(), remembered);
+            QCOMPARE(box->isEnabled(), remembered);
+            QCOMPARE(box->toolTip().contains("niedostępny"), !remembered);
         }
         TellSaveOutcome(RunExitSequence(data, account.secrets, account.clock), SaveReason::Settings,
                         prompter);
 
+        // Told once, as information under the program's name, never as "Błąd".
         QCOMPARE(prompter.shown.size(), size_t(1));
         QVERIFY(QString::fromStdString(prompter.shown[0].text).contains("magazyn"));
-        QCOMPARE(prompter.shown[0].icon == MessageIcon::Error, !remembered);
+        QCOMPARE(prompter.shown[0].icon, MessageIcon::Information);
+        QCOMPARE(prompter.shown[0].caption, std::string());
+        // The login is kept whatever happened to the password.
+        QVERIFY(test::ReadBytes(dir / "conf.kgl").find("login=demo\n") != std::string::npos);
     }
 
     void zamknijChangesNothing() {

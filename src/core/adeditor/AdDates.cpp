@@ -89,15 +89,43 @@ SelectableDates SelectableDatesFrom(std::time_t now) {
     return {now, std::mktime(&latest)};
 }
 
+namespace {
+
+std::time_t AtTimeOfDay(std::time_t moment, int hour, int minute, int second) {
+    std::tm parts = LocalTime(moment);
+    parts.tm_hour = hour;
+    parts.tm_min = minute;
+    parts.tm_sec = second;
+    parts.tm_isdst = -1;
+    return std::mktime(&parts);
+}
+
+}  // namespace
+
+std::time_t StartOfDay(std::time_t moment) {
+    return AtTimeOfDay(moment, 0, 0, 0);
+}
+
+std::time_t EndOfDay(std::time_t moment) {
+    return AtTimeOfDay(moment, 23, 59, 59);
+}
+
+std::time_t ChosenStart(std::time_t day, std::time_t now) {
+    return StartOfDay(day) == StartOfDay(now) ? now : StartOfDay(day);
+}
+
+std::time_t ChosenEnd(std::time_t day) {
+    return EndOfDay(day);
+}
+
 long long ValidityDays(std::time_t start, std::time_t end) {
     return (static_cast<long long>(end) - static_cast<long long>(start)) / kSecondsPerDay;
 }
 
 ValidityCheck CheckValidity(std::time_t start, std::time_t end) {
-    const long long days = ValidityDays(start, end);
-    if (days < 0)
+    if (end < start)
         return ValidityCheck::EndBeforeStart;
-    if (days > kMaxValidityDays)
+    if (ValidityDays(start, end) > kMaxValidityDays)
         return ValidityCheck::TooLong;
     return ValidityCheck::Ok;
 }

@@ -38,9 +38,20 @@ struct SelectableDates {
 };
 SelectableDates SelectableDatesFrom(std::time_t now);
 
+// The first and the last second of a moment's local day.
+std::time_t StartOfDay(std::time_t moment);
+std::time_t EndOfDay(std::time_t moment);
+
+// What a day chosen for an ad's validity stands for. An ad ends with the last second of its last
+// day, as the service's other ads do; it starts with the first second of its first day, unless
+// that day is today: an ad never starts before it is published.
+std::time_t ChosenStart(std::time_t day, std::time_t now);
+std::time_t ChosenEnd(std::time_t day);
+
 // Whole days from start to end, truncated toward zero.
 long long ValidityDays(std::time_t start, std::time_t end);
 
+// An end before the start, by as little as a second, is refused; so are more than 732 whole days.
 enum class ValidityCheck { Ok, EndBeforeStart, TooLong };
 ValidityCheck CheckValidity(std::time_t start, std::time_t end);
 

@@ -29,6 +29,8 @@ struct AdForm {
     std::string comment;
     std::string state_from;
     std::string state_to;
+
+    bool operator==(const AdForm&) const = default;
 };
 
 // A text of the form with its key in the query.

@@ -43,7 +43,7 @@ void ScanListedAds(const AdListInputs& list, ViewMode mode, const std::string& t
 std::string ListTitle(ViewMode mode, const SearchNarrowing* search) {
     std::string title(ViewModeTitle(mode));
     if (search != nullptr)
-        title += ", szukane: \"" + search->text + "\"";
+        title += ", szukane: „" + search->text + "”";
     return title;
 }
 

@@ -40,7 +40,7 @@ AdPage SelectAdPage(const AdListInputs& list, ViewMode mode, int page, const std
 std::vector<int> SelectListedAds(const AdListInputs& list, ViewMode mode, const std::string& today);
 
 // The mode's title, and what was typed when the list is narrowed: Wszystkie ogłoszenia,
-// szukane: "lodz".
+// szukane: „lodz”.
 std::string ListTitle(ViewMode mode, const SearchNarrowing* search);
 
 }  // namespace kgl

@@ -18,8 +18,11 @@ constexpr std::string_view kOwnText = "Moje";
 constexpr std::string_view kStaleText = "Stale";
 constexpr std::string_view kLastDatedYear = "2037";
 
+// An open end of a route (a vehicle offered in any direction) shows its country alone.
 std::string Route(std::string_view country, std::string_view city) {
     std::string text(country);
+    if (city.empty())
+        return text;
     text += ", ";
     text += city;
     return text;

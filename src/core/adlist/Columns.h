@@ -20,7 +20,7 @@ constexpr int kAdColumnCount = 8;
 
 inline constexpr std::array<AdColumn, kAdColumnCount> kAdColumns = {{
     {"Ważne do", 100},
-    {"TON", 50},
+    {"Tony", 50},
     {"Przejazd od", 190},
     {"Przejazd do", 190},
     {"Nadwozie", 100},

@@ -16,11 +16,11 @@ constexpr std::array<std::string_view, kLastViewMode> kTitles = {
     "Nowe pojazdy",
     "Nowe ładunki",
     "Nowe ogłoszenia",
-    "Pasujące do \"Moich filtrów\"",
+    "Pasujące do „Moich filtrów”",
     "Moje ogłoszenia",
     "Filtr tymczasowy (tylko nowe)",
     "Filtr tymczasowy",
-    "Nowe pasujące do \"Moich filtrów\"",
+    "Nowe pasujące do „Moich filtrów”",
 };
 
 }  // namespace

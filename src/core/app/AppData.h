@@ -35,6 +35,8 @@ struct AppData {
     bool password_in_settings_file = false;
     // Where the password is kept, as the user was last told in this run: each news of it once.
     PasswordKeeping password_keeping_told = PasswordKeeping::AsAsked;
+    // The secret store refused a password in this run: "Pamiętaj hasło" cannot be kept.
+    bool secret_store_refused = false;
     int32_t startup = 0;
     // A desktop notification when a download brings new ads that the active filters accept.
     int32_t filter_alerts = 0;
@@ -91,10 +93,12 @@ struct AccountSettings {
     int32_t& remember;
     int32_t& startup;
     int32_t& filter_alerts;
+    const bool& secret_store_refused;
 };
 
 inline AccountSettings AccountSettingsOf(AppData& app) {
-    return {app.login, app.password, app.remember, app.startup, app.filter_alerts};
+    return {app.login,   app.password,      app.remember,
+            app.startup, app.filter_alerts, app.secret_store_refused};
 }
 
 // The saved filters as a run keeps them: the list, whether filters.dat lacks any of it, and the

@@ -17,8 +17,8 @@ std::string PasswordKeepingText(PasswordKeeping keeping) {
         case PasswordKeeping::AsAsked:
             break;
         case PasswordKeeping::NotRemembered:
-            return "Nie udało się zapamiętać hasła w magazynie haseł systemu. Przy następnym "
-                   "uruchomieniu trzeba będzie podać hasło ponownie.";
+            return "Nie udało się zapamiętać hasła: magazyn haseł systemu jest niedostępny. Login "
+                   "jest zapisany; przy następnym uruchomieniu program poprosi tylko o hasło.";
         case PasswordKeeping::InSettingsFile:
             return "Hasło zapisane przez wcześniejszą wersję programu pozostaje jawnym tekstem w "
                    "pliku conf.kgl w katalogu danych (odczytać go może tylko Twoje konto), "

@@ -20,7 +20,8 @@ struct UnsavedFile {
 // Where a password the user asked to remember is kept, when not in the secret store.
 enum class PasswordKeeping {
     AsAsked,         // in the secret store, or nothing was to be remembered
-    NotRemembered,   // the secret store refused it: the next start asks for it again
+    NotRemembered,   // the secret store refused it: the next start asks for it again; news,
+                     // not a failure, since the login and everything else are saved
     InSettingsFile,  // the secret store did not take it: it stays in conf.kgl, as an older
                      // version wrote it there, readable by the user alone
 };
@@ -31,7 +32,7 @@ struct [[nodiscard]] SaveOutcome {
     // Told once per run: a save reports it only the first time it happens in the run.
     PasswordKeeping password = PasswordKeeping::AsAsked;
 
-    bool ok() const { return unsaved.empty() && password != PasswordKeeping::NotRemembered; }
+    bool ok() const { return unsaved.empty(); }
     void Add(const SaveOutcome& other);
 };
 
@@ -46,8 +47,8 @@ enum class SaveReason { Settings, Download, Filters };
 // The words for everything the save could not do; empty when it all worked.
 [[nodiscard]] std::string SaveOutcomeText(const SaveOutcome& outcome, SaveReason reason);
 
-// Tells the user, in one box, everything the save could not do; nothing when it all worked. A
-// password kept in conf.kgl is told as information, not as an error.
+// Tells the user, in one box, everything the save could not do; nothing when it all worked.
+// Where the password is kept, alone, is told as information, not as an error.
 void TellSaveOutcome(const SaveOutcome& outcome, SaveReason reason, Prompter& prompter);
 
 }  // namespace kgl

@@ -39,7 +39,6 @@ constexpr std::size_t kSettingsRead = 64 * 1024;
 // When a key's line is written into conf.kgl.
 enum class Written : uint8_t {
     Always,
-    WhenRemembered,    // only while the user asked to be remembered
     WhenPasswordKept,  // only while the secret store has not taken the password: dropping the
                        // line would lose it
     WhenOn,            // left out while 0, so the file stays what older versions write
@@ -57,7 +56,8 @@ struct SettingsKey {
 // older versions skip a key that occurs in none of their names.
 constexpr SettingsKey kSettingsKeys[] = {
     {.key = "id", .number = &AppData::client_id},
-    {.key = "login", .text = &AppData::login, .written = Written::WhenRemembered},
+    // Kept whatever happens to the password: the next start asks for the password alone.
+    {.key = "login", .text = &AppData::login},
     {.key = "pass", .text = &AppData::password, .written = Written::WhenPasswordKept},
     {.key = "remember", .number = &AppData::remember},
     {.key = "startup", .number = &AppData::startup},
@@ -206,8 +206,6 @@ bool IsWritten(const SettingsKey& row, const AppData& app) {
     switch (row.written) {
         case Written::Always:
             return true;
-        case Written::WhenRemembered:
-            return app.remember != 0;
         case Written::WhenPasswordKept:
             return app.remember != 0 && app.password_in_settings_file;
         case Written::WhenOn:
@@ -298,6 +296,7 @@ SaveOutcome SaveData(AppData& app, SecretStore& secrets, const Clock& clock) {
     if (rememberPassword) {
         passwordStored = secrets.Store(app.login, app.password);
         passwordRefused = !passwordStored;
+        app.secret_store_refused |= passwordRefused;
         if (passwordRefused && !app.password_in_settings_file)
             app.remember = 0;
     } else if (!app.remember) {

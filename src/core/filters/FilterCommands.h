@@ -6,8 +6,8 @@ namespace kgl {
 // is active (UTF-8).
 inline constexpr const char* kNoActiveFiltersMessage =
     "Nie można pokazać ogłoszeń pasujących do filtrów, ponieważ nie ma aktywnych filtrów.\r\n"
-    "Utwórz i uaktywnij filtry korzystając z polecenia \"Zarządzaj filtrami\" w menu "
-    "\"Ogłoszenia\".";
+    "Utwórz i uaktywnij filtry korzystając z polecenia „Zarządzaj filtrami” w menu "
+    "„Ogłoszenia”.";
 
 // The filter manager's answer to "Zastosuj do widoku i zamknij" when no filter is active.
 inline constexpr const char* kNoActiveFiltersToApplyMessage =

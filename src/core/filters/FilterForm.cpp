@@ -102,6 +102,10 @@ std::string ChosenEntry(std::span<const std::string> entries, int index) {
     return entries[static_cast<std::size_t>(index)];
 }
 
+bool CountryHasStates(std::string_view country) {
+    return country == "Polska";
+}
+
 std::string MinBoundText(int32_t value) {
     return value > 0 ? std::to_string(value) : std::string();
 }

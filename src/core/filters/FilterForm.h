@@ -50,9 +50,12 @@ std::string FilterFormMessage(FilterFormError error);
 // Writes a checked form into the record; the temporary filter's name is left alone.
 void StoreFilterForm(const FilterForm& form, bool temporary, FILTER& filter);
 
-// The condition a drop-down list's selection stands for: its first entry ("---", or the first
-// state) and no selection (-1) mean none.
+// The condition a drop-down list's selection stands for: its first entry ("---", or the states'
+// empty entry) and no selection (-1) mean none.
 std::string ChosenEntry(std::span<const std::string> entries, int index);
+
+// The voivodeships are Poland's: a route end in another country, or in any, has none to choose.
+bool CountryHasStates(std::string_view country);
 
 // A bound's edit text: empty for an open bound (a minimum of 0 or less, a maximum of INT32_MAX).
 std::string MinBoundText(int32_t value);

@@ -15,6 +15,8 @@ struct MessageFields {
     std::string topic;
     std::string text;
     std::string recipient;
+
+    bool operator==(const MessageFields&) const = default;
 };
 
 inline constexpr const char* kMessageErrorCaption = "Błąd w informacjach";
@@ -22,7 +24,7 @@ inline constexpr const char* kNoRecipientText = "Wpisz adresata wiadomości.";
 inline constexpr const char* kNoMessageText = "Wpisz treść wiadomości.";
 inline constexpr const char* kUnknownRecipientText =
     "Nie udało się wysłać wiadomości.\r\nSerwis nie zna adresata o takim loginie; sprawdź pole "
-    "\"Adresat\".";
+    "„Adresat”.";
 inline constexpr const char* kMessageTooLongText =
     "Wiadomość jest zbyt długa, aby ją wysłać.\r\nSkróć treść lub temat i spróbuj ponownie.";
 inline constexpr const char* kMessageNotSentText =

@@ -62,6 +62,9 @@ ServiceSession::Reply ServiceSession::Fetch(const std::string& scriptAndQuery,
     if (!result.ok())
         return {std::nullopt, result.failure};
     outage_ = false;
+    // The service answers again: the box saying it cannot be reached is no longer true.
+    if (connectionBoxOpen_)
+        prompter_.CloseStaleMessage();
     return {std::move(reply), {}};
 }
 
@@ -71,7 +74,7 @@ void ServiceSession::TellUnreachable(const std::string& failure, WorkRunner::Wai
     if (toldAlready || connectionBoxOpen_)
         return;
     connectionBoxOpen_ = true;
-    prompter_.ShowMessage(kNoConnectionMessage + failure, "", MessageIcon::Error);
+    prompter_.ShowStaleableMessage(kNoConnectionMessage + failure, "", MessageIcon::Error);
     connectionBoxOpen_ = false;
 }
 

@@ -6,12 +6,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <span>
 #include <string_view>
 #include <utility>
 
 #include "core/adeditor/AdDates.h"
 #include "core/adeditor/AdPages.h"
 #include "core/adeditor/AdSubmit.h"
+#include "core/messages/InboxTexts.h"
 #include "core/store/AdFields.h"
 #include "core/store/KeyValue.h"
 #include "core/store/LineBreaks.h"
@@ -19,6 +21,7 @@
 #include "gui/adeditor/CCalendar.h"
 #include "gui/adeditor/CMyComboBox.h"
 #include "gui/messages/CNewMessageDialog.h"
+#include "gui/platform/DiscardChanges.h"
 #include "gui/platform/FontUnits.h"
 #include "gui/platform/UrlOpener.h"
 
@@ -34,13 +37,21 @@ std::string Typed(const QLineEdit& edit) {
     return ToCp1250(edit.text());
 }
 
+// A measure goes out without the blanks around it, as the check reads it.
+std::string TypedMeasure(const QLineEdit& edit) {
+    return ToCp1250(edit.text().trimmed());
+}
+
 QDateTime ToDateTime(std::time_t moment) {
     return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(moment));
 }
 
+// The record keeps a measure left empty as 0, so a 0 is shown as the empty field it was.
 QString ShownValue(const ADV& ad, const RecordField& field) {
-    return field.kind == FieldKind::Number ? QString::number(NumberOf(ad, field))
-                                           : Shown(TextOf(ad, field));
+    if (field.kind != FieldKind::Number)
+        return Shown(TextOf(ad, field));
+    const int32_t number = NumberOf(ad, field);
+    return number == 0 ? QString() : QString::number(number);
 }
 
 // A field the form sends: the stored ad's field and the form's text of the same key.
@@ -54,13 +65,18 @@ consteval FormField FormFieldNamed(std::string_view key) {
 }
 
 // The fields typed into an edit.
-constexpr std::pair<FormField, QLineEdit * AdDialogControls::*> kEdits[] = {
-    {FormFieldNamed("city_from"), &AdDialogControls::cityFrom},
-    {FormFieldNamed("city_to"), &AdDialogControls::cityTo},
-    {FormFieldNamed("prize"), &AdDialogControls::prize},
-    {FormFieldNamed("length"), &AdDialogControls::length},
-    {FormFieldNamed("capacity"), &AdDialogControls::capacity},
-    {FormFieldNamed("tons"), &AdDialogControls::tons},
+struct EditField {
+    FormField field;
+    QLineEdit* AdDialogControls::*edit;
+    bool measure;
+};
+constexpr EditField kEdits[] = {
+    {FormFieldNamed("city_from"), &AdDialogControls::cityFrom, false},
+    {FormFieldNamed("city_to"), &AdDialogControls::cityTo, false},
+    {FormFieldNamed("prize"), &AdDialogControls::prize, false},
+    {FormFieldNamed("length"), &AdDialogControls::length, true},
+    {FormFieldNamed("capacity"), &AdDialogControls::capacity, true},
+    {FormFieldNamed("tons"), &AdDialogControls::tons, true},
 };
 
 // The fields chosen from a list.
@@ -110,8 +126,9 @@ CAddDialog::CAddDialog(const Dictionaries& dictionaries, const Services& service
              {AdList::Adr, c_.adr, {}}} {
     setObjectName(QStringLiteral("CAddDialog"));
     setWindowTitle(QStringLiteral("Dodaj ładunek"));
-    // Both dates start at the moment of construction; the picker offers that day and 732 more.
-    start_ = end_ = NowOf(services_.clock);
+    // A new ad runs from now to the end of today; the picker offers today and 732 more days.
+    start_ = NowOf(services_.clock);
+    end_ = EndOfDay(start_);
     const SelectableDates range = SelectableDatesFrom(start_);
     earliest_ = range.earliest;
     latest_ = range.latest;
@@ -137,7 +154,7 @@ void CAddDialog::LoadAd(const ADV& ad) {
     storedTo_ = std::string(FieldText(ad.date_to));
     for (const auto& [field, list] : kLists)
         BindingOf(lists_, list).stored = std::string(TextOf(ad, *field.stored));
-    for (const auto& [field, edit] : kEdits)
+    for (const auto& [field, edit, measure] : kEdits)
         (c_.*edit)->setText(ShownValue(ad, *field.stored));
     c_.comment->setPlainText(Shown(CrLfToLineFeeds(ServiceBreaksToCrLf(FieldText(ad.comment)))));
 
@@ -160,13 +177,23 @@ void CAddDialog::Open() {
     if (mode_ != AdDialogMode::Add)
         ShowStoredDates();
     ApplyMode();
+    opening_ = ReadForm();
+}
+
+void CAddDialog::reject() {
+    if (opened_ && mode_ != AdDialogMode::View && ReadForm() != opening_ &&
+        !ConfirmDiscardChanges(services_.prompter))
+        return;
+    QDialog::reject();
 }
 
 void CAddDialog::FillLists() {
     for (ListBinding& binding : lists_) {
         binding.combo->SetEntries(AdListEntries(binding.list, dictionaries_));
-        binding.combo->setCurrentIndex(AdListSelection(binding.combo->Entries(), binding.stored,
-                                                       AdListDefault(binding.list, dictionaries_)));
+        const std::span<const std::string> shown = binding.combo->Entries();
+        binding.combo->setCurrentIndex(mode_ == AdDialogMode::Add
+                                           ? NewAdListSelection(shown, AdListDefault(binding.list))
+                                           : StoredAdListSelection(shown, binding.stored));
     }
 }
 
@@ -268,6 +295,15 @@ void CAddDialog::FocusFirstProblem(const std::vector<AdProblem>& problems) {
         case AdField::CityTo:
             field = c_.cityTo;
             break;
+        case AdField::Tons:
+            field = c_.tons;
+            break;
+        case AdField::Length:
+            field = c_.length;
+            break;
+        case AdField::Capacity:
+            field = c_.capacity;
+            break;
     }
     field->setFocus(Qt::OtherFocusReason);
 }
@@ -277,8 +313,12 @@ void CAddDialog::OnPickDate(bool start) {
     CCalendar picker(this);
     picker.SetRange(ToDateTime(earliest_), ToDateTime(latest_));
     picker.SetSelectedDate(ToDateTime(moment));
-    picker.exec();
-    moment = static_cast<std::time_t>(picker.SelectedDate().toSecsSinceEpoch());
+    // A picked day stands for its first second (today: now) as the start, its last as the end;
+    // a picker closed without a pick keeps the moment.
+    if (picker.exec() == QDialog::Accepted) {
+        const auto day = static_cast<std::time_t>(picker.SelectedDate().toSecsSinceEpoch());
+        moment = start ? ChosenStart(day, NowOf(services_.clock)) : ChosenEnd(day);
+    }
     // Even a picker closed without a pick shows its date, a "Stale" included.
     (start ? c_.dateFrom : c_.dateTo)->setText(Shown(DayText(moment)));
 }
@@ -295,6 +335,7 @@ void CAddDialog::OnShowCard() {
 void CAddDialog::OnWriteMessage() {
     MessageFields fields;
     fields.recipient = login_;
+    fields.topic = AdMessageTopic(pl_, Typed(*c_.cityFrom), Typed(*c_.cityTo), id_);
     CNewMessageDialog message(services_, fields, this);
     message.exec();
 }
@@ -307,16 +348,16 @@ AdForm CAddDialog::ReadForm() const {
     form.date_to = end_;
     for (const auto& [field, list] : kLists)
         form.*field.sent = ListText(BindingOf(lists_, list));
-    for (const auto& [field, edit] : kEdits)
-        form.*field.sent = Typed(*(c_.*edit));
+    for (const auto& [field, edit, measure] : kEdits)
+        form.*field.sent = measure ? TypedMeasure(*(c_.*edit)) : Typed(*(c_.*edit));
     form.comment = LineFeedsToCrLf(ToCp1250(c_.comment->toPlainText()));
     return form;
 }
 
 std::string CAddDialog::ListText(const ListBinding& binding) const {
-    // A stored text missing from the dictionary selects nothing; it goes back as it was stored.
+    // What the list shows is what goes out: the empty entry sends an empty text.
     const std::string* selected = binding.combo->SelectedEntry();
-    return selected != nullptr ? *selected : binding.stored;
+    return selected != nullptr ? *selected : std::string();
 }
 
 }  // namespace kgl

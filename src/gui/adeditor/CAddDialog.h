@@ -58,6 +58,10 @@ public:
 
     const AdDialogControls& Controls() const { return c_; }
 
+public Q_SLOTS:
+    // "Zamknij", Escape and the close box: a changed ad closes only once the user lets it go.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -65,7 +69,7 @@ private:
     struct ListBinding {
         AdList list;
         CMyComboBox* combo;
-        std::string stored;  // the ad's text for the list; "" selects the default
+        std::string stored;  // the stored ad's text for the list
     };
 
     void Open();
@@ -104,6 +108,8 @@ private:
     std::string storedFrom_;
     std::string storedTo_;
     bool opened_ = false;
+    // The form as it opened; a form that differs from it holds the user's changes.
+    AdForm opening_;
 };
 
 }  // namespace kgl

@@ -6,10 +6,12 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QSysInfo>
 #include <QTextDocument>
 #include <memory>
 
 #include "core/platform/Prompter.h"
+#include "gui/adlist/ViewExport.h"
 
 namespace kgl {
 
@@ -133,6 +135,15 @@ void PrintWithPreview(const AdPrintJob& job, Prompter& prompter, QWidget* parent
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setDocName(job.title);
+    // Printing to a file proposes it where the user looks for files, not in the current folder
+    // (the data directory). Naming the file turns the printer to PDF, so a system printer is set
+    // back as the one offered first; Qt's own print dialog drops the name when the user prints on
+    // paper, Windows' would print into the file, so there the system's printer keeps no name.
+    const QPrinter::OutputFormat format = printer.outputFormat();
+    if (format == QPrinter::PdfFormat || QSysInfo::kernelType() != QLatin1String("winnt")) {
+        printer.setOutputFileName(ProposedPdfPath(job.title));
+        printer.setOutputFormat(format);
+    }
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle(QStringLiteral("Podgląd wydruku"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,

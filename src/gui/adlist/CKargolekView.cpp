@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -358,6 +359,17 @@ void CKargolekView::contextMenuEvent(QContextMenuEvent* event) {
         case AdRowMenu::None:
             break;
     }
+}
+
+void CKargolekView::focusInEvent(QFocusEvent* event) {
+    QTableWidget::focusInEvent(event);
+    // Tabbed into, the list selects the row it stands on, so Return opens it at once.
+    const bool tabbed =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (!tabbed || rowCount() == 0 || !selectionModel()->selectedRows().isEmpty())
+        return;
+    const int row = currentRow() >= 0 ? currentRow() : 0;
+    selectRow(row);
 }
 
 void CKargolekView::keyPressEvent(QKeyEvent* event) {

@@ -1,6 +1,7 @@
 #include "gui/adlist/ViewExport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -37,10 +38,17 @@ QString WriteExportFile(const QString& path, const std::string& bytes) {
         .arg(QDir::toNativeSeparators(path), CauseOf(file.error()), file.errorString());
 }
 
+QString ProposedFolder() {
+    // The system names a documents folder even where there is none; a file dialog given a
+    // folder that is not there starts in the current one, the data directory.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return QDir(documents).absolutePath();
+    return QDir::homePath();
+}
+
 QString ProposedExportPath(const std::string& todayStamp) {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
+    const QString folder = ProposedFolder();
     const QString stamp = QString::fromStdString(todayStamp);
     const QString date =
         stamp.size() >= 8
@@ -49,6 +57,15 @@ QString ProposedExportPath(const std::string& todayStamp) {
     const QString name = date.isEmpty() ? QStringLiteral("ogloszenia.csv")
                                         : QStringLiteral("ogloszenia-%1.csv").arg(date);
     return QDir(folder).filePath(name);
+}
+
+QString ProposedPdfPath(const QString& title) {
+    // A title is a name of the view, not a path: no folder separators get through.
+    QString name = title;
+    name.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
+    if (name.trimmed().isEmpty())
+        name = QStringLiteral("ogloszenia");
+    return QDir(ProposedFolder()).filePath(name + QStringLiteral(".pdf"));
 }
 
 }  // namespace kgl

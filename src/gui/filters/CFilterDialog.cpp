@@ -219,11 +219,21 @@ void CFilterDialog::BuildLayout() {
     features->setColumnMinimumWidth(2, units.X(12));
     features->setColumnStretch(7, 1);
 
-    auto* okButton = Named(new QPushButton(QStringLiteral("Ok")), "buttonOk");
+    auto* okButton = Named(new QPushButton(QStringLiteral("OK")), "buttonOk");
     auto* cancelButton = Named(new QPushButton(QStringLiteral("Anuluj")), "buttonCancel");
     okButton->setDefault(true);
     okButton->setMinimumWidth(units.X(66));
     cancelButton->setMinimumWidth(units.X(60));
+    // A voivodeship left chosen under another country would never match.
+    for (const auto& route :
+         {std::pair{c_.countryFrom, c_.stateFrom}, std::pair{c_.countryTo, c_.stateTo}}) {
+        SortedChoiceBox* country = route.first;
+        SortedChoiceBox* state = route.second;
+        connect(country, &QComboBox::currentIndexChanged, state, [country, state] {
+            if (!CountryHasStates(country->Chosen()) && state->count() > 0)
+                state->setCurrentIndex(0);
+        });
+    }
     connect(okButton, &QPushButton::clicked, this, &CFilterDialog::accept);
     connect(cancelButton, &QPushButton::clicked, this, &CFilterDialog::reject);
     auto* buttons = new QHBoxLayout;
@@ -253,10 +263,12 @@ void CFilterDialog::FillChoices() {
     for (SortedChoiceBox* country : {c_.countryFrom, c_.countryTo}) {
         country->SetEntries(WithPlaceholder(dictionaries.countries()));
     }
-    // The state lists have no "---": their first item stands for no condition.
+    // The state lists' "any" is an empty first item, so every voivodeship can be chosen.
     for (SortedChoiceBox* state : {c_.stateFrom, c_.stateTo}) {
         const auto states = dictionaries.states();
-        state->SetEntries(std::vector<std::string>(states.begin(), states.end()));
+        std::vector<std::string> entries{std::string()};
+        entries.insert(entries.end(), states.begin(), states.end());
+        state->SetEntries(std::move(entries));
     }
     c_.type->SetEntries(WithPlaceholder(dictionaries.types()));
     c_.body->SetEntries(WithPlaceholder(dictionaries.bodies()));

@@ -203,7 +203,7 @@ void CFiltersManager::OnDelete() {
     const int index = SelectedFilter();
     if (index < 0)
         return;
-    const QString question = QStringLiteral("Czy na pewno usunąć filtr \"%1\"?")
+    const QString question = QStringLiteral("Czy na pewno usunąć filtr „%1”?")
                                  .arg(FromCp1250(saved_.filters[index].name));
     if (!prompter_.AskYesNo(question.toStdString(), "Potwierdź usunięcie", MessageIcon::Question)) {
         return;

@@ -165,6 +165,9 @@ void CMainFrame::RefreshList() {
     // A download changes which ads are new: an alert of the one before no longer holds.
     filterAlert_->clear();
     listView_->RefreshList();
+    // The banner counts the service's ads: loaded again, it tells the count the list now has.
+    if (bannerView_ != nullptr && !bannerAddress_.isEmpty())
+        bannerView_->load(bannerAddress_);
 }
 
 void CMainFrame::ShowServiceReachable(bool reachable) {
@@ -182,10 +185,10 @@ void CMainFrame::AnnounceFilterMatches(const FilterMatchNews& news) {
 }
 
 void CMainFrame::LoadBanner(const QString& address) {
-    if (bannerView_ == nullptr || bannerLoaded_)
+    if (bannerView_ == nullptr || !bannerAddress_.isEmpty())
         return;
-    bannerLoaded_ = true;
-    bannerView_->load(QUrl(address));
+    bannerAddress_ = QUrl(address);
+    bannerView_->load(bannerAddress_);
 }
 
 void CMainFrame::HideWindowToTray() {

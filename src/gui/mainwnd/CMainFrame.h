@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QTimer>
+#include <QUrl>
 #include <memory>
 #include <span>
 
@@ -192,7 +193,8 @@ private:
     QTimer pollTimer_;
     QHash<int, QAction*> actions_;
     bool trayAvailable_ = false;
-    bool bannerLoaded_ = false;
+    // The banner's page, once loaded; empty before.
+    QUrl bannerAddress_;
     bool ending_ = false;
 };
 

@@ -111,7 +111,9 @@ void CInboxDialog::OnReply() {
     if (index < 0)
         return;
     const KGL_MSG& msg = messages_[index];
-    CNewMessageDialog reply(services_, MessageFields{ReplyTopic(msg.title), "", msg.from}, this);
+    CNewMessageDialog reply(services_,
+                            ReplyFields(msg.title, ServiceBreaksToCrLf(msg.text), msg.from),
+                            MessageForm::Addressed, this);
     reply.exec();
 }
 
@@ -122,6 +124,7 @@ void CInboxDialog::OnOpen() {
     const KGL_MSG& msg = messages_[index];
     CNewMessageDialog message(
         services_, MessageFields{msg.title, ServiceBreaksToCrLf(msg.text), msg.from}, this);
+    message.ShowWriteDate(msg.write_date);
     message.exec();
 }
 

@@ -6,11 +6,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
+#include "core/messages/InboxTexts.h"
 #include "core/store/LineBreaks.h"
 #include "desktop/TextCodec.h"
 #include "gui/platform/BlackOnWhite.h"
+#include "gui/platform/DiscardChanges.h"
 #include "gui/platform/FontUnits.h"
 
 namespace kgl {
@@ -27,9 +30,12 @@ T* Named(T* widget, const char* name) {
 
 CNewMessageDialog::CNewMessageDialog(const Services& services, const MessageFields& fields,
                                      QWidget* parent)
-    : QDialog(parent),
-      services_(services),
-      form_(ChooseMessageForm(fields.recipient, fields.topic, fields.text)) {
+    : CNewMessageDialog(services, fields,
+                        ChooseMessageForm(fields.recipient, fields.topic, fields.text), parent) {}
+
+CNewMessageDialog::CNewMessageDialog(const Services& services, const MessageFields& fields,
+                                     MessageForm form, QWidget* parent)
+    : QDialog(parent), services_(services), form_(form) {
     setObjectName(QStringLiteral("newMessageDialog"));
     setWindowTitle(QStringLiteral("Napisz wiadomość"));
 
@@ -44,7 +50,16 @@ CNewMessageDialog::CNewMessageDialog(const Services& services, const MessageFiel
                            static_cast<QWidget*>(editText_)})
         SetBlackOnWhite(*field);
 
+    labelDate_ = new QLabel(QStringLiteral("Data"));
+    editDate_ = Named(new QLabel, "labelWriteDate");
+    editDate_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    labelDate_->hide();
+    editDate_->hide();
+
     buttonSend_ = Named(new QPushButton(QStringLiteral("Wyślij")), "buttonSend");
+    buttonReply_ = Named(new QPushButton(QStringLiteral("Odpisz")), "buttonReply");
+    buttonReply_->hide();
+    connect(buttonReply_, &QPushButton::clicked, this, &CNewMessageDialog::OnReply);
     buttonCancel_ = Named(new QPushButton(QStringLiteral("Anuluj")), "buttonCancel");
     buttonSend_->setDefault(true);
     connect(buttonSend_, &QPushButton::clicked, this, &CNewMessageDialog::accept);
@@ -58,9 +73,12 @@ CNewMessageDialog::CNewMessageDialog(const Services& services, const MessageFiel
     labelTopic->setBuddy(editTopic_);
     fieldsGrid->addWidget(labelTopic, 1, 0);
     fieldsGrid->addWidget(editTopic_, 1, 1);
+    fieldsGrid->addWidget(labelDate_, 2, 0);
+    fieldsGrid->addWidget(editDate_, 2, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(buttonSend_);
+    buttons->addWidget(buttonReply_);
     buttons->addStretch(1);
     buttons->addWidget(buttonCancel_);
 
@@ -77,6 +95,8 @@ CNewMessageDialog::CNewMessageDialog(const Services& services, const MessageFiel
         editText_->setReadOnly(true);
         editTopic_->setReadOnly(true);
         buttonSend_->hide();
+        buttonReply_->show();
+        buttonReply_->setDefault(true);
         // Nothing to cancel when reading.
         buttonCancel_->setText(QStringLiteral("Zamknij"));
         labelParty_->setText(QStringLiteral("Nadawca"));
@@ -96,7 +116,33 @@ CNewMessageDialog::CNewMessageDialog(const Services& services, const MessageFiel
     else if (form_ == MessageForm::Addressed)
         editText_->setFocus();
     else
-        buttonCancel_->setFocus();
+        buttonReply_->setFocus();
+    // A reply is typed above what it quotes.
+    editText_->moveCursor(QTextCursor::Start);
+    opening_ = Fields();
+}
+
+void CNewMessageDialog::reject() {
+    if (form_ != MessageForm::View && Fields() != opening_ &&
+        !ConfirmDiscardChanges(services_.prompter))
+        return;
+    QDialog::reject();
+}
+
+void CNewMessageDialog::ShowWriteDate(std::string_view stamp) {
+    editDate_->setText(FromCp1250(ShownWriteDate(stamp)));
+    labelDate_->show();
+    editDate_->show();
+}
+
+void CNewMessageDialog::OnReply() {
+    const MessageFields received = Fields();
+    CNewMessageDialog reply(services_,
+                            ReplyFields(received.topic, received.text, received.recipient),
+                            MessageForm::Addressed, this);
+    // The message is answered: there is nothing more to read in it.
+    if (reply.exec() == QDialog::Accepted)
+        QDialog::accept();
 }
 
 MessageFields CNewMessageDialog::Fields() const {

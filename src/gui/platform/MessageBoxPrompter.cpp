@@ -30,10 +30,13 @@ QString CaptionOrAppName(const std::string& caption) {
     return QString::fromStdString(caption);
 }
 
+// `open`, when given, points at the box while it is shown.
 int RunBox(QWidget* owner, const std::string& text, const std::string& caption, MessageIcon icon,
-           QMessageBox::StandardButtons buttons) {
+           QMessageBox::StandardButtons buttons, QPointer<QMessageBox>* open = nullptr) {
     QMessageBox box(ToQtIcon(icon), CaptionOrAppName(caption), QString::fromStdString(text),
                     buttons, owner);
+    if (open != nullptr)
+        *open = &box;
     return box.exec();
 }
 
@@ -48,6 +51,16 @@ QWidget* MessageBoxPrompter::Owner() const {
 void MessageBoxPrompter::ShowMessage(const std::string& text, const std::string& caption,
                                      MessageIcon icon) {
     RunBox(Owner(), text, caption, icon, QMessageBox::Ok);
+}
+
+void MessageBoxPrompter::ShowStaleableMessage(const std::string& text, const std::string& caption,
+                                              MessageIcon icon) {
+    RunBox(Owner(), text, caption, icon, QMessageBox::Ok, &staleable_);
+}
+
+void MessageBoxPrompter::CloseStaleMessage() {
+    if (staleable_)
+        staleable_->done(QMessageBox::Ok);
 }
 
 bool MessageBoxPrompter::AskYesNo(const std::string& text, const std::string& caption,

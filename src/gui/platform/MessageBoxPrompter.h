@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
@@ -18,11 +19,15 @@ public:
     void ShowMessage(const std::string& text, const std::string& caption,
                      MessageIcon icon) override;
     bool AskYesNo(const std::string& text, const std::string& caption, MessageIcon icon) override;
+    void ShowStaleableMessage(const std::string& text, const std::string& caption,
+                              MessageIcon icon) override;
+    void CloseStaleMessage() override;
 
 private:
     QWidget* Owner() const;
 
     QPointer<QWidget> mainWindow_;
+    QPointer<QMessageBox> staleable_;
 };
 
 }  // namespace kgl

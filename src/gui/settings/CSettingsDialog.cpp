@@ -36,7 +36,7 @@ CSettingsDialog::CSettingsDialog(AccountSettings settings, AccountServices& acco
     checkFilterAlerts_ =
         new QCheckBox(QStringLiteral("Powiadamiaj o ogłoszeniach pasujących do filtrów"));
     checkFilterAlerts_->setObjectName(QStringLiteral("checkFilterAlerts"));
-    buttonOk_ = new QPushButton(settingsMode ? QStringLiteral("Zapisz") : QStringLiteral("Ok"));
+    buttonOk_ = new QPushButton(settingsMode ? QStringLiteral("Zapisz") : QStringLiteral("OK"));
     buttonOk_->setObjectName(QStringLiteral("buttonOk"));
     buttonOk_->setDefault(true);
     auto* buttonClose = new QPushButton(QStringLiteral("Zamknij"));
@@ -74,7 +74,7 @@ CSettingsDialog::CSettingsDialog(AccountSettings settings, AccountServices& acco
     connect(buttonOk_, &QPushButton::clicked, this, &CSettingsDialog::accept);
     connect(buttonClose, &QPushButton::clicked, this, &QDialog::reject);
 
-    checkRemember_->setChecked(settings_.remember != 0);
+    ShowRememberChoice();
     checkStartup_->setChecked(settings_.startup != 0);
     checkFilterAlerts_->setChecked(settings_.filter_alerts != 0);
     editLogin_->setText(FromCp1250(settings_.login));
@@ -119,10 +119,21 @@ void CSettingsDialog::accept() {
 bool CSettingsDialog::SaveAndApply() {
     const SaveOutcome outcome = account_.SaveData();
     TellSaveOutcome(outcome, SaveReason::Settings, prompter_);
-    // A password the secret store refused is not remembered, and the box no longer claims it is.
-    checkRemember_->setChecked(settings_.remember != 0);
+    ShowRememberChoice();
     account_.ApplyAutostart();
     return outcome.unsaved.empty();
+}
+
+void CSettingsDialog::ShowRememberChoice() {
+    // A password the secret store refused is not remembered, and the box no longer claims it is.
+    checkRemember_->setChecked(settings_.remember != 0);
+    // A password an older conf.kgl keeps stays remembered there, and the box may stay ticked.
+    if (!settings_.secret_store_refused || settings_.remember != 0)
+        return;
+    checkRemember_->setEnabled(false);
+    checkRemember_->setToolTip(
+        QStringLiteral("Magazyn haseł systemu jest niedostępny, więc hasła nie można zapamiętać. "
+                       "Login jest zapisany; przy uruchomieniu program poprosi tylko o hasło."));
 }
 
 }  // namespace kgl

@@ -13,7 +13,7 @@ class QPushButton;
 namespace kgl {
 
 // "Ustawienia": login, password, "Pamiętaj hasło", "Uruchamiaj ze startem systemu", "Powiadamiaj o
-// ogłoszeniach pasujących do filtrów". At start-up it logs in ("Ok"); from the main menu it is the
+// ogłoszeniach pasujących do filtrów". At start-up it logs in ("OK"); from the main menu it is the
 // settings window ("Zapisz"). It ends with OK only after the settings were applied and saved.
 class CSettingsDialog : public QDialog {
     Q_OBJECT
@@ -30,6 +30,9 @@ private:
     // Saves the settings and applies the autostart choice. False when a file could not be
     // written: the dialog then stays open, as typed, to be confirmed again.
     [[nodiscard]] bool SaveAndApply();
+    // "Pamiętaj hasło" as the account has it; without a secret store it cannot be ticked, and its
+    // tooltip says why.
+    void ShowRememberChoice();
 
     AccountSettings settings_;
     AccountServices& account_;

@@ -49,8 +49,10 @@ public:
         answers.pop_front();
         return answer;
     }
+    void CloseStaleMessage() override { ++closedStale; }
 
     std::vector<ShownMessage> shown;
+    int closedStale = 0;
     std::deque<bool> answers;
 };
 
