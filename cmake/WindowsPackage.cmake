@@ -1,7 +1,7 @@
 # The Windows install tree: the programs, the Qt DLLs and plugins they load, the compiler's runtime
 # that the Qt DLLs need, Qt's Polish texts and the dictionaries, all in one folder. `cpack` in the
 # build folder (scripts/package-windows) makes kargolek-<version>-win64.exe from it with Debian's
-# makensis.
+# makensis; packaging/windows/make-msi makes the MSI from the same tree.
 
 set(KARGOLEK_WINDOWS_QT "" CACHE PATH "Qt for Windows, as scripts/setup-windows builds it")
 set(qt ${KARGOLEK_WINDOWS_QT})

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows packages under wine, as users on Windows meet them, in one throwaway wine prefix.
-# PACKAGES holds two versions of the installer made from one build (kargolek-<v>-win64.exe, the
-# later one numbered higher). The NSIS installer, silently and without /ALLUSERS,
+# PACKAGES holds two versions of each package made from one build (kargolek-<v>-win64.exe and
+# .msi, the later one numbered higher). The NSIS installer, silently and without /ALLUSERS,
 # installs for the user into AppData\Local\Programs; the installed kargolek-cli.exe syncs with
 # exchange-sandbox and lists the ads, as text and as CSV through a file; the Start menu entry
 # starts kargolek.exe, in a real window under Xvfb, and two more starts during its intro end at
@@ -10,7 +10,8 @@
 # data, the autostart value and the remembered password kept. The uninstaller removes the program
 # and its autostart value and leaves the data. With /ALLUSERS the installer installs into
 # Program Files with its entries under HKLM, and the program there uses the same data and
-# password. Exit 77 (skip) when Xvfb cannot start.
+# password. The MSI installs into Program Files with its Start menu entry, the next one replaces
+# it (one entry), and its removal leaves the data. Exit 77 (skip) when Xvfb cannot start.
 set -u
 PACKAGES="$(realpath "$1")"
 SANDBOX="$2"
@@ -38,14 +39,18 @@ PIDS+=($!)
 "$WINE" wineboot -i >"$WORK/wineboot.log" 2>&1 || fail "wineboot failed"
 "$WINESERVER" -w
 
-# The two versions of the installer, the earlier first.
+# The two versions of each package, the earlier first.
 mapfile -t INSTALLERS < <(ls "$PACKAGES"/kargolek-*-win64.exe 2>/dev/null | sort -V | tail -2)
-[ "${#INSTALLERS[@]}" = 2 ] || fail "$PACKAGES holds no two versions of the installer"
+mapfile -t MSIS < <(ls "$PACKAGES"/kargolek-*-win64.msi 2>/dev/null | sort -V | tail -2)
+[ "${#INSTALLERS[@]}" = 2 ] && [ "${#MSIS[@]}" = 2 ] ||
+  fail "$PACKAGES holds no two versions of the installer and of the MSI"
 version_of() { basename "$1" | sed 's/^kargolek-\(.*\)-win64\..*/\1/'; }
 NEXT_VERSION="$(version_of "${INSTALLERS[1]}")"
 
-USER_HOME="$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData 2>/dev/null | grep -v /Public/ | head -1)"
-USER_HOME="${USER_HOME%/AppData}"
+USER_HOME=""
+for home in "$WINEPREFIX"/drive_c/users/*; do
+  [ "${home##*/}" != Public ] && [ -d "$home/AppData" ] && USER_HOME="$home"
+done
 [ -n "$USER_HOME" ] || fail "wine made no user folder"
 win_path() { "$WINE" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 UNINSTALL_KEY='Software\Microsoft\Windows\CurrentVersion\Uninstall'
@@ -207,4 +212,37 @@ wait_gone "$ALL_DIR"
 [ "$(uninstall_entries)" = 0 ] || fail "the uninstaller for every user left its entry"
 [ -s "$DATA/advs.kgl" ] || fail "the uninstaller for every user took the user's data"
 
-echo "WINDOWS SMOKE OK ($(du -k "${INSTALLERS[0]}" | cut -f1) KiB installer)"
+# The MSI: for the computer, its Start menu entry starts the program; the next version replaces
+# it with one entry; its removal leaves the data.
+"$WINE" msiexec /i "$(win_path "${MSIS[0]}")" /qn >"$WORK/msi.log" 2>&1 || fail "msiexec /i failed"
+"$WINESERVER" -w
+check_installed "$ALL_DIR" "the MSI"
+# Windows puts a per-machine MSI's entry into every user's menu; wine's msiexec puts it into the
+# menu of the user who installs.
+MSI_LINK="$(ls "$ALL_LINK" "$LINK" 2>/dev/null | head -1)"
+[ -n "$MSI_LINK" ] || fail "the MSI made no Start menu entry"
+"$WINE" start /unix "$MSI_LINK" >>"$WORK/msi.log" 2>&1 || fail "the MSI's Start menu entry did not open"
+MSI_APP="$(wait_for 600 program_pids)" || fail "the MSI's Start menu entry started no program"
+read -ra msi_pids <<<"$MSI_APP"
+PIDS+=("${msi_pids[@]}")
+wait_for 600 xdotool search --onlyvisible --name '^Kargolek$' >/dev/null ||
+  fail "the program the MSI installed showed no window"
+kill "${msi_pids[@]}"
+"$WINESERVER" -w
+data_snapshot >"$WORK/data.before"
+"$WINE" msiexec /i "$(win_path "${MSIS[1]}")" /qn >>"$WORK/msi.log" 2>&1 ||
+  fail "msiexec /i of the next version failed"
+"$WINESERVER" -w
+check_installed "$ALL_DIR" "the MSI's upgrade"
+[ "$(uninstall_entries)" = 1 ] || fail "the MSI's upgrade left $(uninstall_entries) entries"
+"$WINE" reg query "HKLM\\$UNINSTALL_KEY" /s 2>/dev/null | grep -q "DisplayVersion *REG_SZ *$NEXT_VERSION" ||
+  fail "the MSI's upgrade is not version $NEXT_VERSION"
+"$WINE" msiexec /x "$(win_path "${MSIS[1]}")" /qn >>"$WORK/msi.log" 2>&1 || fail "msiexec /x failed"
+"$WINESERVER" -w
+[ -e "$ALL_DIR/kargolek.exe" ] && fail "the MSI's removal left the program"
+[ -e "$MSI_LINK" ] && fail "the MSI's removal left the Start menu entry"
+[ "$(uninstall_entries)" = 0 ] || fail "the MSI's removal left its entry"
+data_snapshot | cmp -s - "$WORK/data.before" || fail "the MSI changed the user's data"
+
+echo "WINDOWS SMOKE OK ($(du -k "${INSTALLERS[0]}" | cut -f1) KiB installer," \
+  "$(du -k "${MSIS[0]}" | cut -f1) KiB MSI)"
