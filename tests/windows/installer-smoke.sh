@@ -237,8 +237,13 @@ check_installed "$ALL_DIR" "the MSI's upgrade"
 [ "$(uninstall_entries)" = 1 ] || fail "the MSI's upgrade left $(uninstall_entries) entries"
 "$WINE" reg query "HKLM\\$UNINSTALL_KEY" /s 2>/dev/null | grep -q "DisplayVersion *REG_SZ *$NEXT_VERSION" ||
   fail "the MSI's upgrade is not version $NEXT_VERSION"
+# The administrator's data folder setting sits beside the MSI's own value and stays.
+"$WINE" reg add 'HKLM\Software\Kargolek' /v dir /d 'C:\Dane Kargolek' /f >>"$WORK/reg.log" 2>&1 ||
+  fail "could not set the data folder for the computer"
 "$WINE" msiexec /x "$(win_path "${MSIS[1]}")" /qn >>"$WORK/msi.log" 2>&1 || fail "msiexec /x failed"
 "$WINESERVER" -w
+"$WINE" reg query 'HKLM\Software\Kargolek' /v dir 2>/dev/null | grep -q 'Dane Kargolek' ||
+  fail "the MSI's removal took the data folder setting"
 [ -e "$ALL_DIR/kargolek.exe" ] && fail "the MSI's removal left the program"
 [ -e "$MSI_LINK" ] && fail "the MSI's removal left the Start menu entry"
 [ "$(uninstall_entries)" = 0 ] || fail "the MSI's removal left its entry"
