@@ -1,7 +1,7 @@
-# The Windows installer: the programs, the Qt DLLs and plugins they load, the compiler's runtime
-# that the Qt DLLs need, Qt's Polish texts and the dictionaries, all in one folder under Program
-# Files. `cpack` in the build folder (scripts/package-windows) makes kargolek-<version>-win64.exe
-# with Debian's makensis.
+# The Windows install tree: the programs, the Qt DLLs and plugins they load, the compiler's runtime
+# that the Qt DLLs need, Qt's Polish texts and the dictionaries, all in one folder. `cpack` in the
+# build folder (scripts/package-windows) makes kargolek-<version>-win64.exe from it with Debian's
+# makensis; packaging/windows/make-msi makes the MSI from the same tree.
 
 set(KARGOLEK_WINDOWS_QT "" CACHE PATH "Qt for Windows, as scripts/setup-windows builds it")
 set(qt ${KARGOLEK_WINDOWS_QT})
@@ -23,34 +23,14 @@ set(CPACK_PACKAGE_NAME kargolek)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Kargolek")
 set(CPACK_PACKAGE_FILE_NAME kargolek-${PROJECT_VERSION}-win64)
-set(CPACK_PACKAGE_INSTALL_DIRECTORY Kargolek)
-set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-set(CPACK_NSIS_PACKAGE_NAME Kargolek)
-set(CPACK_NSIS_DISPLAY_NAME Kargolek)
-# makensis makes a 32-bit installer unless told; wine64 runs that one as a silent no-op.
-set(CPACK_NSIS_DEFINES "  Target amd64-unicode")
-set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+# The installer's script is the project's own (packaging/windows/NSIS.template.in): per user by
+# default, for all users on request, an upgrade in place with one uninstall entry. The package
+# file's name follows the version cpack is given, so that a second cpack run with
+# -D CPACK_PACKAGE_VERSION=<next> makes the next version from the same build.
+set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/windows/CPackVersion.cmake)
 set(CPACK_NSIS_MUI_ICON ${CMAKE_BINARY_DIR}/src/gui/kargolek.ico)
 set(CPACK_NSIS_MUI_UNIICON ${CMAKE_BINARY_DIR}/src/gui/kargolek.ico)
-set(CPACK_NSIS_INSTALLED_ICON_NAME kargolek.exe)
-# The Start menu entry starts the program where it is installed, at the top of the folder (CPack's
-# own entries would name bin\). The uninstaller removes what was installed and leaves the user's
-# data (kept in the user's folder, never under Program Files) with the remembered password; it
-# takes the autostart value away only when that value starts this installation's program.
-set(CPACK_NSIS_CREATE_ICONS_EXTRA
-    "  CreateShortCut '$SMPROGRAMS\\\\$STARTMENU_FOLDER\\\\Kargolek.lnk' '$INSTDIR\\\\kargolek.exe'")
-set(CPACK_NSIS_DELETE_ICONS_EXTRA "  Delete '$SMPROGRAMS\\\\$MUI_TEMP\\\\Kargolek.lnk'")
-set(run_key "Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Run")
-set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "  ReadRegStr $0 HKCU '${run_key}' 'Kargolek'
-  StrCmp $0 '\\\"$INSTDIR\\\\kargolek.exe\\\"' 0 +2
-    DeleteRegValue HKCU '${run_key}' 'Kargolek'")
-# The project has no licence to agree to; an interactive install ends offering to start the
-# program (a silent one never starts it).
-set(CPACK_NSIS_IGNORE_LICENSE_PAGE ON)
-string(APPEND CPACK_NSIS_DEFINES "
-  !define MUI_FINISHPAGE_RUN \\\"$INSTDIR\\\\kargolek.exe\\\"
-  !define MUI_FINISHPAGE_RUN_TEXT \\\"Uruchom program Kargolek\\\"")
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_STRIP_FILES ON)
 
 include(CPack)
