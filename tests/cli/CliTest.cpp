@@ -180,7 +180,7 @@ TEST(CliTest, OutsideTextNeverReachesTheTerminalAsControlCharacters) {
     const std::string f = "\xEF\xBF\xBD";
     const CliRun list = RunTool({"list", "--dir", store.dir(), "--today", "20261216"}, fakes);
     EXPECT_EQ(list.out, "Wszystkie ogłoszenia (1 ogłoszenie, strona 1/1)\n7\t0\tStale\t0\t, Opole" +
-                            f + "[2J" + f + "\t, \t\tTir" + f + "Bus\tŁadunek\t\n");
+                            f + "[2J" + f + "\t\t\tTir" + f + "Bus\tŁadunek\t\n");
     const CliRun show = RunTool({"show", "7", "--dir", store.dir()}, fakes);
     EXPECT_NE(show.out.find("\nauthor_name=Firma" + f + f + "[31mRED\n"), std::string::npos);
     EXPECT_NE(show.out.find("\ncomment=Pilne" + f + "[0m|BR|dzwo" + f + "nek\n"),
