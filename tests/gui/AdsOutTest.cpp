@@ -8,6 +8,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTest>
 #include <cstring>
 #include <memory>
@@ -211,6 +212,10 @@ private Q_SLOTS:
             qputenv("HOME", oldHome);
             qputenv("XDG_CONFIG_HOME", oldConfig);
         });
+        // Windows takes its documents folder from the shell, whatever HOME says.
+        if (QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) !=
+            homePath + QStringLiteral("/Documents"))
+            QSKIP("the system's documents folder does not follow HOME here");
         Fixture f;
         f.frame->show();
         QCOMPARE(ProposedFolder(), homePath);
