@@ -346,7 +346,7 @@ TEST_F(CliSyncTest, NoValueInjectsALineIntoTheStore) {
     const std::pair<const char*, std::string> attempts[] = {
         {"lone CR", "Tanio\r=777\rid=777\rcity_from=Zmiana"},
         {"CR CR", "Tanio\r\r=777\r\rkoniec=1\r\rid=777"},
-        {"NUL", std::string("Tanio\0\r=777\0id=777", 20)},
+        {"NUL", std::string("Tanio\0\r=777\0id=777", 18)},
         {"a long line", x70000 + "id=777"},
         {"a line led by =", "Tanio\r\r\r=777"},
         {"a key spelled as a prefix", "Tanio\ri=777\rcity=Zmiana\rkon=1"},
