@@ -73,10 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--sort", "1", "--sort", "1"},
                  "Wszystkie ogłoszenia (3 ogłoszenia, strona 1/1)\n" + kRow101 + kRow104 + kRow102},
         // The quick search narrows the mode: no Polish letters needed, any case, every word.
-        ListCase{"FindNarrowsTheMode",
-                 {"--find", "LODZ berlin"},
-                 "Wszystkie ogłoszenia, szukane: „LODZ berlin” (1 ogłoszenie, strona 1/1)\n" +
-                     kRow101},
+        ListCase{
+            "FindNarrowsTheMode",
+            {"--find", "LODZ berlin"},
+            "Wszystkie ogłoszenia, szukane: „LODZ berlin” (1 ogłoszenie, strona 1/1)\n" + kRow101},
         ListCase{"FindInRemarksWithinAMode",
                  {"--mode", "6", "--find", "pilne"},
                  "Nowe ogłoszenia, szukane: „pilne” (1 ogłoszenie, strona 1/1)\n" + kRow101},
